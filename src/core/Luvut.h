@@ -1,0 +1,72 @@
+#pragma once
+// The game's own number rules, in one place: stores into the whole-number field types with
+// halves rounded to the even neighbour and overflow as error 6, Int as the floor, `\` as
+// whole-number division, and the general number format of texts (comma as decimal separator).
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include "core/Tyypit.h"
+
+namespace torpi {
+
+// Nearest whole number, a half to the even neighbour (2.5 → 2, 3.5 → 4, −0.5 → 0).
+// Independent of the floating-point rounding mode.
+double PyöristäTasan(double x);
+// Round(x, d): d decimals, halves to even. A half is judged on the shortest decimal text of x,
+// so Round(2.675, 2) is 2.68 although the double lies a hair below. Error 5 when d < 0.
+double Pyöristä(double x, int desimaalit);
+// Int(x): the largest whole number not above x.
+double Int(double x);
+// a \ b: both rounded to whole numbers first, then divided, truncating toward zero.
+// Error 6 when an operand (or the quotient) does not fit a Long, then error 11 on a zero divisor.
+Long Jako(double a, double b);
+
+// Stores into a field of that type: rounded to even first, then error 6 when out of range
+// (255.4 fits a Byte, 255.5 rounds to 256 and does not). NaN is error 6 too.
+Byte ByteArvo(double x);
+Integer IntegerArvo(double x);
+Long LongArvo(double x);
+// Single: a 32-bit float; error 6 past its range or for NaN.
+Single SingleArvo(double x);
+
+// A flag used as a number: −1 for True, 0 for False.
+constexpr int Lippu(bool b) { return b ? -1 : 0; }
+
+// The general number format for texts: no grouping, a minus sign, the comma as decimal
+// separator, at most 7 significant digits for Single and 15 for Double, trailing zeros dropped,
+// exponent form ("1,234568E+07", "1E-05") when the decimal exponent reaches the digit count
+// or falls below −4. Zero, −0 included, is "0". Infinities and NaN, which no stored field can
+// hold, read "Inf", "-Inf" and "NaN".
+std::string Teksti(Single x);
+std::string Teksti(double x);
+template <std::integral T>
+std::string Teksti(T x)
+{
+    if constexpr (std::same_as<T, bool>)
+        return x ? "True" : "False";
+    else
+        return std::to_string(x);
+}
+
+// The data files' value forms: a number in the general format, with one blank before a value
+// that is not negative and one behind every value (" 12 ", "-1,5 "); Booleans as "True"/"False";
+// texts as they are. A value no reader could take back (infinite, NaN) is error 6.
+std::string TiedostoLuku(Single x);
+std::string TiedostoLuku(double x);
+std::string TiedostoLuku(long long x);
+template <std::integral T>
+    requires(!std::same_as<T, bool> && !std::same_as<T, long long>)
+std::string TiedostoLuku(T x)
+{
+    return TiedostoLuku(static_cast<long long>(x));
+}
+std::string TiedostoTotuus(bool b);
+
+// Tolerant readers of those forms: blanks around, a comma or a point, exponent forms, and for
+// Booleans also "True"/"False" in any case and numbers (0 is False, anything else True).
+// Error 13 when the text is no number (empty included); error 6 when it is past a Double.
+double LueLuku(std::string_view teksti);
+bool LueTotuus(std::string_view teksti);
+
+} // namespace torpi

@@ -1,0 +1,23 @@
+#pragma once
+// One running game: the record, the state the windows hold for it, and the seams
+// (the player, the random source, the program folder). Every rule takes it by reference.
+#include "core/Satunnainen.h"
+#include "gamestate/Ikkunatila.h"
+#include "gamestate/Muuttujat.h"
+#include "platform/Kansio.h"
+#include "shell/Pelaaja.h"
+
+namespace torpi {
+
+struct Peli {
+    Peli(Pelaaja& pelaaja, Satunnainen& satunnainen, Kansio ohjelmakansio)
+        : ui(pelaaja), rnd(satunnainen), kansio(std::move(ohjelmakansio)) {}
+
+    Muuttujat m;
+    Ikkunatila ik;
+    Pelaaja& ui;
+    Satunnainen& rnd;
+    Kansio kansio;
+};
+
+} // namespace torpi

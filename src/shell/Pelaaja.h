@@ -1,0 +1,53 @@
+#pragma once
+// The one door through which the rules core reaches the player. The windows implement it;
+// tests implement it with a scripted fake. Every call returns synchronously: wait loops,
+// modality, pictures and audio live on the windows' side.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torpi {
+
+// One printed line of the report window: its text, pen colour (0xRRGGBB) and indent in columns.
+struct RaporttiRivi {
+    std::string teksti;
+    std::uint32_t väri = 0x000000;
+    int sisennys = 5;
+    friend bool operator==(const RaporttiRivi&, const RaporttiRivi&) = default;
+};
+
+class Pelaaja {
+public:
+    virtual ~Pelaaja() = default;
+
+    // The program's own message box `Message`: laji 0 is a notice ("Sulje"), 1 a question
+    // ("Kyllä"/"Ei"). Returns "Kyllä", "Ei" or "vastattu".
+    virtual std::string Viesti(const std::string& teksti, int laji) = 0;
+
+    // The platform's plain message box (a notice with one OK button).
+    virtual void Ilmoitus(const std::string& teksti, const std::string& otsikko) = 0;
+
+    // The error dialog: a critical Yes/No box titled "VikaTila". True on Yes.
+    virtual bool VikaKysymys(const std::string& teksti) = 0;
+
+    // The event window `ikkuna`: a picture (a game path, "" for none) and a text.
+    // With odota the call returns when the player has closed the window.
+    virtual void Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota) = 0;
+
+    // The main window's headline list `Lista`.
+    virtual void ListaLisää(const std::string& rivi) = 0;
+    virtual void ListaTyhjennä() = 0;
+    virtual void ListaPiilota() = 0;
+    virtual void ListaValitseViimeinen() = 0;
+
+    // The report window `Raportti`: caption and the printed lines, shown without a wait.
+    virtual void Raportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit) = 0;
+
+    // A sound effect by name ("klik", "virhe", "siirto", ...). Plays to its end.
+    virtual void Ääni(const std::string& nimi) = 0;
+
+    // Whether the report, message or event window shows: a multi-day run stops before a day then.
+    virtual bool IkkunaNäkyvissä() const { return false; }
+};
+
+} // namespace torpi
