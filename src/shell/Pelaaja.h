@@ -43,8 +43,18 @@ public:
     // The report window `Raportti`: caption and the printed lines, shown without a wait.
     virtual void Raportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit) = 0;
 
+    // The bank's market quotes on the same window, in its smaller font.
+    virtual void Pörssikurssit(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+    {
+        Raportti(otsikko, rivit);
+    }
+
     // A sound effect by name ("klik", "virhe", "siirto", ...). Plays to its end.
     virtual void Ääni(const std::string& nimi) = 0;
+
+    // The money sign `RahaKyltti`: writes the text (see shell/Rahakyltti.h) and, with näytä,
+    // makes the sign visible.
+    virtual void Rahakyltti(const std::string& /*teksti*/, bool /*näytä*/) {}
 
     // Whether the report, message or event window shows: a multi-day run stops before a day then.
     virtual bool IkkunaNäkyvissä() const { return false; }

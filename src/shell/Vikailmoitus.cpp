@@ -1,5 +1,10 @@
 #include "shell/Vikailmoitus.h"
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
 
@@ -9,6 +14,14 @@ namespace {
 
 const char* const kLukuPaikka = "Moduulissa. Avattaessa tilannetta.";
 const std::string kVäli(20, ' ');
+
+// The places of the guarded routines running now, innermost last: a failure reported from
+// inside the shell names the routine it happened in. One thread runs every routine.
+std::vector<std::string>& Paikat()
+{
+    static std::vector<std::string> paikat;
+    return paikat;
+}
 
 std::string Neuvo(const Peli& peli, int numero, const std::string& paikka)
 {
@@ -54,6 +67,19 @@ std::string Neuvo(const Peli& peli, int numero, const std::string& paikka)
     return neuvo;
 }
 
+// A standard-library failure inside a guarded step counts as the run-time error it stands for,
+// so it reaches the dialog instead of ending the program.
+Virhe Muunnettu(const std::exception& e)
+{
+    if (dynamic_cast<const std::out_of_range*>(&e))
+        return Virhe(virhe::Indeksi);
+    if (dynamic_cast<const std::overflow_error*>(&e) || dynamic_cast<const std::range_error*>(&e))
+        return Virhe(virhe::Ylivuoto);
+    if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+        return Virhe(fs->code() == std::errc::no_such_file_or_directory ? virhe::EiTiedostoa : virhe::Polku);
+    return Virhe(virhe::AliohjelmaPuuttuu);
+}
+
 } // namespace
 
 std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus)
@@ -86,13 +112,46 @@ std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus)
 
 void IlmoitaVika(Peli& peli, const Virhe& virhe)
 {
-    peli.m.VirheMäärä += 1;
+    // Counted in 64 bits and held at the top, so a routine that goes on through endless
+    // failures after a Yes never overflows the count.
+    const long long määrä = static_cast<long long>(peli.m.VirheMäärä) + 1;
+    peli.m.VirheMäärä = määrä > 0x7fffffffLL ? 0x7fffffff : static_cast<Long>(määrä);
     if (peli.m.VirheMäärä > 8)
         return;
     const std::string teksti = VikaTeksti(peli, virhe.Numero(), virhe.what());
     peli.m.VianPaikka.clear();
     peli.ui.Ääni("virhe");
     peli.m.VirheJatka = peli.ui.VikaKysymys(teksti);
+}
+
+void IlmoitaJaJatka(Peli& peli, const Virhe& virhe)
+{
+    const bool jatka = peli.m.VirheJatka;
+    peli.m.VianPaikka = Paikat().empty() ? std::string() : Paikat().back();
+    IlmoitaVika(peli, virhe);
+    peli.m.VianPaikka.clear();
+    peli.m.VirheJatka = jatka;
+}
+
+VartioituAjo::VartioituAjo(Peli& peli, std::string paikka) : peli_(peli), paikka_(std::move(paikka))
+{
+    peli_.m.VirheMäärä = 0;
+    Paikat().push_back(paikka_);
+}
+
+VartioituAjo::~VartioituAjo()
+{
+    Paikat().pop_back();
+}
+
+bool VartioituAjo::Yritä(const Askel& askel)
+{
+    return torpi::Yritä(peli_, paikka_, askel);
+}
+
+void VartioituAjo::Valmis()
+{
+    peli_.m.VirheMäärä = 0;
 }
 
 bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
@@ -103,17 +162,21 @@ bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
     } catch (const Virhe& v) {
         peli.m.VianPaikka = paikka;
         IlmoitaVika(peli, v);
-        return peli.m.VirheJatka;
+    } catch (const std::exception& e) {
+        peli.m.VianPaikka = paikka;
+        IlmoitaVika(peli, Muunnettu(e));
     }
+    return peli.m.VirheJatka;
 }
 
 bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet)
 {
+    VartioituAjo ajo(peli, paikka);
     for (const Askel& askel : askeleet) {
-        if (!Yritä(peli, paikka, askel))
+        if (!ajo.Yritä(askel))
             return false;
     }
-    peli.m.VirheMäärä = 0;
+    ajo.Valmis();
     return true;
 }
 

@@ -10,17 +10,43 @@ namespace torpi {
 
 struct Peli;
 
-// The dialog's message for error `numero` as it would show now (before counting).
+// The dialog's message for error `numero`, with the count `VirheMäärä` holds now (so after
+// `IlmoitaVika` has counted it) and the place `VianPaikka` holds.
 std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus);
 
 // Counts the error, and unless eight have come already, explains it to the player and
 // stores the answer in `VirheJatka`.
 void IlmoitaVika(Peli& peli, const Virhe& virhe);
 
-// A routine with error handling: runs its steps in order; an error in a step sets
-// `VianPaikka`, goes to `IlmoitaVika`, and on Yes the next step runs, on No the routine
-// leaves. Returns true when the routine ran to its end (and then sets `VirheMäärä` to 0).
+// A failure that must not stop the work around it (a picture that did not load): reported
+// like any error, at the place of the guarded routine that runs now, but the answer decides
+// nothing and `VirheJatka` keeps the value the running routine relies on.
+void IlmoitaJaJatka(Peli& peli, const Virhe& virhe);
+
 using Askel = std::function<void()>;
+
+// One run of a routine with error handling. It starts its count afresh, so an earlier
+// routine's errors and answer never silence this one's first error; `Yritä` guards a step
+// (an error sets `VianPaikka`, goes to `IlmoitaVika`, and the answer says whether the routine
+// goes on with its next step); `Valmis` ends the normal path and sets `VirheMäärä` to 0.
+class VartioituAjo {
+public:
+    VartioituAjo(Peli& peli, std::string paikka);
+    ~VartioituAjo();
+    VartioituAjo(const VartioituAjo&) = delete;
+    VartioituAjo& operator=(const VartioituAjo&) = delete;
+
+    // True when the step ran, or failed and the player chose to go on.
+    bool Yritä(const Askel& askel);
+    void Valmis();
+
+private:
+    Peli& peli_;
+    std::string paikka_;
+};
+
+// A routine whose steps are a fixed list: on Yes the next step runs, on No the routine
+// leaves. Returns true when the routine ran to its end (and then sets `VirheMäärä` to 0).
 bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet);
 
 // One guarded statement inside a routine: true when it ran or the player chose to go on.

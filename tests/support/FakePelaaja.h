@@ -74,6 +74,10 @@ public:
         kutsut.push_back("Raportti: " + otsikko);
     }
     void Ääni(const std::string& nimi) override { kutsut.push_back("Ääni: " + nimi); }
+    void Rahakyltti(const std::string& teksti, bool näytä) override
+    {
+        kutsut.push_back(std::string(näytä ? "Rahakyltti näytä: " : "Rahakyltti: ") + teksti);
+    }
     bool IkkunaNäkyvissä() const override { return ikkunaNäkyvissä; }
 
     // The calls whose line starts with `alku`.

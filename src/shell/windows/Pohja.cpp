@@ -1,6 +1,14 @@
 #include "shell/windows/Pohja.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPalette>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/qt/Odottaminen.h"
+#include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {
 
@@ -14,6 +22,79 @@ Pohja::Pohja(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(Leveys, Korkeus);
+}
+
+Peli& Pohja::peli() const
+{
+    if (!peli_)
+        throw std::logic_error("Pohja: no game attached");
+    return *peli_;
+}
+
+PeliIkkuna* Pohja::Etsi(const QString& nimi) const
+{
+    return findChild<PeliIkkuna*>(nimi, Qt::FindDirectChildrenOnly);
+}
+
+QList<PeliIkkuna*> Pohja::Ikkunat() const
+{
+    return findChildren<PeliIkkuna*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PeliIkkuna* Pohja::Ylin() const
+{
+    const QObjectList& lapset = children(); // in stacking order, the topmost last
+    for (auto it = lapset.crbegin(); it != lapset.crend(); ++it) {
+        auto* ikkuna = qobject_cast<PeliIkkuna*>(*it);
+        if (ikkuna && !ikkuna->isHidden() && ikkuna->Aktivoituva())
+            return ikkuna;
+    }
+    return nullptr;
+}
+
+void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
+{
+    if (näkyviin) {
+        ikkuna->raise();
+        // Windows of a higher layer (the money sign, the message box) stay above.
+        QList<PeliIkkuna*> ylemmät;
+        for (PeliIkkuna* muu : Ikkunat())
+            if (muu != ikkuna && !muu->isHidden() && muu->Kerros() > ikkuna->Kerros())
+                ylemmät.append(muu);
+        std::stable_sort(ylemmät.begin(), ylemmät.end(),
+                         [](const PeliIkkuna* a, const PeliIkkuna* b) { return a->Kerros() < b->Kerros(); });
+        for (PeliIkkuna* muu : ylemmät)
+            muu->raise();
+    }
+    PeliIkkuna* ylin = Ylin();
+    if (ylin == aktiivinen_)
+        return;
+    // Set before Activate runs, so a window that Activate shows is judged against this one.
+    if (aktiivinen_)
+        aktiivinen_->update(); // its title bar turns inactive
+    aktiivinen_ = ylin;
+    if (ylin) {
+        ylin->update();
+        ylin->AnnaFokus();
+        ylin->Aktivoitu();
+    }
+}
+
+void Pohja::keyPressEvent(QKeyEvent* e)
+{
+    // Keys that reach the bare backdrop belong to the active window.
+    if (aktiivinen_ && aktiivinen_->isEnabled())
+        QCoreApplication::sendEvent(aktiivinen_, e);
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void Pohja::closeEvent(QCloseEvent* e)
+{
+    // Closing the one window of the program ends the game; every wait in progress lets go.
+    AloitaSulkeminen();
+    QCoreApplication::quit();
+    e->accept();
 }
 
 } // namespace torpi

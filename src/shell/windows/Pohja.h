@@ -1,9 +1,17 @@
 #pragma once
 // The black backdrop: the program's only top-level window, a logical 800 × 600 screen on
-// which every game window is a child widget.
+// which every game window is a child widget. It creates each game window on its first touch
+// and keeps them for the whole run, stacks them, and tells a window when it has become the
+// active one (the topmost shown) again.
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+#include "shell/windows/PeliIkkuna.h"
+
 namespace torpi {
+
+struct Peli;
 
 class Pohja : public QWidget {
     Q_OBJECT
@@ -12,6 +20,37 @@ public:
     static constexpr int Korkeus = 600;
 
     explicit Pohja(QWidget* parent = nullptr);
+
+    // The game the windows show; set once, before the first window is touched.
+    void Kiinnitä(Peli& peli) { peli_ = &peli; }
+    Peli& peli() const;
+
+    // The game window of that class, created hidden on its first touch (its Load runs then).
+    template <class T>
+    T& Ikkuna()
+    {
+        if (T* olemassa = findChild<T*>(QString(), Qt::FindDirectChildrenOnly))
+            return *olemassa;
+        return *new T(*this);
+    }
+    // The game window of that name, when it has been created.
+    PeliIkkuna* Etsi(const QString& nimi) const;
+    QList<PeliIkkuna*> Ikkunat() const;
+    // The window whose Activate ran last and that is still the topmost shown one.
+    PeliIkkuna* Aktiivinen() const { return aktiivinen_; }
+
+    // A window was shown, hidden or raised: restack, and activate the new topmost window.
+    void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    PeliIkkuna* Ylin() const;
+
+    Peli* peli_ = nullptr;
+    QPointer<PeliIkkuna> aktiivinen_;
 };
 
 } // namespace torpi

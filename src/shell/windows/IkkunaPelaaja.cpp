@@ -1,0 +1,147 @@
+#include "shell/windows/IkkunaPelaaja.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "gamestate/Peli.h"
+#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Message.h"
+#include "shell/windows/Pohja.h"
+#include "shell/windows/RahaKyltti.h"
+#include "shell/windows/Raportti.h"
+#include "shell/windows/ikkuna.h"
+
+namespace torpi {
+
+namespace {
+
+// The platform's buttons in the game's language.
+void Suomeksi(QMessageBox& laatikko)
+{
+    const std::pair<QMessageBox::StandardButton, const char*> tekstit[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Kyllä"}, {QMessageBox::No, "Ei"}};
+    for (const auto& [nappi, teksti] : tekstit)
+        if (QAbstractButton* b = laatikko.button(nappi))
+            b->setText(QString::fromUtf8(teksti));
+}
+
+bool Näkyy(const Pohja& pohja, const char* nimi)
+{
+    const PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(nimi));
+    return ikkuna && !ikkuna->isHidden();
+}
+
+} // namespace
+
+std::string IkkunaPelaaja::Viesti(const std::string& teksti, int laji)
+{
+    return pohja_.Ikkuna<Message>().Kysy(teksti, laji);
+}
+
+void IkkunaPelaaja::Ilmoitus(const std::string& teksti, const std::string& otsikko)
+{
+    if (OhjelmaSulkeutuu())
+        return;
+    QMessageBox laatikko(QMessageBox::NoIcon, QString::fromStdString(otsikko), QString::fromStdString(teksti),
+                         QMessageBox::Ok, &pohja_);
+    Suomeksi(laatikko);
+    laatikko.exec();
+}
+
+bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
+{
+    // A program on its way out does not ask: leaving the routine is the safe answer.
+    if (OhjelmaSulkeutuu())
+        return false;
+    QMessageBox laatikko(QMessageBox::Critical, "VikaTila", QString::fromStdString(teksti),
+                         QMessageBox::Yes | QMessageBox::No, &pohja_);
+    laatikko.setDefaultButton(QMessageBox::Yes);
+    Suomeksi(laatikko);
+    return laatikko.exec() == QMessageBox::Yes;
+}
+
+void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota)
+{
+    ikkuna& tapahtuma = pohja_.Ikkuna<ikkuna>();
+    tapahtuma.Näytä(kuva, teksti);
+    if (odota) {
+        const Muuttujat& m = pohja_.peli().m;
+        OdotaKunnes(OdotusUni(m.KevytOdotus, m.AnimaatioNopeus), [&] { return tapahtuma.isHidden(); });
+    }
+}
+
+QListWidget* IkkunaPelaaja::Lista() const
+{
+    PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi");
+    return pääikkuna ? pääikkuna->findChild<QListWidget*>("Lista") : nullptr;
+}
+
+void IkkunaPelaaja::ListaLisää(const std::string& rivi)
+{
+    if (QListWidget* lista = Lista()) {
+        lista->show();
+        lista->addItem(QString::fromStdString(rivi));
+    }
+}
+
+void IkkunaPelaaja::ListaTyhjennä()
+{
+    if (QListWidget* lista = Lista())
+        lista->clear();
+}
+
+void IkkunaPelaaja::ListaPiilota()
+{
+    if (QListWidget* lista = Lista())
+        lista->hide();
+}
+
+void IkkunaPelaaja::ListaValitseViimeinen()
+{
+    if (QListWidget* lista = Lista(); lista && lista->count() > 0)
+        lista->setCurrentRow(lista->count() - 1);
+}
+
+void IkkunaPelaaja::Raportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+{
+    // The month end: the main window waits under the report until it is closed.
+    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+        pääikkuna->setEnabled(false);
+    torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
+    raportti.show();
+    raportti.TulostaRaportti(otsikko, rivit);
+}
+
+void IkkunaPelaaja::Pörssikurssit(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+{
+    // The bank disables itself, which tells "Sulje raportti" to return there.
+    if (PeliIkkuna* pankki = pohja_.Etsi("Pankki"))
+        pankki->setEnabled(false);
+    torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
+    raportti.show();
+    const double koko = raportti.Fonttikoko();
+    raportti.AsetaFonttikoko(10);
+    raportti.TulostaRaportti(otsikko, rivit);
+    raportti.AsetaFonttikoko(koko);
+}
+
+void IkkunaPelaaja::Ääni(const std::string& /*nimi*/)
+{
+    // Sound effects come with the audio layer.
+}
+
+void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)
+{
+    RahaKyltti& kyltti = pohja_.Ikkuna<RahaKyltti>();
+    kyltti.AsetaTeksti(teksti);
+    if (näytä)
+        kyltti.show();
+}
+
+bool IkkunaPelaaja::IkkunaNäkyvissä() const
+{
+    return Näkyy(pohja_, "Message") || Näkyy(pohja_, "ikkuna") || Näkyy(pohja_, "Raportti");
+}
+
+} // namespace torpi

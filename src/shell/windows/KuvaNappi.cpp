@@ -1,0 +1,96 @@
+#include "shell/windows/KuvaNappi.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+#include "platform/qt/Fontit.h"
+#include "shell/windows/PeliIkkuna.h"
+
+namespace torpi {
+
+KuvaNappi::KuvaNappi(const QString& teksti, QWidget* parent) : QPushButton(teksti, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    AsetaKoko(koko_);
+}
+
+void KuvaNappi::AsetaKuva(const QPixmap& kuva)
+{
+    kuva_ = kuva;
+    update();
+}
+
+void KuvaNappi::AsetaFontti(std::string_view perhe, double pt, bool lihava, bool kursiivi)
+{
+    perhe_ = std::string(perhe);
+    lihava_ = lihava;
+    kursiivi_ = kursiivi;
+    AsetaKoko(pt);
+}
+
+void KuvaNappi::AsetaKoko(double pt)
+{
+    koko_ = pt;
+    setFont(PeliFontti(perhe_, pt, lihava_, kursiivi_));
+    update();
+}
+
+void KuvaNappi::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool alas = isDown();
+    if (!kuva_.isNull())
+        p.drawPixmap(r, kuva_);
+    else
+        p.fillRect(r, QColor(0xd8, 0xcf, 0xb4));
+
+    // The edge: raised at rest, sunk while pressed.
+    const QColor vaalea(255, 255, 255, 170), tumma(0, 0, 0, 150), musta(0, 0, 0, 220);
+    p.setPen(alas ? musta : vaalea);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(alas ? vaalea : musta);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    if (!alas) {
+        p.setPen(tumma);
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+
+    QRect tekstille = r.adjusted(3, 2, -3, -2);
+    if (alas)
+        tekstille.translate(1, 1);
+    p.setFont(font());
+    if (isEnabled()) {
+        p.setPen(Qt::black);
+        p.drawText(tekstille, Qt::AlignCenter | Qt::TextSingleLine, text());
+    } else {
+        p.setPen(QColor(255, 255, 255, 200));
+        p.drawText(tekstille.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawText(tekstille, Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
+
+    if (hasFocus()) {
+        QPen piste(QColor(0x20, 0x20, 0x20));
+        piste.setStyle(Qt::DotLine);
+        p.setPen(piste);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+}
+
+void KuvaNappi::enterEvent(QEnterEvent* e)
+{
+    QPushButton::enterEvent(e);
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w)) {
+            if (ikkuna->isEnabled())
+                ikkuna->HiiriNapilla(*this);
+            return;
+        }
+    }
+}
+
+} // namespace torpi

@@ -1,0 +1,254 @@
+#include "shell/windows/PeliIkkuna.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Virhe.h"
+#include "gamestate/Peli.h"
+#include "platform/qt/Fontit.h"
+#include "platform/qt/Kuvat.h"
+#include "shell/Vikailmoitus.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi {
+
+namespace {
+
+constexpr int kReunus = 2;
+constexpr int kOtsikko = 20;
+
+int Pikseleinä(Single twipit)
+{
+    const double px = std::clamp(static_cast<double>(twipit) / PeliIkkuna::Twip, -1e6, 1e6);
+    return static_cast<int>(std::lround(px));
+}
+
+int Kehys(PeliIkkuna::Reuna reuna)
+{
+    return reuna == PeliIkkuna::Reuna::Ei ? 0 : kReunus;
+}
+
+int OtsikonKorkeus(PeliIkkuna::Reuna reuna)
+{
+    return reuna == PeliIkkuna::Reuna::Otsikollinen ? kOtsikko : 0;
+}
+
+} // namespace
+
+// The client area: draws the window's background and tells the window where the pointer
+// moves over it.
+class IkkunanPinta : public QWidget {
+public:
+    explicit IkkunanPinta(PeliIkkuna& ikkuna) : QWidget(&ikkuna), ikkuna_(ikkuna)
+    {
+        setObjectName("Pinta");
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        ikkuna_.PiirräPinta(p);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        ikkuna_.PintaHiiri(e->position().toPoint());
+        QWidget::mouseMoveEvent(e);
+    }
+
+private:
+    PeliIkkuna& ikkuna_;
+};
+
+PeliIkkuna::PeliIkkuna(Pohja& pohja, const QString& nimi, int leveys, int korkeus, Reuna reuna)
+    : QWidget(&pohja), pohja_(pohja), reuna_(reuna), pinta_(new IkkunanPinta(*this)),
+      tausta_(QColor(0xc0, 0xc0, 0xc0)), asiakas_(Pikseleinä(leveys), Pikseleinä(korkeus))
+{
+    setObjectName(nimi);
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+    const int kehys = Kehys(reuna);
+    leveys_ = static_cast<Single>(leveys + 2 * kehys * Twip);
+    korkeus_ = static_cast<Single>(korkeus + (2 * kehys + OtsikonKorkeus(reuna)) * Twip);
+    hide();
+    Keskitä();
+}
+
+Peli& PeliIkkuna::peli() const
+{
+    return pohja_.peli();
+}
+
+void PeliIkkuna::AsetaVasen(Single twipit)
+{
+    vasen_ = twipit;
+    Sovita();
+}
+
+void PeliIkkuna::AsetaYlä(Single twipit)
+{
+    ylä_ = twipit;
+    Sovita();
+}
+
+void PeliIkkuna::AsetaKorkeus(Single twipit)
+{
+    if (!(twipit >= 0))
+        Heitä(virhe::Ominaisuus);
+    korkeus_ = twipit;
+    Sovita();
+}
+
+void PeliIkkuna::Keskitä()
+{
+    vasen_ = (Pohja::Leveys * Twip - leveys_) / 2;
+    ylä_ = (Pohja::Korkeus * Twip - korkeus_) / 2;
+    Sovita();
+}
+
+int PeliIkkuna::SisäLeveys() const
+{
+    return pinta_->width();
+}
+
+int PeliIkkuna::SisäKorkeus() const
+{
+    return pinta_->height();
+}
+
+QRect PeliIkkuna::Sisus() const
+{
+    const int kehys = Kehys(reuna_);
+    const int ylä = kehys + OtsikonKorkeus(reuna_);
+    return QRect(kehys, ylä, std::max(0, width() - 2 * kehys), std::max(0, height() - ylä - kehys));
+}
+
+void PeliIkkuna::Sovita()
+{
+    setGeometry(Pikseleinä(vasen_), Pikseleinä(ylä_), std::max(0, Pikseleinä(leveys_)),
+                std::max(0, Pikseleinä(korkeus_)));
+    pinta_->setGeometry(Sisus());
+}
+
+void PeliIkkuna::AsetaOtsikko(const QString& otsikko)
+{
+    otsikko_ = otsikko;
+    update();
+}
+
+void PeliIkkuna::AsetaTaustaväri(const QColor& väri)
+{
+    tausta_ = väri;
+    pinta_->update();
+}
+
+void PeliIkkuna::AsetaTaustakuva(const QPixmap& kuva)
+{
+    taustakuva_ = kuva;
+    pinta_->update();
+}
+
+void PeliIkkuna::AnnaFokus()
+{
+    QWidget* f = focusWidget();
+    if (f && f != this && f->isVisibleTo(this) && f->isEnabled())
+        f->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void PeliIkkuna::setVisible(bool näkyvä)
+{
+    const bool muuttui = näkyvä == isHidden();
+    QWidget::setVisible(näkyvä);
+    // Show on a window already shown still brings it to the front.
+    if (muuttui || näkyvä)
+        pohja_.IkkunaMuuttui(this, näkyvä);
+}
+
+void PeliIkkuna::Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+{
+    w->setGeometry(Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus));
+}
+
+bool PeliIkkuna::LataaKuva(QPixmap& kohde, const std::string& pelipolku)
+{
+    try {
+        kohde = torpi::LataaKuva(peli().kansio, pelipolku);
+        return true;
+    } catch (const Virhe& v) {
+        kohde = QPixmap();
+        IlmoitaJaJatka(peli(), v);
+        return false;
+    }
+}
+
+void PeliIkkuna::PiirräPinta(QPainter& p)
+{
+    const QRect alue(QPoint(0, 0), asiakas_);
+    if (tausta_.isValid())
+        p.fillRect(pinta_->rect(), tausta_);
+    // Drawn at the window's full size from the top, so a window in a transition is cut, not squeezed.
+    if (!taustakuva_.isNull())
+        p.drawPixmap(alue, taustakuva_);
+    Piirrä(p);
+}
+
+void PeliIkkuna::PintaHiiri(const QPoint& kohta)
+{
+    for (QWidget* w = pinta_->childAt(kohta); w && w != pinta_; w = w->parentWidget())
+        if (qobject_cast<KuvaNappi*>(w))
+            return;
+    HiiriPinnalla();
+}
+
+void PeliIkkuna::paintEvent(QPaintEvent*)
+{
+    if (reuna_ == Reuna::Ei)
+        return;
+    QPainter p(this);
+    const QRect r = rect();
+    // A raised edge: light above and to the left, dark below and to the right.
+    p.setPen(QColor(0xe8, 0xe2, 0xcc));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(0x1a, 0x16, 0x10));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    const QRect sisä = r.adjusted(1, 1, -1, -1);
+    p.setPen(QColor(0xb0, 0xa6, 0x8a));
+    p.drawLine(sisä.topLeft(), sisä.topRight());
+    p.drawLine(sisä.topLeft(), sisä.bottomLeft());
+    p.setPen(QColor(0x5a, 0x50, 0x3e));
+    p.drawLine(sisä.bottomLeft(), sisä.bottomRight());
+    p.drawLine(sisä.topRight(), sisä.bottomRight());
+
+    if (reuna_ == Reuna::Otsikollinen) {
+        const QRect otsikko(kReunus, kReunus, width() - 2 * kReunus, kOtsikko);
+        QLinearGradient liuku(otsikko.topLeft(), otsikko.topRight());
+        const bool aktiivinen = pohja_.Aktiivinen() == this;
+        liuku.setColorAt(0, aktiivinen ? QColor(0x3b, 0x55, 0x2a) : QColor(0x6e, 0x6a, 0x60));
+        liuku.setColorAt(1, aktiivinen ? QColor(0x9c, 0xb4, 0x6c) : QColor(0xb4, 0xae, 0xa0));
+        p.fillRect(otsikko, liuku);
+        p.setPen(Qt::white);
+        p.setFont(PeliFontti("Tahoma", 8.25, true));
+        p.drawText(otsikko.adjusted(5, 0, -5, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(otsikko_, Qt::ElideRight, otsikko.width() - 10));
+    }
+}
+
+void PeliIkkuna::keyPressEvent(QKeyEvent* e)
+{
+    Näppäin(*e);
+    // Keys stop at the window: the backdrop hands its own keys to the active window.
+    e->accept();
+}
+
+} // namespace torpi

@@ -1,0 +1,120 @@
+#pragma once
+// The base of every game window: a child of the backdrop placed on the logical screen in the
+// game's own twips (15 to a pixel), with its frame, caption and background, its controls on
+// a client surface laid out from the control tables, its Activate reaction, its keys and the
+// hover highlight of its buttons. A window is created once, hidden, and reused.
+#include <QPixmap>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+
+#include "core/Tyypit.h"
+
+class QKeyEvent;
+class QPainter;
+
+namespace torpi {
+
+struct Peli;
+class Pohja;
+class KuvaNappi;
+
+class PeliIkkuna : public QWidget {
+    Q_OBJECT
+public:
+    enum class Reuna {
+        Ei,            // borderless
+        Kiinteä,       // a fixed single border without a title bar
+        Otsikollinen,  // a fixed single border with a title bar
+    };
+    static constexpr int Twip = 15; // twips to a pixel
+
+    // `leveys` × `korkeus` is the client area in twips; the window is centred on the screen.
+    PeliIkkuna(Pohja& pohja, const QString& nimi, int leveys, int korkeus, Reuna reuna = Reuna::Kiinteä);
+
+    Pohja& pohja() const { return pohja_; }
+    Peli& peli() const;
+
+    // The outer frame on the logical screen, in twips, as the game reads and moves it. A
+    // window keeps the top and height it is given, fractions included; only the picture on
+    // the screen is rounded to pixels. A negative size is error 380.
+    Single Vasen() const { return vasen_; }
+    Single Ylä() const { return ylä_; }
+    Single Leveys() const { return leveys_; }
+    Single Korkeus() const { return korkeus_; }
+    void AsetaVasen(Single twipit);
+    void AsetaYlä(Single twipit);
+    void AsetaKorkeus(Single twipit);
+    void Keskitä();
+
+    // The client surface: the controls' parent, in pixels from the client's top left corner.
+    QWidget* Pinta() const { return pinta_; }
+    int SisäLeveys() const;
+    int SisäKorkeus() const;
+
+    void AsetaOtsikko(const QString& otsikko);
+    QString Otsikko() const { return otsikko_; }
+    void AsetaTaustaväri(const QColor& väri);
+    void AsetaTaustakuva(const QPixmap& kuva);
+
+    // Stacking layer: a window of a higher layer stays above the others while it shows.
+    virtual int Kerros() const { return 0; }
+    // Whether the window takes part in activation (the money sign never becomes active).
+    virtual bool Aktivoituva() const { return true; }
+    // Activate: runs each time the window becomes the topmost shown window again, also when
+    // a window above it (the message box, the event window) goes away.
+    virtual void Aktivoitu() {}
+
+    // Hover highlight: the pointer came over one of the window's picture buttons, or over
+    // its bare surface.
+    virtual void HiiriNapilla(KuvaNappi& /*nappi*/) {}
+    virtual void HiiriPinnalla() {}
+
+    // Keyboard focus on entering the window: the control that had it, else the window.
+    void AnnaFokus();
+
+    void setVisible(bool näkyvä) override;
+
+protected:
+    // A control of the client surface, named and placed as the control tables give it (twips).
+    template <class W, class... A>
+    W* Luo(const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
+    {
+        W* w = new W(std::forward<A>(args)..., pinta_);
+        w->setObjectName(QString::fromUtf8(nimi));
+        Sijoita(w, vasen, ylä, leveys, korkeus);
+        return w;
+    }
+    static void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus);
+
+    // A picture of the program folder: on failure the picture stays empty, the failure is
+    // reported, and the caller goes on. True when it loaded.
+    bool LataaKuva(QPixmap& kohde, const std::string& pelipolku);
+
+    // Draws on the client surface after its background (shapes, printed text).
+    virtual void Piirrä(QPainter& /*p*/) {}
+    // KeyDown of the window and of its controls that leave a key to it.
+    virtual void Näppäin(QKeyEvent& /*e*/) {}
+
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    friend class IkkunanPinta;
+    void PiirräPinta(QPainter& p);
+    void PintaHiiri(const QPoint& kohta);
+    void Sovita();
+    QRect Sisus() const;
+
+    Pohja& pohja_;
+    Reuna reuna_;
+    QWidget* pinta_;
+    Single vasen_ = 0, ylä_ = 0, leveys_ = 0, korkeus_ = 0;
+    QString otsikko_;
+    QColor tausta_;
+    QPixmap taustakuva_;
+    QSize asiakas_;
+};
+
+} // namespace torpi

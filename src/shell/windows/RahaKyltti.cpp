@@ -1,0 +1,49 @@
+#include "shell/windows/RahaKyltti.h"
+
+#include <QLabel>
+
+#include "platform/qt/Fontit.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi {
+
+namespace {
+
+QLabel* Kilpi(QLabel* label)
+{
+    label->setFont(PeliFontti("Tahoma", 14.25, true));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+RahaKyltti::RahaKyltti(Pohja& pohja)
+    : PeliIkkuna(pohja, "RahaKyltti", 4200, 375, Reuna::Ei),
+      label1_(Kilpi(Luo<QLabel>("Label1", 0, 0, 1935, 375, "Käteinen :"))),
+      rahatilaz_(Kilpi(Luo<QLabel>("Rahatilaz", 1680, 0, 2535, 375, "0")))
+{
+    AsetaOtsikko("Rahatilanteesi");
+    setToolTip(Otsikko());
+    AsetaTaustaväri(Qt::white);
+    setFocusPolicy(Qt::NoFocus);
+    // The top right corner of the screen, where the main window's Load puts it.
+    AsetaVasen(static_cast<Single>(Pohja::Leveys * Twip) - Leveys());
+    AsetaYlä(0);
+}
+
+void RahaKyltti::AsetaTeksti(const std::string& teksti)
+{
+    rahatilaz_->setText(QString::fromStdString(teksti));
+    rahatilaz_->repaint();
+}
+
+QString RahaKyltti::Teksti() const
+{
+    return rahatilaz_->text();
+}
+
+} // namespace torpi

@@ -1,0 +1,119 @@
+#include "shell/windows/Raportti.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "gamestate/Peli.h"
+#include "platform/qt/Fontit.h"
+#include "platform/qt/Odottaminen.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi {
+
+namespace {
+
+constexpr int kYläreuna = 6;
+
+} // namespace
+
+Raportti::Raportti(Pohja& pohja)
+    : PeliIkkuna(pohja, "Raportti", 5385, 6240, Reuna::Otsikollinen),
+      command1_(Luo<KuvaNappi>("Command1", 1560, 5640, 2055, 495, "Sulje raportti"))
+{
+    AsetaOtsikko("KuukausiRaportti");
+    AsetaTaustaväri(Qt::white);
+    command1_->AsetaFontti("Times New Roman", 12, true);
+    command1_->setToolTip("Sulkee raportin ja palaa takaisin peliin");
+    connect(command1_, &QPushButton::clicked, this, [this] { SuljeRaportti(); });
+    Tyhjennä();
+}
+
+void Raportti::Tyhjennä()
+{
+    painetut_.clear();
+    seuraavaY_ = kYläreuna;
+    Pinta()->update();
+}
+
+void Raportti::AsetaKynä(std::uint32_t rgb)
+{
+    kynä_ = QColor::fromRgb(static_cast<QRgb>(rgb & 0xffffff));
+}
+
+void Raportti::AsetaFonttikoko(double pt)
+{
+    fonttikoko_ = pt;
+}
+
+void Raportti::Tulosta(const std::string& teksti, int sisennys)
+{
+    const QFont fontti = PeliFontti("Arial", fonttikoko_);
+    const QFontMetrics mitat(fontti);
+    const int x = std::max(0, sisennys) * mitat.averageCharWidth();
+    painetut_.push_back({QString::fromStdString(teksti), kynä_, fontti, QPoint(x, seuraavaY_)});
+    seuraavaY_ += mitat.height();
+    Pinta()->update();
+}
+
+void Raportti::TulostaRaportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+{
+    AsetaOtsikko(QString::fromStdString(otsikko));
+    Tyhjennä();
+    AsetaKynä(0x000000);
+    for (const RaporttiRivi& rivi : rivit) {
+        AsetaKynä(rivi.väri);
+        Tulosta(rivi.teksti, rivi.sisennys);
+    }
+}
+
+void Raportti::Piirrä(QPainter& p)
+{
+    for (const Painettu& rivi : painetut_) {
+        p.setFont(rivi.fontti);
+        p.setPen(rivi.väri);
+        p.drawText(rivi.kohta + QPoint(0, QFontMetrics(rivi.fontti).ascent()), rivi.teksti);
+    }
+}
+
+void Raportti::SuljeRaportti()
+{
+    if (suljetaan_)
+        return;
+    suljetaan_ = true;
+    // The bank disables itself while its quotes are on the sheet; otherwise this is the month's report.
+    PeliIkkuna* pankki = pohja().Etsi("Pankki");
+    if (!pankki || pankki->isEnabled()) {
+        PeliIkkuna* pääikkuna = pohja().Etsi("Torpi");
+        if (pääikkuna) {
+            pääikkuna->setEnabled(true);
+            if (QWidget* seuraava = pääikkuna->findChild<QWidget*>("Command4"))
+                seuraava->setFocus(Qt::OtherFocusReason);
+        }
+        Tapahtumakierros();
+        if (pääikkuna)
+            pääikkuna->show();
+        hide();
+        peli().m.Liikevaihto = 0;
+        peli().ui.Ääni("klik");
+    } else {
+        pankki->show();
+        hide();
+        pankki->setEnabled(true);
+    }
+    suljetaan_ = false;
+}
+
+void Raportti::HiiriNapilla(KuvaNappi& nappi)
+{
+    if (nappi.Koko() < 12)
+        nappi.AsetaKoko(12);
+}
+
+void Raportti::HiiriPinnalla()
+{
+    if (command1_->Koko() > 10)
+        command1_->AsetaKoko(10);
+}
+
+} // namespace torpi

@@ -1,0 +1,56 @@
+#pragma once
+// The report window: a sheet the month end and the bank print their lines on, closed with
+// "Sulje raportti" back to where the text came from.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/Pelaaja.h"
+#include "shell/windows/PeliIkkuna.h"
+
+namespace torpi {
+
+class Raportti : public PeliIkkuna {
+    Q_OBJECT
+public:
+    explicit Raportti(Pohja& pohja);
+
+    // The print surface, as its callers use it.
+    struct Painettu {
+        QString teksti;
+        QColor väri;
+        QFont fontti;
+        QPoint kohta;
+    };
+    void Tyhjennä();                      // Cls: the next line goes to the top again
+    void AsetaKynä(std::uint32_t rgb);    // ForeColor, 0xRRGGBB
+    double Fonttikoko() const { return fonttikoko_; }
+    void AsetaFonttikoko(double pt);
+    void Tulosta(const std::string& teksti, int sisennys);  // Print at an indent in columns
+    const std::vector<Painettu>& Painetut() const { return painetut_; }
+
+    // The whole printing of a report: caption, a cleared surface, the lines in their colours.
+    void TulostaRaportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit);
+
+    void HiiriNapilla(KuvaNappi& nappi) override;
+    void HiiriPinnalla() override;
+
+protected:
+    void Piirrä(QPainter& p) override;
+
+private:
+    void SuljeRaportti();
+
+    KuvaNappi* command1_;
+    std::vector<Painettu> painetut_;
+    QColor kynä_ = Qt::black;
+    double fonttikoko_ = 11.25;
+    int seuraavaY_ = 0;
+    bool suljetaan_ = false;
+};
+
+} // namespace torpi

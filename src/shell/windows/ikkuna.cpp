@@ -1,0 +1,96 @@
+#include "shell/windows/ikkuna.h"
+
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "gamestate/Peli.h"
+#include "platform/qt/Fontit.h"
+#include "platform/qt/Odottaminen.h"
+#include "shell/Odotus.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi {
+
+namespace {
+
+// The close button's own picture, kept with the window: dark weathered wood.
+QPixmap SuljeKuva(const QSize& koko)
+{
+    QPixmap kuva(koko);
+    QPainter p(&kuva);
+    QLinearGradient liuku(0, 0, 0, koko.height());
+    liuku.setColorAt(0, QColor(0x9a, 0x7a, 0x52));
+    liuku.setColorAt(0.5, QColor(0x7a, 0x5a, 0x36));
+    liuku.setColorAt(1, QColor(0x52, 0x3a, 0x22));
+    p.fillRect(kuva.rect(), liuku);
+    p.setPen(QColor(0x4a, 0x32, 0x1c, 90));
+    for (int y = 5; y < koko.height(); y += 7)
+        p.drawLine(2, y, koko.width() - 3, y + 1);
+    return kuva;
+}
+
+} // namespace
+
+ikkuna::ikkuna(Pohja& pohja)
+    : PeliIkkuna(pohja, "ikkuna", 12000, 9000, Reuna::Ei),
+      kuva_(Luo<QLabel>("Kuva", 2400, 1680, 7380, 5520)),
+      tapahtuma_(Luo<QLabel>("Tapahtuma", 2160, 7320, 7695, 1095, "Tapahtumat")),
+      command1_(Luo<KuvaNappi>("Command1", 7440, 8400, 2055, 495, "Sulje"))
+{
+    kuva_->setScaledContents(true);
+    tapahtuma_->setFont(PeliFontti("Arial", 11.25, true));
+    tapahtuma_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    tapahtuma_->setWordWrap(true);
+    tapahtuma_->setAutoFillBackground(true);
+    QPalette p = tapahtuma_->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    tapahtuma_->setPalette(p);
+
+    command1_->AsetaFontti("Times New Roman", 11.25, true, true);
+    command1_->AsetaKuva(SuljeKuva(command1_->size()));
+    connect(command1_, &QPushButton::clicked, this, [this] { Sulje(); });
+
+    // Load.
+    AsetaTaustaväri(Qt::black);
+}
+
+void ikkuna::Näytä(const std::string& kuva, const std::string& teksti)
+{
+    show();
+    QPixmap kuvana;
+    if (!kuva.empty())
+        LataaKuva(kuvana, kuva);
+    kuva_->setPixmap(kuvana);
+    tapahtuma_->setText(QString::fromStdString(teksti));
+    // Drawn at once, without letting other handlers run before the caller goes on.
+    repaint();
+}
+
+void ikkuna::Aktivoitu()
+{
+    tapahtuma_->update();
+}
+
+void ikkuna::Sulje()
+{
+    // A second press during the closing pause would only repeat the return.
+    if (suljetaan_)
+        return;
+    suljetaan_ = true;
+    Muuttujat& m = peli().m;
+    kuva_->update();
+    Tauota(SulkemisTauko(m.KevytOdotus, m.AnimaatioNopeus));
+    PeliIkkuna* paluu = m.IkkunaPaluu == "Työvoima" ? pohja().Etsi("Työvoima") : nullptr;
+    if (!paluu)
+        paluu = pohja().Etsi("Torpi");
+    if (paluu)
+        paluu->show();
+    hide();
+    m.IkkunaPaluu = "";
+    suljetaan_ = false;
+}
+
+} // namespace torpi

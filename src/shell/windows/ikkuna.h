@@ -1,0 +1,35 @@
+#pragma once
+// The event window: one picture and one sentence for something that happened, closed with
+// "Sulje", which returns to the main window or to the labour window.
+#include <QPixmap>
+
+#include <string>
+
+#include "shell/windows/PeliIkkuna.h"
+
+class QLabel;
+
+namespace torpi {
+
+class ikkuna : public PeliIkkuna {
+    Q_OBJECT
+public:
+    explicit ikkuna(Pohja& pohja);
+
+    // A caller's showing: the window comes up, `Kuva` takes the picture of the game path
+    // `kuva` ("" for none) and `Tapahtuma` the text. A picture that does not load leaves
+    // `Kuva` empty and is reported; the showing goes on.
+    void Näytä(const std::string& kuva, const std::string& teksti);
+
+    void Aktivoitu() override;
+
+private:
+    void Sulje();
+
+    QLabel* kuva_;
+    QLabel* tapahtuma_;
+    KuvaNappi* command1_;
+    bool suljetaan_ = false;
+};
+
+} // namespace torpi

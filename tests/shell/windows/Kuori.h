@@ -1,0 +1,147 @@
+#pragma once
+// A backdrop with a game on it for window tests: the real windows and the real player door,
+// with the platform's modal boxes answered from a script, sounds recorded, and pictures in a
+// program folder of the test's own.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Satunnainen.h"
+#include "gamestate/Peli.h"
+#include "shell/windows/IkkunaPelaaja.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi::testi {
+
+class TestiPelaaja : public IkkunaPelaaja {
+public:
+    using IkkunaPelaaja::IkkunaPelaaja;
+
+    std::deque<bool> vikaVastaukset;
+    std::vector<std::string> viat;
+    std::vector<std::string> ilmoitukset;
+    std::vector<std::string> äänet;
+
+    bool VikaKysymys(const std::string& teksti) override
+    {
+        viat.push_back(teksti);
+        if (vikaVastaukset.empty())
+            return false;
+        const bool v = vikaVastaukset.front();
+        vikaVastaukset.pop_front();
+        return v;
+    }
+    void Ilmoitus(const std::string& teksti, const std::string& otsikko) override
+    {
+        ilmoitukset.push_back(otsikko + ": " + teksti);
+    }
+    void Ääni(const std::string& nimi) override { äänet.push_back(nimi); }
+};
+
+// A window that stands in for one not built yet; counts its Activates.
+class Sijainen : public PeliIkkuna {
+public:
+    Sijainen(Pohja& pohja, const char* nimi) : PeliIkkuna(pohja, nimi, 12000, 9000) {}
+    void Aktivoitu() override { ++aktivoinnit; }
+    int aktivoinnit = 0;
+};
+
+inline void Kuva(const std::filesystem::path& polku, int leveys, int korkeus, QColor väri)
+{
+    std::filesystem::create_directories(polku.parent_path());
+    QImage kuva(leveys, korkeus, QImage::Format_RGB32);
+    kuva.fill(väri);
+    kuva.save(QString::fromStdString(polku.string()));
+}
+
+struct Kuori : ::testing::Test {
+    std::filesystem::path kansio;
+    Pohja pohja;
+    TestiPelaaja ui{pohja};
+    PeliSatunnainen rnd;
+    std::unique_ptr<Peli> peli;
+
+    Kuori()
+    {
+        kansio = std::filesystem::temp_directory_path() /
+                 ("torpi-kuori-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Kuva(kansio / "Kuvat/Buttons/nappi2.jpg", 140, 33, QColor(0xc8, 0xb0, 0x80));
+        Kuva(kansio / "Kuvat/peltosumu.jpg", 482, 297, QColor(0x70, 0x88, 0x70));
+        Kuva(kansio / "Kuvat/peltosumu2.jpg", 482, 297, QColor(0x88, 0x70, 0x70));
+        Kuva(kansio / "Kuvat/sattumat/Onnittelu.jpg", 492, 368, QColor(0xe0, 0xc0, 0x40));
+        peli = std::make_unique<Peli>(ui, rnd, Kansio(kansio));
+        pohja.Kiinnitä(*peli);
+        pohja.show();
+        QApplication::setActiveWindow(&pohja);
+    }
+    ~Kuori() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(kansio, ec);
+    }
+
+    Sijainen& Ikkuna(const char* nimi, bool näkyvä = true)
+    {
+        auto* w = new Sijainen(pohja, nimi);
+        w->setVisible(näkyvä);
+        return *w;
+    }
+
+    template <class W = QWidget>
+    W* Osa(const char* ikkuna, const char* nimi) const
+    {
+        PeliIkkuna* i = pohja.Etsi(QString::fromUtf8(ikkuna));
+        return i ? i->findChild<W*>(QString::fromUtf8(nimi)) : nullptr;
+    }
+
+    bool Näkyy(const char* nimi) const
+    {
+        const PeliIkkuna* i = pohja.Etsi(QString::fromUtf8(nimi));
+        return i && !i->isHidden();
+    }
+
+    // Runs `teko` once `ehto` holds, from the event passes of whatever wait is running. A wait
+    // that nobody ends within five seconds fails the test and is ended by hiding every window.
+    void Kun(std::function<bool()> ehto, std::function<void()> teko)
+    {
+        auto* ajastin = new QTimer(&pohja);
+        auto* vahti = new QTimer(&pohja);
+        vahti->setSingleShot(true);
+        QObject::connect(ajastin, &QTimer::timeout, ajastin, [=] {
+            if (!ehto())
+                return;
+            ajastin->stop();
+            vahti->stop();
+            teko();
+        });
+        QObject::connect(vahti, &QTimer::timeout, &pohja, [this, ajastin] {
+            ajastin->stop();
+            ADD_FAILURE() << "the awaited window state never came";
+            for (PeliIkkuna* w : pohja.Ikkunat())
+                w->hide();
+        });
+        ajastin->start(1);
+        vahti->start(5000);
+    }
+
+    void Napsauta(const char* ikkuna, const char* nappi)
+    {
+        QWidget* n = Osa(ikkuna, nappi);
+        ASSERT_NE(n, nullptr) << ikkuna << "." << nappi;
+        QTest::mouseClick(n, Qt::LeftButton);
+    }
+};
+
+} // namespace torpi::testi

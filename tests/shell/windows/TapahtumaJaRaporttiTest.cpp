@@ -1,0 +1,135 @@
+// The event window and the report window: what callers put on them and where "Sulje" returns.
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/Fontit.h"
+#include "shell/Vikailmoitus.h"
+#include "shell/windows/Kuori.h"
+#include "shell/windows/Raportti.h"
+#include "shell/windows/ikkuna.h"
+
+namespace torpi::testi {
+namespace {
+
+using Tapahtumaikkuna = Kuori;
+
+TEST_F(Tapahtumaikkuna, PaluuTyövoimaanTaiPääikkunaan)
+{
+    Sijainen& torpi = Ikkuna("Torpi", false);
+    Sijainen& työvoima = Ikkuna("Työvoima");
+
+    peli->m.IkkunaPaluu = "Työvoima";
+    ui.Tapahtuma("\\Kuvat\\sattumat\\tuomari.jpg", "Sinut haastettiin oikeuteen.", false);
+    EXPECT_TRUE(Näkyy("ikkuna"));
+    EXPECT_EQ(Osa<QLabel>("ikkuna", "Tapahtuma")->text(), "Sinut haastettiin oikeuteen.");
+    työvoima.hide();
+    Napsauta("ikkuna", "Command1");
+    EXPECT_FALSE(Näkyy("ikkuna"));
+    EXPECT_FALSE(torpi.isVisible());
+    EXPECT_TRUE(työvoima.isVisible());
+    EXPECT_EQ(peli->m.IkkunaPaluu, "");
+
+    ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+    EXPECT_FALSE(Osa<QLabel>("ikkuna", "Kuva")->pixmap().isNull());
+    Napsauta("ikkuna", "Command1");
+    EXPECT_TRUE(torpi.isVisible());
+    EXPECT_EQ(pohja.Aktiivinen(), &torpi);
+}
+
+TEST_F(Tapahtumaikkuna, OdottavaNäyttöPalaaSulkemisenJälkeen)
+{
+    Ikkuna("Torpi", false);
+    peli->m.KevytOdotus = true;
+    peli->m.AnimaatioNopeus = 2;
+    Kun([&] { return Näkyy("ikkuna"); }, [&] { Napsauta("ikkuna", "Command1"); });
+    ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Tähti!", true);
+    EXPECT_FALSE(Näkyy("ikkuna"));
+    EXPECT_TRUE(Näkyy("Torpi"));
+}
+
+// A picture that does not load leaves `Kuva` empty and is reported at the running routine's
+// place; the routine goes on whatever the answer.
+TEST_F(Tapahtumaikkuna, PuuttuvaKuvaEiPysäytäKutsujaa)
+{
+    ui.vikaVastaukset = {false};
+    bool jatkui = false;
+    Vartioitu(*peli, "Torpi pää formi. Seuraava päivä kohdassa.",
+              {[&] { ui.Tapahtuma("\\Kuvat\\sattumat\\eiole.jpg", "Varkaat kävivät.", false); },
+               [&] { jatkui = true; }});
+    EXPECT_TRUE(jatkui);
+    EXPECT_TRUE(Näkyy("ikkuna"));
+    EXPECT_TRUE(Osa<QLabel>("ikkuna", "Kuva")->pixmap().isNull());
+    EXPECT_EQ(Osa<QLabel>("ikkuna", "Tapahtuma")->text(), "Varkaat kävivät.");
+    ASSERT_EQ(ui.viat.size(), 1u);
+    EXPECT_NE(ui.viat[0].find("Vian paikka : Torpi pää formi. Seuraava päivä kohdassa.\n"), std::string::npos);
+    EXPECT_NE(ui.viat[0].find("vikanro.53"), std::string::npos);
+    EXPECT_TRUE(ui.IkkunaNäkyvissä());
+}
+
+using Raporttiikkuna = Kuori;
+
+std::vector<RaporttiRivi> Rivit()
+{
+    return {{"Tulot :", 0x000000, 5}, {"Kulut :", 0x000080, 5}, {"Netto liikevaihto : 120", 0x000000, 10}};
+}
+
+TEST_F(Raporttiikkuna, KuukausiraporttiTulostetaanJaSuljetaanPääikkunaan)
+{
+    Sijainen& torpi = Ikkuna("Torpi");
+    auto* seuraava = new QPushButton("Seuraava päivä", torpi.Pinta());
+    seuraava->setObjectName("Command4");
+    seuraava->show();
+    Ikkuna("Pankki", false);
+    peli->m.Liikevaihto = 5400.5f;
+
+    ui.Raportti("Matti - Kuukausiraportti : 1.7.1980", Rivit());
+    auto& raportti = *static_cast<Raportti*>(pohja.Etsi("Raportti"));
+    EXPECT_TRUE(Näkyy("Raportti"));
+    EXPECT_FALSE(torpi.isEnabled());
+    EXPECT_EQ(raportti.Otsikko(), "Matti - Kuukausiraportti : 1.7.1980");
+    const auto& painetut = raportti.Painetut();
+    ASSERT_EQ(painetut.size(), 3u);
+    EXPECT_EQ(painetut[1].teksti, "Kulut :");
+    EXPECT_EQ(painetut[1].väri, QColor(0, 0, 0x80));
+    EXPECT_LT(painetut[0].kohta.y(), painetut[1].kohta.y());
+    EXPECT_EQ(painetut[0].kohta.x(), painetut[1].kohta.x());
+    EXPECT_EQ(painetut[2].kohta.x(), 2 * painetut[0].kohta.x());
+    EXPECT_TRUE(ui.IkkunaNäkyvissä());
+
+    Napsauta("Raportti", "Command1");
+    EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_TRUE(torpi.isEnabled());
+    EXPECT_TRUE(torpi.isVisible());
+    EXPECT_TRUE(seuraava->hasFocus());
+    EXPECT_EQ(peli->m.Liikevaihto, 0);
+    EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
+
+    // The next month clears the sheet before printing.
+    ui.Raportti("Matti - Kuukausiraportti : 1.8.1980", {{"Elokuu", 0, 5}});
+    EXPECT_EQ(raportti.Painetut().size(), 1u);
+}
+
+TEST_F(Raporttiikkuna, PörssikurssitPalaavatPankkiin)
+{
+    Sijainen& torpi = Ikkuna("Torpi", false);
+    Sijainen& pankki = Ikkuna("Pankki");
+    peli->m.Liikevaihto = 800;
+
+    ui.Pörssikurssit(" Pörssikurssit :1.7.1980", Rivit());
+    auto& raportti = *static_cast<Raportti*>(pohja.Etsi("Raportti"));
+    EXPECT_FALSE(pankki.isEnabled());
+    ASSERT_EQ(raportti.Painetut().size(), 3u);
+    EXPECT_LT(raportti.Painetut()[0].fontti.pixelSize(), FonttiPikseleinä("Arial", 11.25));
+    EXPECT_DOUBLE_EQ(raportti.Fonttikoko(), 11.25);
+
+    Napsauta("Raportti", "Command1");
+    EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_TRUE(pankki.isVisible());
+    EXPECT_TRUE(pankki.isEnabled());
+    EXPECT_FALSE(torpi.isVisible());
+    EXPECT_EQ(peli->m.Liikevaihto, 800);
+    EXPECT_TRUE(ui.äänet.empty());
+}
+
+} // namespace
+} // namespace torpi::testi
