@@ -134,6 +134,19 @@ struct Hevostalli {
     friend bool operator==(const Hevostalli&, const Hevostalli&) = default;
 };
 
+// The sowing window's plan: hectares of each crop as its plan labels show them, the three care
+// boxes, and the hectares and cost of the last estimate. Not saved.
+struct Kylvö {
+    Taulu<String, 1, 3> suunnitelma{{"0", "0", "0"}};
+    Integer Lannoitetaan = 0;
+    Integer Myrkytetään = 0;
+    Integer Ojitetaan = 0;
+    Long SuunniteltuAla = 0;
+    Long KustannusArvio = 0;
+
+    friend bool operator==(const Kylvö&, const Kylvö&) = default;
+};
+
 // The pending contract offers.
 struct Sopimukset {
     std::vector<String> Sopimuksia; // not saved
@@ -157,6 +170,7 @@ struct Ikkunatila {
     tila::Pankki Pankki;
     tila::Pellot Pellot;
     tila::Hevostalli Hevostalli;
+    tila::Kylvö Kylvö;
     tila::Sopimukset Sopimukset;
     tila::Tilanne Tilanne;
 

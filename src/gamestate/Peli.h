@@ -2,6 +2,7 @@
 // One running game: the record, the state the windows hold for it, and the seams
 // (the player, the random source, the program folder). Every rule takes it by reference.
 #include "core/Satunnainen.h"
+#include "daycycle/Paanakyma.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "platform/Kansio.h"
@@ -15,6 +16,7 @@ struct Peli {
 
     Muuttujat m;
     Ikkunatila ik;
+    Päänäkymä pää; // what the main window shows of the rules
     Pelaaja& ui;
     Satunnainen& rnd;
     Kansio kansio;

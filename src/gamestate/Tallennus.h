@@ -1,15 +1,42 @@
 #pragma once
 // Saved games: the writer and the reader. The name of the game is the text of the save-name
-// box `Kohde` (peli.ik.Tilanne.Kohde).
+// box `Kohde` (peli.ik.Tilanne.Kohde); its files are "\Data\" + name + ".sav" and ".fxf".
+#include <string>
+#include <string_view>
+
+#include "core/Tyypit.h"
+
 namespace torpi {
 
 struct Peli;
+struct Muuttujat;
+struct Ikkunatila;
 
-// Writes the game under the name in `Kohde`. True when both files were written.
+// The place the error dialog names for a failure of the writer and of the reader.
+inline constexpr std::string_view TallennusPaikka = "Moduulissa. Tallennettaessa tilannetta.";
+inline constexpr std::string_view AvausPaikka = "Moduulissa. Avattaessa tilannetta.";
+
+// The name whose saves are not the game offered at start-up.
+inline constexpr std::string_view AutosaveNimi = "Autosave";
+
+// Writes the game under the name in `Kohde`. The new `.sav` and `.fxf` replace the old pair
+// only when both are complete; on any failure the error dialog tells the player, the old pair
+// stays as it was and no work file remains. A hand save (not "Autosave") also becomes the
+// game "\Data\Savetus.dat" offers at start-up. True when the game was saved.
 bool TallennaTilanne(Peli& peli);
 
-// Reads the game named in `Kohde` into the running state. True when the game was read; on
-// any failure the running state is left exactly as it was.
+// Reads the game named in `Kohde` into the running state. A game without its check file,
+// failing its check or holding a line that does not fit is refused with a notice, and the
+// running state stays exactly as it was. True when the game was read.
 bool AvaaTilanne(Peli& peli);
+
+// The two halves of the format, in memory.
+// The `.sav` content of a state: items 1 to 375 and the appended block, scrambled, each line
+// ended by CR LF. Error 5 for a text the file cannot hold, 380 for a control value no reader
+// would take, 6 for a value no reader could read back.
+std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik);
+// Reads `.sav` content into m and ik. Error 13, 6, 62 or 380 at the first line that does not
+// fit its item; m and ik are then half written, so callers read into a copy.
+void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik);
 
 } // namespace torpi

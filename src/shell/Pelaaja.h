@@ -33,9 +33,13 @@ public:
     // The event window `ikkuna`: a picture (a game path, "" for none) and a text.
     // With odota the call returns when the player has closed the window.
     virtual void Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota) = 0;
+    // Hides the event window (the day step does so at its start).
+    virtual void TapahtumaPiilota() {}
 
     // The main window's headline list `Lista`.
     virtual void ListaLisää(const std::string& rivi) = 0;
+    // Adds a line without making the list visible (the Christmas gift's line).
+    virtual void ListaLisääHiljaa(const std::string& rivi) { ListaLisää(rivi); }
     virtual void ListaTyhjennä() = 0;
     virtual void ListaPiilota() = 0;
     virtual void ListaValitseViimeinen() = 0;
@@ -58,6 +62,10 @@ public:
 
     // Whether the report, message or event window shows: a multi-day run stops before a day then.
     virtual bool IkkunaNäkyvissä() const { return false; }
+
+    // `LopetaPeli`: music stopped, display given back, the program ended at once without
+    // saving. The real one does not come back; a fake does, and its caller then stops.
+    virtual void LopetaPeli() {}
 };
 
 } // namespace torpi

@@ -1,0 +1,11 @@
+#include "business/SopimusTarjoukset.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void SopimusTarjoukset(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

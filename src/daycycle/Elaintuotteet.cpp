@@ -1,0 +1,11 @@
+#include "daycycle/Elaintuotteet.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void Eläintuotteet(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

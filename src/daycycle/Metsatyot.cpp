@@ -1,0 +1,11 @@
+#include "daycycle/Metsatyot.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void Metsätyöt(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

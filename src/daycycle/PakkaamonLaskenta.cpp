@@ -1,0 +1,11 @@
+#include "daycycle/PakkaamonLaskenta.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void PakkaamonLaskenta(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

@@ -1,0 +1,11 @@
+#include "daycycle/Ratsastustunnit.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void Ratsastustunnit(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

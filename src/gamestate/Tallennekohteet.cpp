@@ -1,0 +1,192 @@
+#include "gamestate/Tallennekohteet.h"
+
+namespace torpi {
+
+namespace {
+
+// Accessors. `K` is a field of the record, `T` the element Alku + i of a table of the record,
+// `I` a control of a window, `IJ` the i-th of a window's controls in the file's order.
+template <auto Kenttä>
+Paikka K(Muuttujat& m, Ikkunatila&, int)
+{
+    return &(m.*Kenttä);
+}
+
+template <auto Taulukko, int Alku = 0>
+Paikka T(Muuttujat& m, Ikkunatila&, int i)
+{
+    return &(m.*Taulukko)[Alku + i];
+}
+
+template <auto Ikkuna, auto Kenttä>
+Paikka I(Muuttujat&, Ikkunatila& ik, int)
+{
+    return &((ik.*Ikkuna).*Kenttä);
+}
+
+template <auto Ikkuna, const auto& Jäsenet>
+Paikka IJ(Muuttujat&, Ikkunatila& ik, int i)
+{
+    return &((ik.*Ikkuna).*Jäsenet[static_cast<std::size_t>(i)]);
+}
+
+template <auto Kenttä>
+Paikka Automaatti(Muuttujat&, Ikkunatila& ik, int i)
+{
+    return &(ik.Tuotteet.rivit[i].*Kenttä);
+}
+
+Paikka Eläinmäärä(Muuttujat& m, Ikkunatila&, int i)
+{
+    return &m.EläinMäärät[i / 4][i % 4];
+}
+
+// The land rates stand in the order Pelto, Metsä, Joutomaa, Laidunmaa.
+Paikka Maankurssi(Muuttujat& m, Ikkunatila&, int i)
+{
+    constexpr std::array<Maalaji, 4> järjestys{Maalaji::Pelto, Maalaji::Metsä, Maalaji::Joutomaa,
+                                               Maalaji::Laidunmaa};
+    return &m.MaanKurssi[järjestys[static_cast<std::size_t>(i)]];
+}
+
+Paikka Metsurit(Muuttujat&, Ikkunatila& ik, int)
+{
+    return &ik.Pellot.Metsuri_Prioriteetti;
+}
+
+template <int Nro>
+Paikka SopimusTuote(Muuttujat& m, Ikkunatila&, int)
+{
+    return &m.SopimusPaikka[Nro].SopimusTuote;
+}
+
+template <int Nro>
+Paikka SopimusLuku(Muuttujat& m, Ikkunatila&, int i)
+{
+    constexpr std::array<Long Sopimus::*, 4> luvut{&Sopimus::SopimusMäärä, &Sopimus::SopimusTulot,
+                                                   &Sopimus::SopimusSakko, &Sopimus::SopimusJäljellä};
+    return &(m.SopimusPaikka[Nro].*luvut[static_cast<std::size_t>(i)]);
+}
+
+using enum Muoto;
+using M = Muuttujat;
+using IK = Ikkunatila;
+
+constexpr std::array kKohteet{
+    Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, 0, K<&M::TallenneVersio>}, // 1
+    Kohde{"Päivä", Tavu, 1, K<&M::Päivä>},
+    Kohde{"Kuukausi", Tavu, 1, K<&M::Kuukausi>},
+    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>},
+    Kohde{"Vaikeustaso", Tavu, 1, K<&M::Vaikeustaso>}, // 5
+    Kohde{"Tunnettuus", Liukuluku, 1, K<&M::Tunnettuus>},
+    Kohde{"Karisma", Liukuluku, 1, K<&M::Karisma>},
+    Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>},       // 8-11
+    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä},                    // 12-35
+    Kohde{"TuoteVarasto", Liukuluku, 20, T<&M::TuoteVarasto>},        // 36-55
+    Kohde{"TuoteKurssi", Kokonaisluku, 20, T<&M::TuoteKurssi>},         // 56-75
+    Kohde{"MaanKurssi", Pitkä, 4, Maankurssi},                      // 76-79
+    Kohde{"NavetanKoko", Liukuluku, 1, K<&M::NavetanKoko>},           // 80
+    Kohde{"SiilonKoko", Liukuluku, 1, K<&M::SiilonKoko>},
+    Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>},           // 82-85
+    Kohde{"VarastonKoko", Liukuluku, 1, K<&M::VarastonKoko>},         // 86
+    Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>},        // 87-95
+    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>},                   // 96
+    Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>},
+    Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>},
+    Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>},
+    Kohde{"LaidunmaaHa", Liukuluku, 1, K<&M::LaidunmaaHa>},           // 100
+    Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>},                // 101-117
+    Kohde{"RatsastusTulot", Pitkä, 1, K<&M::RatsastusTulot>},       // 118
+    Kohde{"Liikevaihto", Liukuluku, 1, K<&M::Liikevaihto>},
+    Kohde{"RatsastusTuntihinta", Kokonaisluku, 1, K<&M::RatsastusTuntihinta>},
+    Kohde{"Hevostalli.rulla", Rulla, 1, I<&IK::Hevostalli, &tila::Hevostalli::rulla>, 4}, // 121
+    Kohde{"Metsuri_Prioriteetti", Lista, 1, Metsurit},                        // 122-123
+    Kohde{"Käyrät", Lista, 6, IJ<&IK::Käyrät, KäyräSarjat>},                   // 124-135
+    Kohde{"PelaajanNimi", Merkkijono, 1, K<&M::PelaajanNimi>},                    // 136
+    Kohde{"Raha", Liukuluku, 1, K<&M::Raha>},
+    Kohde{"Laina", Liukuluku, 1, K<&M::Laina>},
+    Kohde{"Tili", Liukuluku, 1, K<&M::Tili>},
+    Kohde{"Maksuaika", Tavu, 1, K<&M::Maksuaika>},                            // 140
+    Kohde{"Tuotteet.Myy", Valinta, 20, Automaatti<&tila::Automaattimyynti::Value>},  // 141-160
+    Kohde{"Tuotteet.Tyyli", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
+    Kohde{"Tuotteet.Määrä", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Määrä>}, // 181-200
+    Kohde{"TuoteKysyntä", Liukuluku, 20, T<&M::TuoteKysyntä>},                   // 201-220
+    Kohde{"Tuotteet.rulla", Rulla, 1, I<&IK::Tuotteet, &tila::Tuotteet::rulla>, 1}, // 221
+    Kohde{"Tavoite", Merkkijono, 1, K<&M::Tavoite>},
+    Kohde{"YlityöPäällä", Totuus, 16, T<&M::YlityöPäällä>},                  // 223-238
+    Kohde{"Palkka", Kokonaisluku, 17, T<&M::Palkka>},                              // 239-255
+    Kohde{"Eläimet.Teuras", Valinta, 5, IJ<&IK::Eläimet, TeurasValinnat>},     // 256-260
+    Kohde{"Eläimet.TeurasRaja", Merkkijono, 10, IJ<&IK::Eläimet, TeurasRajat>},    // 261-270
+    Kohde{"Pankki.Vakuutus", Valinta, 5, IJ<&IK::Pankki, Vakuutukset>},        // 271-275
+    Kohde{"TarvikeOstettu", Totuus, 34, T<&M::TarvikeOstettu, 1>},           // 276-309
+    Kohde{"SopimusPaikka(1)", Merkkijono, 1, SopimusTuote<1>},                    // 310
+    Kohde{"SopimusPaikka(1)", Pitkä, 4, SopimusLuku<1>},
+    Kohde{"SopimusPaikka(2)", Merkkijono, 1, SopimusTuote<2>},                    // 315
+    Kohde{"SopimusPaikka(2)", Pitkä, 4, SopimusLuku<2>},
+    Kohde{"SopimusPaikka(3)", Merkkijono, 1, SopimusTuote<3>},                    // 320
+    Kohde{"SopimusPaikka(3)", Pitkä, 4, SopimusLuku<3>},
+    Kohde{"OnnistuneetSopimukset", Kokonaisluku, 1, K<&M::OnnistuneetSopimukset>}, // 325
+    Kohde{"EpäonnistuneetSopimukset", Kokonaisluku, 1, K<&M::EpäonnistuneetSopimukset>},
+    Kohde{"Pellot.Metsitä", Valinta, 1, I<&IK::Pellot, &tila::Pellot::Metsitä>},
+    Kohde{"Lannoitus", Totuus, 1, K<&M::Lannoitus>},
+    Kohde{"RakennusMääräys", Kokonaisluku, 32, T<&M::RakennusMääräys>},            // 329-360
+    Kohde{"KäytäLautoja", Totuus, 1, K<&M::KäytäLautoja>},
+    Kohde{"Tähdet", Tavu, 1, K<&M::Tähdet>},
+    Kohde{"TähtiJärjestelmä", Totuus, 1, K<&M::TähtiJärjestelmä>},
+    Kohde{"KysyntäLaki", Totuus, 1, K<&M::KysyntäLaki>},
+    Kohde{"Auringonpaiste", Liukuluku, 1, K<&M::Auringonpaiste>},                // 365
+    Kohde{"Sademäärä", Liukuluku, 1, K<&M::Sademäärä>},
+    Kohde{"Lämpötila", Kokonaisluku, 1, K<&M::Lämpötila>},
+    Kohde{"TuotantoProsentti", Tavu, 8, T<&M::TuotantoProsentti>},            // 368-375
+};
+
+// Version 1 of the appended block: the loan's rate, the planted forest, the month's running
+// counters that the month end settles, and the flags and rate the items above leave out.
+constexpr std::array kLisäkohteet{
+    Kohde{"LainaKorko", Liukuluku, 1, K<&M::LainaKorko>},
+    Kohde{"IstutettavaMetsäHa", Liukuluku, 1, K<&M::IstutettavaMetsäHa>},
+    Kohde{"KasvavaMetsäHa", Liukuluku, 1, K<&M::KasvavaMetsäHa>},
+    Kohde{"Verovähennykset", Pitkä, 1, K<&M::Verovähennykset>},
+    Kohde{"Sähkönkulutus", Liukuluku, 1, K<&M::Sähkönkulutus>},
+    Kohde{"Vedenkulutus", Liukuluku, 1, K<&M::Vedenkulutus>},
+    Kohde{"Ylityökorvaukset", Liukuluku, 1, K<&M::Ylityökorvaukset>},
+    Kohde{"Syönnit", Pitkä, 6, T<&M::Syönnit>},
+    Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>},
+    Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>},
+    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>},
+    Kohde{"PakkaamoKapasiteetti", Liukuluku, 1, K<&M::PakkaamoKapasiteetti>},
+    Kohde{"PakkaamoLaatu", Liukuluku, 1, K<&M::PakkaamoLaatu>},
+    Kohde{"KuunRehuTuotto", Pitkä, 1, K<&M::KuunRehuTuotto>},
+    Kohde{"KuunViljaRehuksi", Pitkä, 1, K<&M::KuunViljaRehuksi>},
+    Kohde{"KuunViljaNosto", Pitkä, 1, K<&M::KuunViljaNosto>},
+    Kohde{"KuunPuunKaato", Pitkä, 1, K<&M::KuunPuunKaato>},
+    Kohde{"YlityöPäällä(16)", Totuus, 1, T<&M::YlityöPäällä, 16>},
+    Kohde{"TuotantoProsentti(8)", Tavu, 1, T<&M::TuotantoProsentti, 8>},
+    Kohde{"PalkkaSovittu", Totuus, 17, T<&M::PalkkaSovittu>},
+};
+
+constexpr int Määrä(std::span<const Kohde> kohteet, bool rivit)
+{
+    int n = 0;
+    for (const Kohde& k : kohteet)
+        n += k.muoto == Lista && !rivit ? 2 * k.määrä : k.määrä;
+    return n;
+}
+static_assert(Määrä(kKohteet, false) == 375);
+static_assert(Määrä(kKohteet, true) == 368);
+static_assert([] {
+    for (const Kohde& k : kLisäkohteet)
+        if (k.muoto == Lista || k.muoto == Valinta || k.muoto == Rulla)
+            return false; // the block holds plain fields only
+    return true;
+}());
+
+} // namespace
+
+std::span<const Kohde> Kohteet() { return kKohteet; }
+std::span<const Kohde> Lisäkohteet() { return kLisäkohteet; }
+
+int KohteidenMäärä(std::span<const Kohde> kohteet) { return Määrä(kohteet, false); }
+int RivienMäärä(std::span<const Kohde> kohteet) { return Määrä(kohteet, true); }
+
+} // namespace torpi

@@ -1,0 +1,115 @@
+// The saved-game writer: the item table's values as lines, scrambled, with the check file.
+#include <limits>
+
+#include "core/Luvut.h"
+#include "core/Merkisto.h"
+#include "core/Virhe.h"
+#include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
+#include "gamestate/Tallennenimi.h"
+#include "gamestate/Tallennus.h"
+#include "gamestate/TallennusMuoto.h"
+#include "gamestate/TallennusTiedostot.h"
+#include "shell/Vikailmoitus.h"
+
+namespace torpi {
+
+namespace {
+
+class Kirjoittaja {
+public:
+    void Rivi(std::string_view rivi)
+    {
+        sisältö_ += Sekoita(rivi);
+        sisältö_ += "\r\n";
+    }
+
+    void Arvo(const Kohde& k, Paikka p)
+    {
+        switch (k.muoto) {
+        case Muoto::Tavu: Rivi(TiedostoLuku(*std::get<Byte*>(p))); break;
+        case Muoto::Kokonaisluku: Rivi(TiedostoLuku(*std::get<Integer*>(p))); break;
+        case Muoto::Pitkä: Rivi(TiedostoLuku(*std::get<Long*>(p))); break;
+        case Muoto::Liukuluku: Rivi(TiedostoLuku(*std::get<Single*>(p))); break;
+        case Muoto::Totuus: Rivi(TiedostoTotuus(*std::get<Boolean*>(p))); break;
+        case Muoto::Merkkijono: Rivi(*std::get<String*>(p)); break;
+        case Muoto::Valinta:
+        case Muoto::Rulla: {
+            // A position no reader would take back is refused here, not found at the next load.
+            const Integer arvo = *std::get<Integer*>(p);
+            const Integer ylä = k.muoto == Muoto::Valinta ? Integer{1} : k.ylä;
+            if (arvo < 0 || arvo > ylä)
+                Heitä(virhe::Ominaisuus);
+            Rivi(TiedostoLuku(arvo));
+            break;
+        }
+        case Muoto::Lista: {
+            const auto& lista = *std::get<std::vector<String>*>(p);
+            if (lista.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
+                Heitä(virhe::Ylivuoto);
+            Rivi(TiedostoLuku(static_cast<long long>(lista.size())));
+            for (const String& merkintä : lista)
+                Rivi(merkintä);
+            break;
+        }
+        }
+    }
+
+    void Kohteet(std::span<const Kohde> kohteet, Muuttujat& m, Ikkunatila& ik)
+    {
+        for (const Kohde& k : kohteet)
+            for (int i = 0; i < k.määrä; ++i)
+                Arvo(k, k.paikka(m, ik, i));
+    }
+
+    std::string Valmis() && { return std::move(sisältö_); }
+
+private:
+    std::string sisältö_;
+};
+
+} // namespace
+
+std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik)
+{
+    // The table's accessors reach fields for reading and writing alike; the writer only reads,
+    // from its own copy.
+    Muuttujat mk = m;
+    Ikkunatila ikk = ik;
+    Kirjoittaja k;
+    k.Kohteet(Kohteet(), mk, ikk);
+    k.Rivi(TiedostoLuku(LisäosanVersio));
+    k.Rivi(TiedostoLuku(RivienMäärä(Lisäkohteet())));
+    k.Kohteet(Lisäkohteet(), mk, ikk);
+    return std::move(k).Valmis();
+}
+
+bool TallennaTilanne(Peli& peli)
+{
+    VartioituAjo ajo(peli, std::string(TallennusPaikka));
+    const String nimi = peli.ik.Tilanne.Kohde;
+    try {
+        if (!KelvollinenNimi(nimi))
+            Heitä(virhe::Tiedostonimi);
+        const std::string sav = KirjoitaTallenne(peli.m, peli.ik);
+        KorvaaTiedostot({
+            {peli.kansio.Kohde(TallennePolku(nimi, ".sav")), sav},
+            {peli.kansio.Kohde(TallennePolku(nimi, ".fxf")), Tarkiste(sav) + "\r\n"},
+        });
+    } catch (const Virhe& v) {
+        IlmoitaJaJatka(peli, v);
+        return false;
+    }
+    if (nimi != AutosaveNimi) {
+        // The game is saved by now; a failure here only loses the start screen's offer.
+        try {
+            KorvaaTiedostot({{peli.kansio.Kohde(SavetusPolku), KoodaaYksitavuiseksi(nimi) + "\r\n"}});
+        } catch (const Virhe& v) {
+            IlmoitaJaJatka(peli, v);
+        }
+    }
+    ajo.Valmis();
+    return true;
+}
+
+} // namespace torpi

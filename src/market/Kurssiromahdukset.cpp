@@ -1,0 +1,11 @@
+#include "market/Kurssiromahdukset.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void Kurssiromahdukset(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

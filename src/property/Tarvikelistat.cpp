@@ -1,0 +1,10 @@
+#include "property/Tarvikelistat.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+// The lists come with the equipment shop; until then ownership lives in `TarvikeOstettu` alone.
+void TäytäTarvikelistat(Peli& /*peli*/) {}
+
+} // namespace torpi

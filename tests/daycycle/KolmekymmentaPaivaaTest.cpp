@@ -1,0 +1,158 @@
+// Golden test: a fixed new game played thirty days headless, its record dumped as text and
+// compared with the committed expected text. When a change to the day's rules is meant to
+// change the game, regenerate the file on purpose:
+//   TORPI_PAIVITA_KULTA=1 torpi_core_tests --gtest_filter='Kulta.*'
+// and read the diff before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "core/Luvut.h"
+#include "daycycle/PaivaTesti.h"
+#include "daycycle/Paivavalikko.h"
+#include "daycycle/Paivitalukemat.h"
+#include "daycycle/SeuraavaPaiva.h"
+#include "gamestate/Asetukset.h"
+#include "gamestate/LatausNayttoTesti.h"
+#include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
+#include "gamestate/UusiPeli.h"
+
+namespace torpi {
+namespace {
+
+const std::string Odotettu = std::string(TORPI_FIXTURES) + "/../daycycle/KolmekymmentaPaivaa.txt";
+
+std::string Arvo(const Paikka& paikka)
+{
+    return std::visit(
+        [](auto* p) -> std::string {
+            using T = std::remove_cvref_t<decltype(*p)>;
+            if constexpr (std::is_same_v<T, String>) {
+                return "\"" + *p + "\"";
+            } else if constexpr (std::is_same_v<T, std::vector<String>>) {
+                std::string t = "[";
+                for (std::size_t i = 0; i < p->size(); ++i)
+                    t += (i ? ", \"" : "\"") + (*p)[i] + "\"";
+                return t + "]";
+            } else if constexpr (std::is_same_v<T, Byte>) {
+                return std::to_string(*p);
+            } else {
+                return Teksti(*p);
+            }
+        },
+        paikka);
+}
+
+void Tulosta(std::ostream& o, Peli& peli, std::span<const Kohde> kohteet)
+{
+    for (const Kohde& k : kohteet) {
+        o << k.nimi << ":";
+        for (int i = 0; i < k.määrä; ++i)
+            o << " " << Arvo(k.paikka(peli.m, peli.ik, i));
+        o << "\n";
+    }
+}
+
+// The record and what the main window shows, as text.
+std::string Tuloste(Peli& peli)
+{
+    std::ostringstream o;
+    Tulosta(o, peli, Kohteet());
+    Tulosta(o, peli, Lisäkohteet());
+    const Muuttujat& m = peli.m;
+    const Päänäkymä& pää = peli.pää;
+    o << "Vuodenaika: " << m.Vuodenaika << "\nPilvisyys: " << m.Pilvisyys << "\nViikonloppu: "
+      << Teksti(m.Viikonloppu) << "\nHygienia: " << m.Hygienia << "\nVirheMäärä: " << m.VirheMäärä << "\n";
+    o << "Lukemat: " << pää.Rahaz << " | " << pää.Päiväz << "." << pää.Kuukausiz << "." << pää.Vuosiz << " | "
+      << pää.Vuodenaikaz << " | mittarit";
+    for (Long p : pää.mittarit)
+        o << " " << p;
+    o << "\nSää: " << pää.SääKuva << " | " << pää.AsteLuku << " | " << std::hex << pää.AsteLukuVäri << std::dec
+      << "\nNapit: " << pää.Nappi_Valittu1 << " | " << pää.Taustakuva << " | Hepotalli " << pää.Hepotalli
+      << " | liikevaihto " << pää.liikevaihtoNäkyvissä << " " << pää.liikevaihtoz << "\n"
+      << pää.Label7 << " " << pää.Label8 << "\n";
+    return o.str();
+}
+
+TEST(Kulta, KolmekymmentäPäivääUudestaPelistä)
+{
+    testi::PäiväPelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{}};
+    testi::KirjaavaNäyttö näyttö;
+    Alkuasetukset alku;
+    UusiPeliValinnat valinnat;
+    valinnat.nimi = "Matti";
+    valinnat.tehtävä = "Vapaa ura, ei rajoituksia";
+    valinnat.vaikeustaso = "Normaali";
+    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    // The windows show the main window and refresh its readouts.
+    peli.pää.näkyvissä = true;
+    Päivitälukemat(peli);
+
+    std::ostringstream kulku;
+    for (int päivä = 1; päivä <= 30; ++päivä) {
+        ASSERT_TRUE(SeuraavaPäivä(peli)) << "day " << päivä;
+        const Muuttujat& m = peli.m;
+        kulku << päivä << ": " << int(m.Päivä) << "." << int(m.Kuukausi) << "." << m.Vuosi << " "
+              << peli.pää.AsteLuku << " kuva " << peli.pää.SääKuva << " sähkö " << Teksti(m.Sähkönkulutus)
+              << " vesi " << Teksti(m.Vedenkulutus) << " raha " << peli.pää.Rahaz << "\n";
+    }
+    std::string teksti = kulku.str() + "\n" + Tuloste(peli) + "\nPelaaja:\n";
+    for (const std::string& k : ui.kutsut)
+        if (k != "Lista piilota" && k != "Tapahtuma piilota" && k != "Lista valitse viimeinen")
+            teksti += k + "\n";
+
+    if (std::getenv("TORPI_PAIVITA_KULTA")) {
+        std::ofstream(Odotettu, std::ios::binary) << teksti;
+        GTEST_SKIP() << "wrote " << Odotettu;
+    }
+    std::ifstream tiedosto(Odotettu, std::ios::binary);
+    ASSERT_TRUE(tiedosto) << "missing " << Odotettu;
+    std::stringstream odotettu;
+    odotettu << tiedosto.rdbuf();
+    EXPECT_EQ(teksti, odotettu.str());
+}
+
+// Weeks to July, then months to the new year, the player closing whatever window a run
+// stopped at. Each run stops only where it must.
+TEST(Kulta, ViikoinJaKuukausinUudenVuodenYli)
+{
+    testi::PäiväPelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{}};
+    testi::KirjaavaNäyttö näyttö;
+    UusiPeliValinnat valinnat;
+    valinnat.nimi = "Maija";
+    valinnat.tehtävä = "Kerää miljoonasta käteistä";
+    valinnat.vaikeustaso = "Helppo";
+    ASSERT_TRUE(UusiPeli(peli, Alkuasetukset{}, valinnat, näyttö));
+    peli.pää.näkyvissä = true;
+    Muuttujat& m = peli.m;
+
+    const auto Aja = [&](std::string_view valinta, int enintään) {
+        ui.tapahtumaNäkyvissä = ui.raporttiNäkyvissä = false;
+        const int päiviä = KulutaPäiviä(peli, valinta);
+        EXPECT_GE(päiviä, 1);
+        EXPECT_LE(päiviä, enintään);
+        if (päiviä < enintään)
+            EXPECT_TRUE(ui.IkkunaNäkyvissä());
+    };
+    while (m.Kuukausi < 7)
+        Aja(KulutaViikko, 8);
+    while (m.Vuosi == 1980)
+        Aja(KulutaKuukausi, 31);
+    EXPECT_EQ(m.Kuukausi, 1);
+    EXPECT_EQ(m.Vuodenaika, "Talvi");
+    EXPECT_LE(m.Päivä, 31);
+    EXPECT_FALSE(PäiväKäynnissä(peli));
+}
+
+} // namespace
+} // namespace torpi
