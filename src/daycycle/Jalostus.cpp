@@ -1,11 +1,174 @@
 #include "daycycle/Jalostus.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+
+#include "core/Luvut.h"
+#include "core/Satunnainen.h"
+#include "daycycle/Tyovuoro.h"
+#include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {
 
-void Jalostus(Peli& /*peli*/)
+namespace {
+
+// A processing plant: each worker's amount a = Int(Rnd × vaihtelu) + perus + motivation + x
+// + one per owned device, cut by the production limit, taken from `raaka` when it holds more
+// than a, and added to `tuote` as a × kerroin (the new stock rounded when `pyöristä`).
+struct Jalostamo {
+    Rakennuslaji laitos;
+    Ammatti ammatti;
+    int vaihtelu;
+    int perus;
+    std::array<std::optional<Tarvikelaji>, 2> laitteet;
+    Tuote raaka;
+    Tuote tuote;
+    double kerroin;
+    bool pyöristä;
+    Ylityötaksa taksa;
+};
+
+constexpr std::nullopt_t Ei = std::nullopt;
+using T = Tarvikelaji;
+
+// The sawmill first: the seasonal work comes between it and the rest.
+constexpr Jalostamo Jalostamot[] = {
+    {Rakennuslaji::Saha, Ammatti::Kirvesmies, 3, 4, {Ei, Ei}, Tuote::Puu, Tuote::Lauta, 1.3, true, {50, 15}},
+    {Rakennuslaji::Meijeri, Ammatti::Meijerityöntekijä, 3, 6, {Ei, Ei}, Tuote::Maito, Tuote::Juusto, 0.65, true,
+     {55, 20}},
+    {Rakennuslaji::Mylly, Ammatti::Mylläri, 3, 4, {T::SuuriLämminvesivaraaja, Ei}, Tuote::Vilja, Tuote::Jauho, 2,
+     false, {50, 15}},
+    {Rakennuslaji::Ompelimo, Ammatti::Ompelija, 2, 4, {T::Kutomakone, T::Teollisuusrukki}, Tuote::Villa,
+     Tuote::Vaate, 0.75, true, {50, 15}},
+    {Rakennuslaji::Leipomo, Ammatti::Leipuri, 5, 5, {T::Teollisuusuuni, T::SuuriLämminvesivaraaja}, Tuote::Jauho,
+     Tuote::Leipä, 1.2, true, {50, 15}},
+    {Rakennuslaji::Teurastamo, Ammatti::Teurastaja, 6, 3, {Ei, Ei}, Tuote::Liha, Tuote::Makkara, 1, false,
+     {50, 15}},
+    {Rakennuslaji::Viinitehdas, Ammatti::Viinimestari, 6, 4, {T::Käymissäiliö, T::SuuriLämminvesivaraaja},
+     Tuote::Marja, Tuote::Viini, 0.8, true, {50, 15}},
+};
+
+int Taso(const Muuttujat& m, Rakennuslaji laitos)
 {
+    return m.RakennusKoko[LaitosKohta(laitos)];
+}
+
+void Lisää(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
+{
+    const double uusi = m.TuoteVarasto[tuote] + määrä;
+    m.TuoteVarasto[tuote] = SingleArvo(pyöristä ? PyöristäTasan(uusi) : uusi);
+}
+
+// The bakery's pastries, in the same pass after the bread: eggs and flour, both beyond a.
+void Leivokset(Muuttujat& m, double a)
+{
+    if (!(m.TuoteVarasto[Tuote::Kananmuna] > a && m.TuoteVarasto[Tuote::Jauho] > a))
+        return;
+    Lisää(m, Tuote::Jauho, -a);
+    Lisää(m, Tuote::Kananmuna, -a);
+    Lisää(m, Tuote::Leivos, a * 0.8, true);
+}
+
+void Jalosta(Peli& peli, const Jalostamo& j)
+{
+    Muuttujat& m = peli.m;
+    if (Taso(m, j.laitos) <= 0 || !Töissä(m, j.ammatti))
+        return;
+    int laitteita = 0;
+    for (const auto& laite : j.laitteet)
+        laitteita += laite && m.TarvikeOstettu[*laite] ? 1 : 0;
+    const int raja = m.TuotantoProsentti[TuotantoKohta(j.laitos)];
+
+    Työvuoro(peli, j.ammatti, j.taksa, [&](int x) {
+        const double a0 = Arvo(peli.rnd, j.vaihtelu) + j.perus + m.Työmotivaatio[j.ammatti] + x + laitteita;
+        const double a = static_cast<double>(Jako(a0 * raja, 100));
+        if (!(m.TuoteVarasto[j.raaka] > a))
+            return;
+        Lisää(m, j.raaka, -a);
+        Lisää(m, j.tuote, a * j.kerroin, j.pyöristä);
+        if (j.laitos == Rakennuslaji::Leipomo)
+            Leivokset(m, a);
+    });
+}
+
+// Grain from the fields, with manure when the player spreads it: up to a unit a hectare.
+void Pellot(Peli& peli, double kasvu)
+{
+    Muuttujat& m = peli.m;
+    if (!(m.PeltoHa > 0))
+        return;
+    double lanta = 0;
+    if (m.Lannoitus) {
+        lanta = std::min<double>(m.PeltoHa, static_cast<double>(Jako(m.TuoteVarasto[Tuote::Lannoite], 3)));
+        Lisää(m, Tuote::Lannoite, -lanta);
+    }
+    double sato = 0;
+    const Long kierrokset = LongArvo(m.PeltoHa) + 1;
+    for (Long i = 0; i < kierrokset; ++i)
+        sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
+    Lisää(m, Tuote::Vilja, Int(sato));
+    m.KuunViljaNosto = LongArvo(m.KuunViljaNosto + sato);
+}
+
+// The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a
+// working bee garden grows by the berry garden's level, the berries by both.
+void Kausityöt(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    Single kasvu = Kasvukerroin(m);
+    const auto kasvaa = [&](Rakennuslaji laitos) {
+        if (Taso(m, laitos) > 0)
+            kasvu = SingleArvo(kasvu + Taso(m, laitos));
+    };
+
+    if (Taso(m, Rakennuslaji::Mehiläistarha) > 0 && Töissä(m, Ammatti::Mehiläishoitaja)) {
+        kasvaa(Rakennuslaji::Marjatarha);
+        const Integer motivaatio = m.Työmotivaatio[Ammatti::Mehiläishoitaja];
+        Työvuoro(peli, Ammatti::Mehiläishoitaja, {50, 15}, [&](int x) {
+            Lisää(m, Tuote::Hunaja, Int((kasvu + 6.0) * peli.rnd.Rnd()) + motivaatio + x + 1);
+        });
+    }
+    const Integer motivaatio = m.Työmotivaatio[Ammatti::Puutarhuri];
+    if (Taso(m, Rakennuslaji::Kasvihuone) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
+        Työvuoro(peli, Ammatti::Puutarhuri, {50, 20}, [&](int x) {
+            Lisää(m, Tuote::Vihannes, Int(kasvu * peli.rnd.Rnd() + 1) + motivaatio + x + 1);
+        });
+    }
+    if (Taso(m, Rakennuslaji::Marjatarha) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
+        kasvaa(Rakennuslaji::Mehiläistarha);
+        Työvuoro(peli, Ammatti::Puutarhuri, {50, 15}, [&](int x) {
+            Lisää(m, Tuote::Marja, Int(kasvu * 2.0 + peli.rnd.Rnd() * 7) + motivaatio + x);
+        });
+    }
+    Pellot(peli, kasvu);
+}
+
+} // namespace
+
+Single Kasvukerroin(const Muuttujat& m)
+{
+    // A Single through every step, as the factor is kept.
+    Single kasvu = m.Vuodenaika == vuodenaika::Kevät ? 3 : m.Vuodenaika == vuodenaika::Kesä ? 5
+                 : m.Vuodenaika == vuodenaika::Syksy ? 6 : 0;
+    if (m.TarvikeOstettu[Tarvikelaji::Kastelujärjestelmä])
+        kasvu = SingleArvo(kasvu + 1.0);
+    const double lämpö = (m.Lämpötila + 32) * 0.02;
+    if (lämpö >= 0)
+        kasvu = SingleArvo(kasvu + lämpö);
+    return SingleArvo(kasvu + static_cast<double>(m.Sademäärä) * m.Auringonpaiste * 0.2);
+}
+
+void Jalostus(Peli& peli)
+{
+    const std::span<const Jalostamo> jalostamot(Jalostamot);
+    Jalosta(peli, jalostamot.front());
+    if (peli.m.Vuodenaika != vuodenaika::Talvi)
+        Kausityöt(peli);
+    for (const Jalostamo& j : jalostamot.subspan(1))
+        Jalosta(peli, j);
 }
 
 } // namespace torpi

@@ -1,11 +1,14 @@
 #pragma once
-// The month end: settlement, the monthly report, history, autosave and the turn of the month.
+// The month end: settlement, the monthly report, history, the turn of the month and the autosave.
 namespace torpi {
 
 struct Peli;
 
-// Runs inside the day step once the day has passed the month's length. Its errors go to the
-// day step's handler.
+// Runs inside the day step once the day has passed the month's length, under the day step's
+// place text. A failing step goes to the error dialog: on Yes the month end goes on with its
+// next step; on No the rest of the settlement is skipped, but the calendar still turns, so
+// the next day never settles the same month again. The report goes to the player through
+// `Pelaaja::Raportti`; the autosave runs last, and only after a whole month end.
 void Kuukaudenvaihde(Peli& peli);
 
 } // namespace torpi

@@ -1,11 +1,62 @@
 #include "daycycle/Metsatyot.h"
 
+#include <string>
+
+#include "core/Luvut.h"
+#include "core/Satunnainen.h"
+#include "daycycle/Tyovuoro.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {
 
-void Metsätyöt(Peli& /*peli*/)
+namespace {
+
+constexpr Ammatti Metsuri = Ammatti::Metsuri;
+constexpr Ylityötaksa MetsurinTaksa{50, 15};
+
+void Kaato(Peli& peli)
 {
+    Muuttujat& m = peli.m;
+    const bool kone = m.TarvikeOstettu[Tarvikelaji::Metsäkone];
+    // The hectare falls by one share per lumberjack for every lumberjack who fells.
+    const double osuus = (kone ? 2.0 : 1.0) * m.Työläiset[Metsuri];
+    Työvuoro(peli, Metsuri, MetsurinTaksa, [&](int x) {
+        double kaadettu = Arvo(peli.rnd, 2) + 2 + m.Työmotivaatio[Metsuri] + x + 1;
+        if (kone)
+            kaadettu += Arvo(peli.rnd, 3) + 1;
+        // Fewer trees left than one would fell: the hectare is cleared and brings in nothing.
+        if (m.PuitaJäljellä - kaadettu >= 0) {
+            m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
+            m.PuitaJäljellä = LongArvo(m.PuitaJäljellä - osuus);
+            m.KuunPuunKaato = LongArvo(m.KuunPuunKaato + osuus);
+        } else {
+            m.PuitaJäljellä = 0;
+        }
+    });
+}
+
+} // namespace
+
+void Metsätyöt(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    if (m.Työläiset[Metsuri] <= 0)
+        return;
+    if (m.MetsäHa >= 0 && Töissä(m, Metsuri))
+        Kaato(peli);
+
+    if (m.MetsäHa > 0 && m.PuitaJäljellä < 1) {
+        m.PuitaJäljellä = 100;
+        m.MetsäHa = SingleArvo(m.MetsäHa - 1.0);
+        m.JoutomaaHa = SingleArvo(m.JoutomaaHa + 1.0);
+    }
+    if (m.MetsäHa < 1) {
+        if (m.PuitaJäljellä > 2 && m.PuitaJäljellä < 50)
+            peli.ui.ListaLisää("Metsurisi on kaatanut lähes kaiken metsäsi. " + std::to_string(m.PuitaJäljellä) +
+                               " % jäljellä.");
+        else if (m.PuitaJäljellä <= 2)
+            peli.ui.ListaLisää("Metsurisi on kaatanut kaiken metsäsi.");
+    }
 }
 
 } // namespace torpi

@@ -21,9 +21,10 @@ inline constexpr std::string_view EiRuokaa =
 // Runs the chosen entry: 8 days for "Kuluta viikko", 31 for "Kuluta kuukausi", none for any
 // other. Before each day it stops when the report, the message box or the event window
 // shows, or when the silo holds less than 1 of fodder (with a notice when no day has run
-// yet); it also stops after a day the player left at an error. `väliaika` runs before each
-// day: the window lets pending events run once and sleeps 1 ms. Nothing runs while a day
-// or another run is under way. Returns the number of days started.
+// yet); it also stops after a day the player left at an error or on which the goal was
+// reached. `väliaika` runs before each day: the window lets pending events run once and
+// sleeps 1 ms. Nothing runs while a day or another run is under way. Returns the number of
+// days started.
 int KulutaPäiviä(Peli& peli, std::string_view valinta, const std::function<void()>& väliaika = {});
 
 } // namespace torpi

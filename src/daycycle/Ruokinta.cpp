@@ -1,20 +1,126 @@
 #include "daycycle/Ruokinta.h"
 
+#include <string>
+
+#include "core/Luvut.h"
+#include "core/Satunnainen.h"
+#include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {
 
-Long Rehuntarve(const Muuttujat& /*m*/)
+namespace {
+
+// An adult class's ration per pass: perus + (Int(Rnd × vaihtelu) + lisä), the bracket times
+// the silo share for grazers; vaihtelu 0 is a fixed ration without a draw.
+struct Ruokaryhmä {
+    Eläinlaji laji;
+    Eläinluokka luokka;
+    int perus;
+    int vaihtelu;
+    int lisä;
+    bool laiduntaa;
+};
+constexpr Ruokaryhmä Ruokaryhmät[] = {
+    {Eläinlaji::Nauta, Eläinluokka::Naaras, 3, 3, 2, true},
+    {Eläinlaji::Nauta, Eläinluokka::Uros, 3, 3, 2, true},
+    {Eläinlaji::Hevonen, Eläinluokka::Naaras, 2, 3, 2, true},
+    {Eläinlaji::Hevonen, Eläinluokka::Uros, 2, 3, 2, true},
+    {Eläinlaji::Sika, Eläinluokka::Naaras, 2, 2, 2, false},
+    {Eläinlaji::Sika, Eläinluokka::Uros, 2, 2, 2, false},
+    {Eläinlaji::Lammas, Eläinluokka::Naaras, 1, 2, 2, true},
+    {Eläinlaji::Lammas, Eläinluokka::Uros, 1, 2, 2, true},
+    {Eläinlaji::Kettu, Eläinluokka::Naaras, 0, 2, 1, false},
+    {Eläinlaji::Kettu, Eläinluokka::Uros, 0, 2, 1, false},
+    {Eläinlaji::Siipikarja, Eläinluokka::Naaras, 1, 0, 0, false},
+    {Eläinlaji::Siipikarja, Eläinluokka::Uros, 1, 0, 0, false},
+};
+
+double Lajissa(const Muuttujat& m, Eläinlaji laji)
 {
-    return 0;
+    double n = 0;
+    for (Long määrä : m.EläinMäärät[laji])
+        n += määrä;
+    return n;
 }
 
-void Ruokinta(Peli& /*peli*/)
+double Aikuiset(const Muuttujat& m, Eläinlaji laji)
 {
+    const auto& määrät = m.EläinMäärät[laji];
+    return static_cast<double>(määrät[Eläinluokka::Naaras]) + määrät[Eläinluokka::Uros];
 }
 
-void RehuVaroitukset(Peli& /*peli*/, Long /*rehuntarve*/)
+} // namespace
+
+Long Rehuntarve(const Muuttujat& m)
 {
+    const auto& ketut = m.EläinMäärät[Eläinlaji::Kettu];
+    const double tarve = (Lajissa(m, Eläinlaji::Nauta) + Lajissa(m, Eläinlaji::Hevonen)) * 5 +
+                         (Lajissa(m, Eläinlaji::Sika) + Lajissa(m, Eläinlaji::Lammas)) * 3 +
+                         static_cast<double>(ketut[Eläinluokka::Naaras]) + ketut[Eläinluokka::Nuori] +
+                         ketut[Eläinluokka::Vastasyntynyt] + ketut[Eläinluokka::Uros] * 2.0 +
+                         Lajissa(m, Eläinlaji::Siipikarja) * 0.5;
+    return LongArvo(tarve);
+}
+
+double SiilonOsuus(const Muuttujat& m)
+{
+    if (!(m.LaidunmaaHa > 0))
+        return 1;
+    const double laiduntajia =
+        Aikuiset(m, Eläinlaji::Nauta) + Aikuiset(m, Eläinlaji::Lammas) + Aikuiset(m, Eläinlaji::Hevonen);
+    double s = laiduntajia > 0 ? laiduntajia / (m.LaidunmaaHa * 10.0) * 100 : 0;
+    if (s > 90)
+        s = 90;
+    else if (s < 40)
+        s = 40;
+    if (m.Vuodenaika == vuodenaika::Kevät)
+        s += 10;
+    else if (m.Vuodenaika == vuodenaika::Syksy)
+        s -= 10;
+    else if (m.Vuodenaika != vuodenaika::Kesä)
+        s = 100;
+    return s * 0.01;
+}
+
+void Ruokinta(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    const double s = SiilonOsuus(m);
+    for (const Ruokaryhmä& r : Ruokaryhmät) {
+        const Long n = m.EläinMäärät[r.laji][r.luokka];
+        if (n <= 0)
+            continue;
+        double syöty = 0;
+        for (Long i = 0; i <= n; ++i) {
+            double annos = r.perus;
+            if (r.vaihtelu > 0)
+                annos += (Arvo(peli.rnd, r.vaihtelu) + r.lisä) * (r.laiduntaa ? s : 1.0);
+            syöty += annos;
+        }
+        Single& rehu = m.TuoteVarasto[Tuote::Rehu];
+        rehu = SingleArvo(rehu - syöty);
+        Long& syönnit = m.Syönnit[r.laji];
+        syönnit = LongArvo(syönnit + syöty);
+    }
+}
+
+void RehuVaroitukset(Peli& peli, Long rehuntarve)
+{
+    const Muuttujat& m = peli.m;
+    const Single rehu = m.TuoteVarasto[Tuote::Rehu];
+    if (!(rehu < rehuntarve * 4.0))
+        return;
+    const std::string r = std::to_string(LongArvo(rehu));
+    const bool ostaa = peli.ik.Tuotteet.OstaRehu().Value == 1;
+    if (m.Raha > 0)
+        peli.ui.ListaLisää("Rehua jäljellä " + r + " Kg!!");
+    else if (ostaa && m.Työläiset[Ammatti::Kirjanpitäjä] >= 1)
+        peli.ui.ListaLisää("Rehua jäljellä " + r + " Kg ja rahat loppu!");
+    else if (ostaa)
+        peli.ui.ListaLisää("Rehua " + r + " Kg, Rehun automaattiostoon ei varaa!");
+    else
+        peli.ui.ListaLisää("Rehua jäljellä " + r + " Kg eikä ole varaa ostaa lisää.");
 }
 
 } // namespace torpi

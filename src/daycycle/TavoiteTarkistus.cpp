@@ -1,11 +1,39 @@
 #include "daycycle/TavoiteTarkistus.h"
 
+#include <string>
+
 #include "gamestate/Peli.h"
+#include "gamestate/UusiPeli.h"
+#include "status/LoppuJuttu.h"
 
 namespace torpi {
 
-void TavoiteTarkistus(Peli& /*peli*/)
+namespace {
+
+constexpr std::string_view Miljoona = Tehtävät[1].tavoite;
+constexpr std::string_view KymmenenVuotta = Tehtävät[2].tavoite;
+
+} // namespace
+
+bool TavoiteSaavutettu(const Muuttujat& m)
 {
+    if (m.Tavoite == Miljoona)
+        return static_cast<double>(m.Tili) + m.Raha - m.Laina >= 1000000;
+    if (m.Tavoite == KymmenenVuotta)
+        return m.Vuosi == 1990;
+    return false;
+}
+
+void TavoiteTarkistus(Peli& peli)
+{
+    // The goal is told on the day it is reached; a goal that is lost again can be reached anew.
+    const bool ennen = peli.pää.tavoiteSaavutettu;
+    peli.pää.tavoiteSaavutettu = TavoiteSaavutettu(peli.m);
+    if (ennen || !peli.pää.tavoiteSaavutettu)
+        return;
+    const bool miljoona = peli.m.Tavoite == Miljoona;
+    peli.ui.Ilmoitus(std::string(miljoona ? MiljoonaSaavutettu : KymmenenVuottaSaavutettu), "Torpi");
+    LoppuJuttu(peli);
 }
 
 } // namespace torpi

@@ -9,10 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <type_traits>
-#include <variant>
 
 #include "core/Luvut.h"
+#include "daycycle/KultaTuloste.h"
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
 #include "daycycle/Paivitalukemat.h"
@@ -20,65 +19,12 @@
 #include "gamestate/Asetukset.h"
 #include "gamestate/LatausNayttoTesti.h"
 #include "gamestate/Peli.h"
-#include "gamestate/Tallennekohteet.h"
 #include "gamestate/UusiPeli.h"
 
 namespace torpi {
 namespace {
 
 const std::string Odotettu = std::string(TORPI_FIXTURES) + "/../daycycle/KolmekymmentaPaivaa.txt";
-
-std::string Arvo(const Paikka& paikka)
-{
-    return std::visit(
-        [](auto* p) -> std::string {
-            using T = std::remove_cvref_t<decltype(*p)>;
-            if constexpr (std::is_same_v<T, String>) {
-                return "\"" + *p + "\"";
-            } else if constexpr (std::is_same_v<T, std::vector<String>>) {
-                std::string t = "[";
-                for (std::size_t i = 0; i < p->size(); ++i)
-                    t += (i ? ", \"" : "\"") + (*p)[i] + "\"";
-                return t + "]";
-            } else if constexpr (std::is_same_v<T, Byte>) {
-                return std::to_string(*p);
-            } else {
-                return Teksti(*p);
-            }
-        },
-        paikka);
-}
-
-void Tulosta(std::ostream& o, Peli& peli, std::span<const Kohde> kohteet)
-{
-    for (const Kohde& k : kohteet) {
-        o << k.nimi << ":";
-        for (int i = 0; i < k.määrä; ++i)
-            o << " " << Arvo(k.paikka(peli.m, peli.ik, i));
-        o << "\n";
-    }
-}
-
-// The record and what the main window shows, as text.
-std::string Tuloste(Peli& peli)
-{
-    std::ostringstream o;
-    Tulosta(o, peli, Kohteet());
-    Tulosta(o, peli, Lisäkohteet());
-    const Muuttujat& m = peli.m;
-    const Päänäkymä& pää = peli.pää;
-    o << "Vuodenaika: " << m.Vuodenaika << "\nPilvisyys: " << m.Pilvisyys << "\nViikonloppu: "
-      << Teksti(m.Viikonloppu) << "\nHygienia: " << m.Hygienia << "\nVirheMäärä: " << m.VirheMäärä << "\n";
-    o << "Lukemat: " << pää.Rahaz << " | " << pää.Päiväz << "." << pää.Kuukausiz << "." << pää.Vuosiz << " | "
-      << pää.Vuodenaikaz << " | mittarit";
-    for (Long p : pää.mittarit)
-        o << " " << p;
-    o << "\nSää: " << pää.SääKuva << " | " << pää.AsteLuku << " | " << std::hex << pää.AsteLukuVäri << std::dec
-      << "\nNapit: " << pää.Nappi_Valittu1 << " | " << pää.Taustakuva << " | Hepotalli " << pää.Hepotalli
-      << " | liikevaihto " << pää.liikevaihtoNäkyvissä << " " << pää.liikevaihtoz << "\n"
-      << pää.Label7 << " " << pää.Label8 << "\n";
-    return o.str();
-}
 
 TEST(Kulta, KolmekymmentäPäivääUudestaPelistä)
 {
@@ -104,7 +50,7 @@ TEST(Kulta, KolmekymmentäPäivääUudestaPelistä)
               << peli.pää.AsteLuku << " kuva " << peli.pää.SääKuva << " sähkö " << Teksti(m.Sähkönkulutus)
               << " vesi " << Teksti(m.Vedenkulutus) << " raha " << peli.pää.Rahaz << "\n";
     }
-    std::string teksti = kulku.str() + "\n" + Tuloste(peli) + "\nPelaaja:\n";
+    std::string teksti = kulku.str() + "\n" + testi::KultaTuloste(peli) + "\nPelaaja:\n";
     for (const std::string& k : ui.kutsut)
         if (k != "Lista piilota" && k != "Tapahtuma piilota" && k != "Lista valitse viimeinen")
             teksti += k + "\n";

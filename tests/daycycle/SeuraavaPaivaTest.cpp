@@ -218,6 +218,8 @@ TEST_F(Päivä, HylättyVirheSiirtääKuunvaihteenSeuraavaanPäivään)
     EXPECT_EQ(m.Päivä, 32);
     EXPECT_EQ(m.Kuukausi, 1);
 
+    // The month end's tax could not square that level either.
+    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 5;
     EXPECT_TRUE(SeuraavaPäivä(peli));
     EXPECT_EQ(m.Päivä, 1);
     EXPECT_EQ(m.Kuukausi, 2);

@@ -1,0 +1,248 @@
+#include "daycycle/Kuukausilaskelma.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Luvut.h"
+#include "gamestate/Kalenteri.h"
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+namespace {
+
+// Raha − x with the forest costs kept in step.
+void Maksa(Muuttujat& m, Long& kulut, Long määrä)
+{
+    m.Raha = SingleArvo(static_cast<double>(m.Raha) - määrä);
+    kulut = LongArvo(static_cast<double>(kulut) + määrä);
+}
+
+// Moves one hectare from one stage of the forest to the next.
+void Siirrä(Single& mistä, Single& mihin)
+{
+    mistä = SingleArvo(static_cast<double>(mistä) - 1);
+    mihin = SingleArvo(static_cast<double>(mihin) + 1);
+}
+
+struct Tukiporras {
+    Long alle; // G below this
+    Long tuki;
+};
+constexpr Tukiporras Tukiportaat[] = {
+    {2500, 3500}, {5000, 3000}, {7500, 2500}, {10000, 2000}, {20000, 1000},
+};
+constexpr Long YlinTuki = 500; // G of 20000 and above
+
+constexpr Ammatti TuenAmmatit[] = {
+    Ammatti::Leipuri, Ammatti::Teurastaja, Ammatti::Metsuri, Ammatti::Kirvesmies,
+    Ammatti::Ompelija, Ammatti::Meijerityöntekijä, Ammatti::Siivooja, Ammatti::Mylläri,
+    Ammatti::Kirjanpitäjä, Ammatti::Tallimestari, Ammatti::Siementäjä, Ammatti::Varastotyöntekijä,
+};
+// Eligible outside winter only.
+constexpr Ammatti KesänAmmatit[] = {Ammatti::Puutarhuri, Ammatti::Mehiläishoitaja};
+
+struct Laitosvero {
+    Rakennuslaji laitos;
+    Integer paino; // per level squared
+};
+constexpr Laitosvero Laitosverot[] = {
+    {Rakennuslaji::Saha, 50},         {Rakennuslaji::Kasvihuone, 18}, {Rakennuslaji::Meijeri, 50},
+    {Rakennuslaji::Mylly, 32},        {Rakennuslaji::Ompelimo, 50},   {Rakennuslaji::Leipomo, 50},
+    {Rakennuslaji::Teurastamo, 50},   {Rakennuslaji::Rehuntuotanto, 32}, {Rakennuslaji::Hevostalli, 50},
+    {Rakennuslaji::Marjatarha, 9},    {Rakennuslaji::Viinitehdas, 50}, {Rakennuslaji::Mehiläistarha, 32},
+    {Rakennuslaji::Pakkaamo, 98},
+};
+
+struct Eläinvero {
+    Eläinlaji laji;
+    Eläinluokka luokka;
+    double paino; // per head squared
+};
+constexpr Eläinvero Eläinverot[] = {
+    {Eläinlaji::Nauta, Eläinluokka::Naaras, 0.055},      {Eläinlaji::Nauta, Eläinluokka::Uros, 0.052},
+    {Eläinlaji::Hevonen, Eläinluokka::Naaras, 0.053},    {Eläinlaji::Hevonen, Eläinluokka::Uros, 0.05},
+    {Eläinlaji::Sika, Eläinluokka::Naaras, 0.046},       {Eläinlaji::Sika, Eläinluokka::Uros, 0.045},
+    {Eläinlaji::Lammas, Eläinluokka::Naaras, 0.047},     {Eläinlaji::Lammas, Eläinluokka::Uros, 0.045},
+    {Eläinlaji::Kettu, Eläinluokka::Naaras, 0.044},      {Eläinlaji::Kettu, Eläinluokka::Uros, 0.043},
+    {Eläinlaji::Siipikarja, Eläinluokka::Naaras, 0.038}, {Eläinlaji::Siipikarja, Eläinluokka::Uros, 0.036},
+};
+
+double Neliö(double x) { return x * x; }
+
+Byte Taso(const Muuttujat& m, Rakennuslaji laitos) { return m.RakennusKoko[LaitosKohta(laitos)]; }
+
+} // namespace
+
+Long Metsänhoito(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    Long kulut = 0;
+    const Long metsureita = m.Työläiset[Ammatti::Metsuri];
+    if (peli.ik.Pellot.Metsitä != 1 || metsureita <= 0)
+        return kulut;
+    const Long puolet = metsureita / 2;
+    Long vapaita = metsureita;
+
+    for (Long i = 0; i < puolet; ++i) {
+        if (m.Kuukausi % 4 == 2) {
+            if (m.KasvavaMetsäHa > 0)
+                Siirrä(m.KasvavaMetsäHa, m.MetsäHa);
+        } else {
+            Maksa(m, kulut, 100);
+        }
+    }
+    for (Long i = 0; i < puolet; ++i) {
+        if (m.Kuukausi % 2 == 1) {
+            if (m.IstutettavaMetsäHa > 0) {
+                Siirrä(m.IstutettavaMetsäHa, m.KasvavaMetsäHa);
+                --vapaita;
+            }
+        } else {
+            Maksa(m, kulut, 100);
+        }
+    }
+    if (m.JoutomaaHa > 0) {
+        for (Long i = 0; i < vapaita; ++i) {
+            if (m.Raha < 1000) {
+                peli.ui.ListaLisää(std::string(EiVaraaIstuttaa));
+                break;
+            }
+            if (m.JoutomaaHa > 0) {
+                Siirrä(m.JoutomaaHa, m.IstutettavaMetsäHa);
+                Maksa(m, kulut, 1000);
+            }
+        }
+    }
+    return kulut;
+}
+
+Long Lainanhoito(Muuttujat& m)
+{
+    if (!(m.Laina > 0))
+        return 0;
+    const Single korko = SingleArvo(static_cast<double>(m.LainaKorko) * 0.001);
+    m.Laina = SingleArvo(static_cast<double>(m.Laina) + SingleArvo(static_cast<double>(m.Laina) * korko));
+    if (m.Maksuaika > 0)
+        m.Maksuaika = ByteArvo(m.Maksuaika - 1);
+    Long lyhennys = 0;
+    if (m.Maksuaika == 0) {
+        const double laina = m.Laina;
+        lyhennys = LongArvo(laina < 600 ? Int(laina) : Int(laina / 4));
+        m.Raha = SingleArvo(static_cast<double>(m.Raha) - lyhennys);
+        m.Laina = SingleArvo(laina - lyhennys);
+        if (m.Laina < 1)
+            m.Laina = 0;
+        m.Raha = SingleArvo(Int(m.Raha));
+    }
+    m.Laina = SingleArvo(Pyöristä(m.Laina, 2));
+    return lyhennys;
+}
+
+void Talletuskorko(Muuttujat& m)
+{
+    if (!(m.Tili > 0))
+        return;
+    const double tili = m.Tili;
+    m.Tili = SingleArvo(tili + tili * (0.002 - 0.0005 * m.Vaikeustaso));
+    m.Tili = SingleArvo(Pyöristä(m.Tili, 2));
+}
+
+Long Työllistämistuki(const Muuttujat& m, Long palkat)
+{
+    const Long myynti =
+        LongArvo(static_cast<double>(m.Liikevaihto) - 1000.0 * m.Työläiset[Ammatti::Kirjanpitäjä]);
+    Long tuki = YlinTuki;
+    for (const Tukiporras& p : Tukiportaat) {
+        if (myynti < p.alle) {
+            tuki = p.tuki;
+            break;
+        }
+    }
+    if (palkat > 0 && myynti >= 30000)
+        tuki = 0;
+    if (m.Vaikeustaso > static_cast<Byte>(Vaikeustaso::Normaali))
+        tuki /= 2;
+
+    long long työläisiä = 0;
+    for (Ammatti a : TuenAmmatit)
+        työläisiä += m.Työläiset[a];
+    if (m.Vuodenaika != vuodenaika::Talvi)
+        for (Ammatti a : KesänAmmatit)
+            työläisiä += m.Työläiset[a];
+    return static_cast<Long>(std::clamp<long long>(tuki * työläisiä, 0, std::max<Long>(palkat, 0)));
+}
+
+Single Rakennusala(const Muuttujat& m)
+{
+    Byte tasot = 0;
+    for (Byte taso : m.RakennusKoko)
+        tasot = ByteArvo(tasot + taso);
+    tasot = ByteArvo(tasot + Taso(m, Rakennuslaji::Kasvihuone));
+    return SingleArvo(static_cast<double>(m.NavetanKoko) * 10 + m.SiilonKoko + m.VarastonKoko + 100.0 * tasot);
+}
+
+Long Omaisuusvero(const Muuttujat& m)
+{
+    const double pelto = PyöristäTasan(Neliö(m.PeltoHa) * 0.1);
+    const Long maa = LongArvo(pelto + Neliö(m.MetsäHa) * 0.01 + Neliö(m.JoutomaaHa) * 0.005 +
+                              Neliö(m.LaidunmaaHa) * 0.01);
+    Long vero = LongArvo(Neliö(m.NavetanKoko) * 0.00001 + maa + Neliö(m.SiilonKoko) * 0.00001 +
+                         Neliö(m.VarastonKoko) * 0.00001);
+    for (const Laitosvero& l : Laitosverot) {
+        const Byte taso = Taso(m, l.laitos);
+        vero = LongArvo(static_cast<double>(vero) + IntegerArvo(static_cast<double>(taso) * taso * l.paino));
+    }
+    // Squared in 64 bits: a herd past 46340 head is a large herd, not an error.
+    double eläimineen = vero;
+    for (const Eläinvero& e : Eläinverot) {
+        const long long määrä = m.EläinMäärät[e.laji][e.luokka];
+        eläimineen += static_cast<double>(määrä * määrä) * e.paino;
+    }
+    vero = LongArvo(eläimineen);
+    const auto tarvikkeita = static_cast<Long>(std::ranges::count(m.TarvikeOstettu, true));
+    return LongArvo(static_cast<double>(vero) + tarvikkeita * tarvikkeita);
+}
+
+void Tilitys(Muuttujat& m, const Kuukausiluvut& l)
+{
+    const auto Lisää = [&m](double x) { m.Raha = SingleArvo(static_cast<double>(m.Raha) + x); };
+    Lisää(m.PakkaamoTuotto);
+    Lisää(-Int(Int(static_cast<double>(m.Ylityökorvaukset) + l.palkat) - l.tuki));
+    Lisää(-static_cast<double>(SingleArvo(Int(m.Sähkönkulutus) + Int(m.Vedenkulutus))));
+    Lisää(m.Verovähennykset);
+    Lisää(-static_cast<double>(m.Vakuutusmaksut));
+    Lisää(-static_cast<double>(l.vero));
+    if (Taso(m, Rakennuslaji::Hevostalli) > 0 && m.RatsastusTulot > 0)
+        Lisää(m.RatsastusTulot);
+    m.Sähkönkulutus = 0;
+    m.Vedenkulutus = 0;
+    m.Raha = SingleArvo(Int(m.Raha));
+}
+
+void TyhjennäTulot(Muuttujat& m)
+{
+    m.ViimeTuoteTulot = m.TuoteTulot;
+    m.TuoteTulot = {};
+}
+
+void TyhjennäSyönnit(Muuttujat& m)
+{
+    const Integer hinta = IntegerArvo(m.TuoteKurssi[Tuote::Rehu] + m.Perushinta[Tuote::Rehu]);
+    for (int laji = 0; laji < 6; ++laji) {
+        m.RehuKulut[laji] = static_cast<Single>(LongArvo(static_cast<double>(hinta) * m.Syönnit[laji]));
+        m.Syönnit[laji] = 0;
+    }
+}
+
+void NollaaKuunLaskurit(Muuttujat& m)
+{
+    m.PakkaamoMäärä = 0;
+    m.PakkaamoTuotto = 0;
+    m.KuunRehuTuotto = 0;
+    m.KuunViljaRehuksi = 0;
+    m.KuunViljaNosto = 0;
+    m.KuunPuunKaato = 0;
+}
+
+} // namespace torpi

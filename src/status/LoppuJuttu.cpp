@@ -1,0 +1,11 @@
+#include "status/LoppuJuttu.h"
+
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+void LoppuJuttu(Peli& /*peli*/)
+{
+}
+
+} // namespace torpi

@@ -1,0 +1,46 @@
+#include "workforce/Palkkasumma.h"
+
+#include <limits>
+
+#include "core/Luvut.h"
+#include "gamestate/Kalenteri.h"
+#include "gamestate/Peli.h"
+
+namespace torpi {
+
+namespace {
+
+bool Mahtuu(long long x)
+{
+    return x >= std::numeric_limits<Long>::min() && x <= std::numeric_limits<Long>::max();
+}
+
+} // namespace
+
+void LaskePalkkasumma(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    const bool talvi = m.Vuodenaika == vuodenaika::Talvi;
+    Long summa = 0;
+    for (Ammatti a : PalkkasummanJärjestys) {
+        if (talvi && TalvellaPalkaton(a))
+            continue;
+        const long long termi = static_cast<long long>(m.Palkka[a]) * m.Työläiset[a];
+        if (!Mahtuu(termi) || !Mahtuu(summa + termi))
+            continue;
+        summa = static_cast<Long>(summa + termi);
+    }
+    m.PalkatYhteensä = static_cast<Single>(summa);
+}
+
+void LaskeMotivaatiot(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    for (int k = 1; k <= 16; ++k) {
+        const auto a = static_cast<Ammatti>(k);
+        const Integer ero = IntegerArvo(m.Palkka[a] - m.PerusPalkka[PerusPalkkaKohta(a)]);
+        m.Työmotivaatio[a] = IntegerArvo(PyöristäTasan(ero * 0.001));
+    }
+}
+
+} // namespace torpi

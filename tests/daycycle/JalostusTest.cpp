@@ -1,0 +1,274 @@
+// The processing plants, the seasonal growers and the fields.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "daycycle/Jalostus.h"
+#include "daycycle/PaivaTesti.h"
+#include "daycycle/SeuraavaPaiva.h"
+#include "gamestate/Peli.h"
+#include "support/FakePelaaja.h"
+#include "support/SkriptiSatunnainen.h"
+
+namespace torpi {
+namespace {
+
+struct Jalostus_ : ::testing::Test {
+    testi::FakePelaaja ui;
+    testi::SkriptiSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{}};
+    Muuttujat& m = peli.m;
+
+    Jalostus_() { m.Vuodenaika = "Talvi"; }
+
+    void Rakenna(Rakennuslaji laitos, Ammatti ammatti, int työläisiä = 1, int taso = 1)
+    {
+        m.RakennusKoko[LaitosKohta(laitos)] = static_cast<Byte>(taso);
+        m.Työläiset[ammatti] = työläisiä;
+        m.Palkka[ammatti] = 5000;
+        if (laitos != Rakennuslaji::Kasvihuone && laitos != Rakennuslaji::Marjatarha &&
+            laitos != Rakennuslaji::Mehiläistarha)
+            m.TuotantoProsentti[TuotantoKohta(laitos)] = 100;
+    }
+    void Aja(std::initializer_list<double> nostot)
+    {
+        rnd.arvot = nostot;
+        Jalostus(peli);
+        EXPECT_TRUE(rnd.arvot.empty()) << "draws left";
+    }
+};
+
+struct Jalostamorivi {
+    Rakennuslaji laitos;
+    Ammatti ammatti;
+    std::initializer_list<Tarvikelaji> laitteet;
+    Tuote raaka, tuote;
+    double nosto;
+    float uusiRaaka, uusiTuote;
+};
+
+TEST_F(Jalostus_, JalostamotMuuttavatVarastonToiseksi)
+{
+    using T = Tarvikelaji;
+    // One worker each, 100 of the input; a = Int(Rnd × r) + base + one per device.
+    const Jalostamorivi rivit[] = {
+        {Rakennuslaji::Saha, Ammatti::Kirvesmies, {}, Tuote::Puu, Tuote::Lauta, 0.99, 94, 8},
+        {Rakennuslaji::Meijeri, Ammatti::Meijerityöntekijä, {}, Tuote::Maito, Tuote::Juusto, 0.5, 93, 5},
+        {Rakennuslaji::Mylly, Ammatti::Mylläri, {T::SuuriLämminvesivaraaja}, Tuote::Vilja, Tuote::Jauho, 0, 95, 10},
+        {Rakennuslaji::Ompelimo, Ammatti::Ompelija, {T::Kutomakone, T::Teollisuusrukki}, Tuote::Villa, Tuote::Vaate,
+         0.5, 93, 5},
+        {Rakennuslaji::Leipomo, Ammatti::Leipuri, {T::Teollisuusuuni, T::SuuriLämminvesivaraaja}, Tuote::Jauho,
+         Tuote::Leipä, 0, 93, 8},
+        {Rakennuslaji::Teurastamo, Ammatti::Teurastaja, {}, Tuote::Liha, Tuote::Makkara, 0.99, 92, 8},
+        {Rakennuslaji::Viinitehdas, Ammatti::Viinimestari, {T::Käymissäiliö}, Tuote::Marja, Tuote::Viini, 0.5, 92,
+         6},
+    };
+    for (const Jalostamorivi& r : rivit) {
+        SCOPED_TRACE(RakennusNimi[r.laitos]);
+        m = Muuttujat{};
+        m.Vuodenaika = "Talvi";
+        Rakenna(r.laitos, r.ammatti);
+        for (Tarvikelaji laite : r.laitteet)
+            m.TarvikeOstettu[laite] = true;
+        m.TuoteVarasto[r.raaka] = 100;
+        Aja({r.nosto});
+        EXPECT_EQ(m.TuoteVarasto[r.raaka], r.uusiRaaka);
+        EXPECT_EQ(m.TuoteVarasto[r.tuote], r.uusiTuote);
+        EXPECT_EQ(m.Ylityökorvaukset, 0);
+    }
+}
+
+TEST_F(Jalostus_, LeipomoLeipooLeivoksiaMunistaJaJauhoista)
+{
+    Rakenna(Rakennuslaji::Leipomo, Ammatti::Leipuri);
+    m.TuoteVarasto[Tuote::Jauho] = 20;
+    m.TuoteVarasto[Tuote::Kananmuna] = 20;
+    Aja({0.5}); // a = 2 + 5
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Leipä], 8);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Jauho], 20 - 7 - 7);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Kananmuna], 13);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Leivos], 6); // 5.6 rounded
+
+    // The flour left after the bread must exceed a as well.
+    m.TuoteVarasto[Tuote::Jauho] = 14;
+    Aja({0.5});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Jauho], 7);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Kananmuna], 13);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Leivos], 6);
+}
+
+TEST_F(Jalostus_, TuotantorajaJaRaakaAine)
+{
+    Rakenna(Rakennuslaji::Saha, Ammatti::Kirvesmies);
+    m.TuoteVarasto[Tuote::Puu] = 6;
+    Aja({0.99}); // a = 6: an input equal to a makes nothing
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Puu], 6);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 0);
+
+    m.TuoteVarasto[Tuote::Puu] = 100;
+    m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Saha)] = 50;
+    Aja({0.99}); // 6 × 50 \ 100 = 3
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Puu], 97);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 4); // 3.9 rounded
+
+    // At 0 % the workers still work their overtime, but nothing is converted.
+    m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Saha)] = 0;
+    m.YlityöPäällä[Ammatti::Kirvesmies] = true;
+    Aja({0.99, 0.99});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Puu], 97);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 4);
+    EXPECT_EQ(m.Ylityökorvaukset, 100); // 5000 / 50 for the extra hour
+}
+
+TEST_F(Jalostus_, ViikonloppunaVainYlityöllä)
+{
+    Rakenna(Rakennuslaji::Meijeri, Ammatti::Meijerityöntekijä, 2);
+    m.TuoteVarasto[Tuote::Maito] = 100;
+    m.Viikonloppu = true;
+    Aja({});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Maito], 100);
+    EXPECT_EQ(m.Ylityökorvaukset, 0);
+
+    // The dairy pays 5000 / 55 for an extra hour and 5000 / 20 for each weekend turn.
+    m.YlityöPäällä[Ammatti::Meijerityöntekijä] = true;
+    Aja({0.99, 0, 0, 0});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Maito], 100 - 7 - 6);
+    EXPECT_EQ(m.Ylityökorvaukset, 90 + 250 + 250);
+}
+
+struct Kasvurivi {
+    const char* vuodenaika;
+    bool kastelu;
+    int lämpötila;
+    float sade, aurinko;
+    float kasvu;
+};
+
+TEST_F(Jalostus_, Kasvukerroin)
+{
+    const Kasvurivi rivit[] = {
+        {"Kevät", false, -32, 0, 0, 3},
+        {"Kesä", true, 10, 0, 0, 5 + 1 + 0.84f},
+        {"Syksy", false, -40, 2, 0.5f, 6 + 0.2f},
+    };
+    for (const Kasvurivi& r : rivit) {
+        SCOPED_TRACE(r.vuodenaika);
+        m.Vuodenaika = r.vuodenaika;
+        m.TarvikeOstettu[Tarvikelaji::Kastelujärjestelmä] = r.kastelu;
+        m.Lämpötila = static_cast<Integer>(r.lämpötila);
+        m.Sademäärä = r.sade;
+        m.Auringonpaiste = r.aurinko;
+        EXPECT_FLOAT_EQ(Kasvukerroin(m), r.kasvu);
+    }
+}
+
+struct Kasvattajat : Jalostus_ {
+    Kasvattajat()
+    {
+        m.Vuodenaika = "Kesä";
+        m.Lämpötila = -32; // G = 5 exactly
+        Rakenna(Rakennuslaji::Mehiläistarha, Ammatti::Mehiläishoitaja, 1, 2);
+        Rakenna(Rakennuslaji::Marjatarha, Ammatti::Puutarhuri, 1, 3);
+        Rakenna(Rakennuslaji::Kasvihuone, Ammatti::Puutarhuri, 1, 1);
+        m.PeltoHa = 1;
+    }
+};
+
+TEST_F(Kasvattajat, MehiläisetJaMarjatAuttavatToisiaan)
+{
+    // Bees see 5 + berry level 3, the greenhouse the same, the berries 8 + bee level 2,
+    // and the fields the last 10.
+    Aja({0.5, 0.5, 0.5, 0.5, 0.5});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Hunaja], 7 + 1);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Vihannes], 5 + 1);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Marja], 23);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Vilja], 1); // two passes of 10 × 0.5 × 0.1
+    EXPECT_EQ(m.KuunViljaNosto, 1);
+}
+
+TEST_F(Kasvattajat, IlmanMehiläishoitajaaMarjatSaavatSilti)
+{
+    m.Työläiset[Ammatti::Mehiläishoitaja] = 0;
+    Aja({0.5, 0.5, 0.5, 0.5});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Hunaja], 0);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Vihannes], 3 + 1);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Marja], 17);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Vilja], 0);
+    EXPECT_EQ(m.KuunViljaNosto, 1); // 0.7 rounded
+}
+
+TEST_F(Kasvattajat, PuutarhurienViikonloppuKahdestaLaitoksesta)
+{
+    m.Työläiset[Ammatti::Mehiläishoitaja] = 0;
+    m.Palkka[Ammatti::Puutarhuri] = 4000;
+    m.YlityöPäällä[Ammatti::Puutarhuri] = true;
+    m.Viikonloppu = true;
+    Aja({0, 0.5, 0, 0.5, 0.5, 0.5});
+    EXPECT_EQ(m.Ylityökorvaukset, 200 + 266); // greenhouse / 20, berry garden / 15
+}
+
+TEST_F(Kasvattajat, TalvellaVainJalostamotTyöskentelevät)
+{
+    m.Vuodenaika = "Talvi";
+    Rakenna(Rakennuslaji::Saha, Ammatti::Kirvesmies);
+    m.TuoteVarasto[Tuote::Puu] = 100;
+    Aja({0});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 5);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Hunaja] + m.TuoteVarasto[Tuote::Vihannes] + m.TuoteVarasto[Tuote::Marja] +
+                  m.TuoteVarasto[Tuote::Vilja],
+              0);
+}
+
+TEST_F(Jalostus_, PellotLannoitteella)
+{
+    m.Vuodenaika = "Kesä";
+    m.Lämpötila = -32;
+    m.PeltoHa = 3;
+    m.Lannoitus = true;
+    m.TuoteVarasto[Tuote::Lannoite] = 10;
+    Aja({0.99, 0.99, 0.99, 0.99}); // 4 passes of Int(3 × 0.1 + 5) × 0.99 × 0.1
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lannoite], 7);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Vilja], 1);
+    EXPECT_EQ(m.KuunViljaNosto, 2); // 1.98 rounded
+
+    // Manure goes by thirds: 7 \ 3 = 2 units.
+    Aja({0.99, 0.99, 0.99, 0.99});
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lannoite], 5);
+}
+
+// The day step works the forest and the plants only while the store is not above its size;
+// the riding lessons go on.
+TEST(PäivänTyöt, TäysiVarastoPysäyttääMetsänJaJalostamot)
+{
+    testi::PäiväPelaaja ui;
+    testi::TasainenSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{}};
+    Muuttujat& m = peli.m;
+    testi::PerusTila(peli, 10, 6);
+    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 1;
+    m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Saha)] = 100;
+    m.Työläiset[Ammatti::Kirvesmies] = 1;
+    m.Työläiset[Ammatti::Metsuri] = 1;
+    m.MetsäHa = 5;
+    m.PuitaJäljellä = 100;
+    m.RakennusKoko[LaitosKohta(Rakennuslaji::Hevostalli)] = 1;
+    m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] = 1;
+    m.Työläiset[Ammatti::Tallimestari] = 1;
+    m.RatsastusTuntihinta = 60;
+
+    m.TuoteVarasto[Tuote::Puu] = 101;
+    ASSERT_TRUE(SeuraavaPäivä(peli));
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 0);
+    EXPECT_EQ(m.PuitaJäljellä, 100);
+    EXPECT_EQ(peli.ik.Hevostalli.Ratsastus.size(), 1u);
+
+    // Filled exactly to its size the store still lets them work.
+    m.TuoteVarasto[Tuote::Puu] = 100;
+    ASSERT_TRUE(SeuraavaPäivä(peli));
+    EXPECT_GT(m.TuoteVarasto[Tuote::Lauta], 0);
+    EXPECT_EQ(m.PuitaJäljellä, 99);
+    EXPECT_EQ(peli.ik.Hevostalli.Ratsastus.size(), 2u);
+}
+
+} // namespace
+} // namespace torpi

@@ -1,0 +1,82 @@
+// The goals of "Miljoona" and "10 vuotta": told once, and a multi-day run stops there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "daycycle/PaivaTesti.h"
+#include "daycycle/Paivavalikko.h"
+#include "daycycle/TavoiteTarkistus.h"
+#include "gamestate/Peli.h"
+
+namespace torpi {
+namespace {
+
+const std::string Miljoona = "Ilmoitus Torpi: Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
+const std::string KymmenenVuotta =
+    "Ilmoitus Torpi: 10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.";
+
+struct Tavoite_ : ::testing::Test {
+    testi::PäiväPelaaja ui;
+    testi::TasainenSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{}};
+    Muuttujat& m = peli.m;
+};
+
+struct Tavoiterivi {
+    const char* tavoite;
+    float raha, tili, laina;
+    int vuosi;
+    bool saavutettu;
+};
+
+TEST_F(Tavoite_, TavoitteenRajat)
+{
+    const Tavoiterivi rivit[] = {
+        {"Miljoona", 900000, 150000, 50000, 1980, true}, // deposit counts, loan is taken off
+        {"Miljoona", 999999, 0, 0, 1990, false},
+        {"Miljoona", 1000000, 0, 1, 1980, false},
+        {"10 vuotta", 0, 0, 0, 1989, false},
+        {"10 vuotta", 0, 0, 0, 1990, true},
+        {"Vapaa", 2000000, 0, 0, 1990, false},
+    };
+    for (const Tavoiterivi& r : rivit) {
+        SCOPED_TRACE(std::string(r.tavoite) + " " + std::to_string(r.vuosi));
+        m.Tavoite = r.tavoite;
+        m.Raha = r.raha;
+        m.Tili = r.tili;
+        m.Laina = r.laina;
+        m.Vuosi = static_cast<Integer>(r.vuosi);
+        EXPECT_EQ(TavoiteSaavutettu(m), r.saavutettu);
+    }
+}
+
+TEST_F(Tavoite_, ViestiKerranEikäJokaPäivä)
+{
+    m.Tavoite = "Miljoona";
+    m.Raha = 1000000;
+    for (int päivä = 0; päivä < 3; ++päivä)
+        TavoiteTarkistus(peli);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus"), std::vector<std::string>{Miljoona});
+
+    // A fortune lost and made again is a goal reached anew.
+    m.Raha = 10;
+    TavoiteTarkistus(peli);
+    m.Raha = 1000000;
+    TavoiteTarkistus(peli);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 2u);
+}
+
+TEST_F(Tavoite_, MonenPäivänAjoPysähtyyTavoitteeseen)
+{
+    testi::PerusTila(peli, 10, 1, 1990);
+    m.Tavoite = "10 vuotta";
+    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 1);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus"), std::vector<std::string>{KymmenenVuotta});
+
+    // The player goes on playing: no message and no stop any more.
+    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 8);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 1u);
+}
+
+} // namespace
+} // namespace torpi
