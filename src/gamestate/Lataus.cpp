@@ -5,16 +5,9 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "shell/Musiikki.h"
 
 namespace torpi {
-
-namespace {
-
-// A source that kept drawing the first file would hold the game at its loading bar; a
-// uniform source never gets near this many draws.
-constexpr int BiisinNostojaEnintään = 1000;
-
-} // namespace
 
 Tauko PalkinTauko(Boolean kevytOdotus, Integer nopeus)
 {
@@ -32,16 +25,7 @@ void Latauspalkki::Askel()
 
 std::optional<int> EnsimmäinenBiisi(Satunnainen& rnd, int tiedostoja)
 {
-    if (tiedostoja <= 0)
-        return std::nullopt;
-    if (tiedostoja == 1)
-        return 0;
-    for (int nosto = 0; nosto < BiisinNostojaEnintään; ++nosto) {
-        const int i = Arvo(rnd, tiedostoja);
-        if (i != 0)
-            return i;
-    }
-    return 1;
+    return ArvottuBiisi(rnd, tiedostoja);
 }
 
 void AsetaVuodenaika(Peli& peli)

@@ -7,6 +7,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "shell/Ilmoitus.h"
 
 namespace torpi {
 
@@ -88,7 +89,7 @@ std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus)
     std::string t;
     t += "Jossain kohtaa pelissä esiintyi vika, mutta peli yrittää itse ratkaista ongelman.\n";
     t += "Jos ohjelma kaatuu seuraavaksi, voit jatkaa tilannettasi lataamalla Autosave.sav tilanteen. "
-         "Ongelman esiintyessä suosittelemme käymään pelin kotisivujen sivuston foorumilla ja tarkastaan "
+         "Ongelman esiintyessä suosittelemme käymään " + std::string(TukiOsoite) + " sivuston foorumilla ja tarkastaan "
          "löytyykö kyseiseen ongelmaan ratkaisua. Jos foorumilla ei mainittu kyseisestä ongelmasta, voit kertoa "
          "meille miten ongelma esiintyi.\n";
     t += "\n";

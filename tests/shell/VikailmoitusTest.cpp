@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamestate/Peli.h"
+#include "shell/Ilmoitus.h"
 #include "shell/Vikailmoitus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -35,7 +36,7 @@ TEST_F(Vika, KokoViestiPaikanSyynJaNeuvonKanssa)
     const std::string odotettu =
         "Jossain kohtaa pelissä esiintyi vika, mutta peli yrittää itse ratkaista ongelman.\n"
         "Jos ohjelma kaatuu seuraavaksi, voit jatkaa tilannettasi lataamalla Autosave.sav tilanteen. Ongelman "
-        "esiintyessä suosittelemme käymään pelin kotisivujen sivuston foorumilla ja tarkastaan löytyykö "
+        "esiintyessä suosittelemme käymään " + std::string(TukiOsoite) + " sivuston foorumilla ja tarkastaan löytyykö "
         "kyseiseen ongelmaan ratkaisua. Jos foorumilla ei mainittu kyseisestä ongelmasta, voit kertoa meille "
         "miten ongelma esiintyi.\n"
         "\n" +

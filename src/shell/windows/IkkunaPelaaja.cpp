@@ -1,11 +1,16 @@
 #include "shell/windows/IkkunaPelaaja.h"
 
 #include <QAbstractButton>
+#include <QGraphicsView>
 #include <QListWidget>
 #include <QMessageBox>
 
 #include "gamestate/Peli.h"
+#include "platform/qt/Aanikortti.h"
+#include "platform/qt/Nayttotila.h"
 #include "platform/qt/Odottaminen.h"
+#include "shell/Aanet.h"
+#include "shell/windows/LopetaPeli.h"
 #include "shell/windows/Message.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
@@ -26,6 +31,15 @@ void Suomeksi(QMessageBox& laatikko)
             b->setText(QString::fromUtf8(teksti));
 }
 
+// The platform's boxes belong to the window the player sees: the full-screen view while the
+// game shows full-screen (inside it they would lose the keyboard and take the black backdrop's
+// colours).
+QWidget* Omistaja(Pohja& pohja)
+{
+    QWidget* näkymä = pohja.Kokoruutu().Näkymä();
+    return näkymä ? näkymä : &pohja;
+}
+
 bool Näkyy(const Pohja& pohja, const char* nimi)
 {
     const PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(nimi));
@@ -44,7 +58,7 @@ void IkkunaPelaaja::Ilmoitus(const std::string& teksti, const std::string& otsik
     if (OhjelmaSulkeutuu())
         return;
     QMessageBox laatikko(QMessageBox::NoIcon, QString::fromStdString(otsikko), QString::fromStdString(teksti),
-                         QMessageBox::Ok, &pohja_);
+                         QMessageBox::Ok, Omistaja(pohja_));
     Suomeksi(laatikko);
     laatikko.exec();
 }
@@ -55,7 +69,7 @@ bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
     if (OhjelmaSulkeutuu())
         return false;
     QMessageBox laatikko(QMessageBox::Critical, "VikaTila", QString::fromStdString(teksti),
-                         QMessageBox::Yes | QMessageBox::No, &pohja_);
+                         QMessageBox::Yes | QMessageBox::No, Omistaja(pohja_));
     laatikko.setDefaultButton(QMessageBox::Yes);
     Suomeksi(laatikko);
     return laatikko.exec() == QMessageBox::Yes;
@@ -71,6 +85,12 @@ void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti
     }
 }
 
+void IkkunaPelaaja::TapahtumaPiilota()
+{
+    if (PeliIkkuna* tapahtuma = pohja_.Etsi("ikkuna"))
+        tapahtuma->hide();
+}
+
 QListWidget* IkkunaPelaaja::Lista() const
 {
     PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi");
@@ -83,6 +103,12 @@ void IkkunaPelaaja::ListaLisää(const std::string& rivi)
         lista->show();
         lista->addItem(QString::fromStdString(rivi));
     }
+}
+
+void IkkunaPelaaja::ListaLisääHiljaa(const std::string& rivi)
+{
+    if (QListWidget* lista = Lista())
+        lista->addItem(QString::fromStdString(rivi));
 }
 
 void IkkunaPelaaja::ListaTyhjennä()
@@ -126,9 +152,14 @@ void IkkunaPelaaja::Pörssikurssit(const std::string& otsikko, const std::vector
     raportti.AsetaFonttikoko(koko);
 }
 
-void IkkunaPelaaja::Ääni(const std::string& /*nimi*/)
+void IkkunaPelaaja::Ääni(const std::string& nimi)
 {
-    // Sound effects come with the audio layer.
+    SoitaÄäni(pohja_.peli(), pohja_.Äänet(), nimi);
+}
+
+void IkkunaPelaaja::LopetaPeli()
+{
+    torpi::LopetaPeli(pohja_);
 }
 
 void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)

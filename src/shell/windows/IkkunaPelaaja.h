@@ -20,7 +20,9 @@ public:
     void Ilmoitus(const std::string& teksti, const std::string& otsikko) override;
     bool VikaKysymys(const std::string& teksti) override;
     void Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota) override;
+    void TapahtumaPiilota() override;
     void ListaLisää(const std::string& rivi) override;
+    void ListaLisääHiljaa(const std::string& rivi) override;
     void ListaTyhjennä() override;
     void ListaPiilota() override;
     void ListaValitseViimeinen() override;
@@ -29,6 +31,7 @@ public:
     void Ääni(const std::string& nimi) override;
     void Rahakyltti(const std::string& teksti, bool näytä) override;
     bool IkkunaNäkyvissä() const override;
+    void LopetaPeli() override;
 
 private:
     // The main window's headline list, once the main window exists.

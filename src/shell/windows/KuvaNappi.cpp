@@ -1,7 +1,10 @@
 #include "shell/windows/KuvaNappi.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 #include "platform/qt/Fontit.h"
 #include "shell/windows/PeliIkkuna.h"
@@ -62,7 +65,12 @@ void KuvaNappi::paintEvent(QPaintEvent*)
     QRect tekstille = r.adjusted(3, 2, -3, -2);
     if (alas)
         tekstille.translate(1, 1);
-    p.setFont(font());
+    // A caption wider than its button (the highlight's larger size) is drawn narrower, not cut.
+    QFont fontti = font();
+    const int leveys = QFontMetrics(fontti).horizontalAdvance(text());
+    if (leveys > tekstille.width() && leveys > 0)
+        fontti.setStretch(std::max(50, tekstille.width() * 100 / leveys));
+    p.setFont(fontti);
     if (isEnabled()) {
         p.setPen(Qt::black);
         p.drawText(tekstille, Qt::AlignCenter | Qt::TextSingleLine, text());

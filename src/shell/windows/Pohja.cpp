@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/qt/Aanikortti.h"
+#include "platform/qt/Nayttotila.h"
 #include "platform/qt/Odottaminen.h"
+#include "shell/Musiikki.h"
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {
@@ -22,6 +25,35 @@ Pohja::Pohja(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(Leveys, Korkeus);
+}
+
+Pohja::~Pohja()
+{
+    // Handed back by the full-screen view before anything else goes.
+    kokonäyttö_.reset();
+    musiikki_.reset();
+    äänikortti_.reset();
+}
+
+Äänikortti& Pohja::Äänet()
+{
+    if (!äänikortti_)
+        äänikortti_ = std::make_unique<Äänikortti>();
+    return *äänikortti_;
+}
+
+Musiikki& Pohja::Taustamusiikki()
+{
+    if (!musiikki_)
+        musiikki_ = std::make_unique<Musiikki>(peli(), Äänet());
+    return *musiikki_;
+}
+
+Kokonäyttö& Pohja::Kokoruutu()
+{
+    if (!kokonäyttö_)
+        kokonäyttö_ = std::make_unique<Kokonäyttö>(*this);
+    return *kokonäyttö_;
 }
 
 Peli& Pohja::peli() const

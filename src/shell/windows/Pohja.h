@@ -7,11 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {
 
 struct Peli;
+class Kokonäyttö;
+class Musiikki;
+class Äänikortti;
 
 class Pohja : public QWidget {
     Q_OBJECT
@@ -20,6 +25,7 @@ public:
     static constexpr int Korkeus = 600;
 
     explicit Pohja(QWidget* parent = nullptr);
+    ~Pohja() override;
 
     // The game the windows show; set once, before the first window is touched.
     void Kiinnitä(Peli& peli) { peli_ = &peli; }
@@ -42,6 +48,12 @@ public:
     // A window was shown, hidden or raised: restack, and activate the new topmost window.
     void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
 
+    // The program's audio device, the background music with its playlist, and the display
+    // mode: made on first use (the music once the game is attached), kept to the end.
+    Äänikortti& Äänet();
+    Musiikki& Taustamusiikki();
+    Kokonäyttö& Kokoruutu();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -51,6 +63,9 @@ private:
 
     Peli* peli_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;
+    std::unique_ptr<Kokonäyttö> kokonäyttö_;
+    std::unique_ptr<Äänikortti> äänikortti_;
+    std::unique_ptr<Musiikki> musiikki_;
 };
 
 } // namespace torpi

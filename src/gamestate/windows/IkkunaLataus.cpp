@@ -1,0 +1,64 @@
+#include "gamestate/windows/IkkunaLataus.h"
+
+#include "gamestate/Peli.h"
+#include "gamestate/windows/Kursorit.h"
+#include "gamestate/windows/Latauspaneeli.h"
+#include "platform/qt/Kuvat.h"
+#include "platform/qt/Odottaminen.h"
+#include "shell/Musiikki.h"
+#include "shell/windows/Pohja.h"
+#include "shell/windows/RahaKyltti.h"
+#include "shell/windows/Torpi.h"
+
+namespace torpi {
+
+void IkkunaLataus::Palkki(int leveys, const Tauko& tauko)
+{
+    paneeli_.AsetaPalkki(leveys);
+    Tauota(tauko);
+}
+
+void IkkunaLataus::Vaihe(const std::string& teksti)
+{
+    paneeli_.AsetaTeksti(QString::fromStdString(teksti));
+}
+
+void IkkunaLataus::LataaKursorit()
+{
+    torpi::LataaKursorit(pohja_);
+}
+
+void IkkunaLataus::LataaNappikuvat()
+{
+    pohja_.Ikkuna<Torpi>().LataaNappikuvat();
+    pohja_.Ikkuna<RahaKyltti>().AsetaTaustakuva(LataaKuva(pohja_.peli().kansio, "\\kuvat\\rahakyltti.jpg"));
+}
+
+void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& /*kuva*/) {}
+
+void IkkunaLataus::Tähtikuvat(bool käytössä)
+{
+    pohja_.Ikkuna<Torpi>().Tähtikuvat(käytössä);
+}
+
+int IkkunaLataus::Musiikkitiedostoja()
+{
+    Musiikki& musiikki = pohja_.Taustamusiikki();
+    // The main window's player reads the list when it is built; until then it is read here.
+    if (musiikki.Lista().biisit.empty())
+        musiikki.LueSoittolista();
+    return static_cast<int>(musiikki.Lista().biisit.size());
+}
+
+void IkkunaLataus::SoitaMidi(int indeksi)
+{
+    Musiikki& musiikki = pohja_.Taustamusiikki();
+    // Set up on the first song when nothing has tried before; a failed set-up has told the
+    // player already, and `SoitaMidi` would only tell it again.
+    if (!musiikki.Alustettu() && !musiikki.AlustusVirhe() && !musiikki.AlustaMidit())
+        return;
+    musiikki.Valitse(indeksi);
+    musiikki.SoitaMidi();
+}
+
+} // namespace torpi

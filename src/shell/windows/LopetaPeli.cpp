@@ -1,0 +1,34 @@
+#include "shell/windows/LopetaPeli.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/qt/Aanikortti.h"
+#include "platform/qt/Nayttotila.h"
+#include "platform/qt/Odottaminen.h"
+#include "shell/Lopetus.h"
+#include "shell/windows/Pohja.h"
+
+namespace torpi {
+
+void LopetaOhjelma()
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    // No destructor, no event, no window's close handler: the game ends where it stands.
+    std::_Exit(0);
+}
+
+void LopetaPeli(Pohja& pohja, const std::function<void()>& lopeta)
+{
+    torpi::LopetaPeli(pohja.peli(), pohja.Taustamusiikki(), pohja.Kokoruutu(), [&] {
+        pohja.Äänet().Sulje();
+        // Every wait loop lets go from here on, should anything still get to run.
+        AloitaSulkeminen();
+        lopeta();
+    });
+}
+
+} // namespace torpi

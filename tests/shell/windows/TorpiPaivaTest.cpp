@@ -1,0 +1,133 @@
+// "Seuraava päivä", its menu, and the month's report on the main window.
+#include <QMouseEvent>
+
+#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Raportti.h"
+#include "shell/windows/TorpiKuori.h"
+
+namespace torpi::testi {
+namespace {
+
+struct TorpiPäiväTesti : TorpiKuori {
+    void Valitse(const char* rivi)
+    {
+        QTest::mouseClick(Nappi("Command4"), Qt::RightButton);
+        ASSERT_TRUE(Valikko()->isVisible());
+        const auto osumat = Valikko()->findItems(QString::fromUtf8(rivi), Qt::MatchExactly);
+        ASSERT_EQ(osumat.size(), 1);
+        QTest::mouseClick(Valikko()->viewport(), Qt::LeftButton, {},
+                          Valikko()->visualItemRect(osumat.front()).center());
+    }
+};
+
+TEST_F(TorpiPäiväTesti, AskelSiirtääPäivääJaOtsikotNäkyvät)
+{
+    UusiPeli();
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "2.6.1980");
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Return);
+    EXPECT_EQ(Päivämäärä(), "3.6.1980");
+    QTest::mousePress(Nappi("Command4"), Qt::LeftButton); // on the press, not on release
+    EXPECT_EQ(Päivämäärä(), "4.6.1980");
+    QTest::mouseRelease(Nappi("Command4"), Qt::LeftButton);
+    EXPECT_EQ(Päivämäärä(), "4.6.1980");
+    EXPECT_TRUE(Lista()->isHidden());
+
+    // A full store is told in the day's headlines.
+    peli->m.TuoteVarasto[Tuote::Maito] = peli->m.VarastonKoko;
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "5.6.1980");
+    ASSERT_TRUE(Lista()->isVisible());
+    ASSERT_GE(Lista()->count(), 1);
+    EXPECT_EQ(Lista()->item(Lista()->count() - 1)->text(), "Varastosi on täynnä! Myy tuotteitasi.");
+    EXPECT_EQ(Lista()->currentRow(), Lista()->count() - 1);
+    EXPECT_EQ(Osa("Torpi", "Mittari2")->height(), 80); // the store gauge reads full
+
+    // The next day starts with the list hidden again.
+    peli->m.TuoteVarasto[Tuote::Maito] = 0;
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    EXPECT_TRUE(Lista()->isHidden());
+}
+
+TEST_F(TorpiPäiväTesti, ValikkoKulutaViikkoJaPeruuta)
+{
+    UusiPeli();
+    QListWidget* valikko = Valikko();
+    const QRect nappi = Nappi("Command4")->geometry();
+    // As wide as the button, whole on the screen, its bottom on the button's bottom.
+    EXPECT_EQ(valikko->width(), nappi.width());
+    EXPECT_EQ(valikko->x(), nappi.x());
+    EXPECT_EQ(valikko->geometry().bottom(), nappi.bottom());
+    EXPECT_GE(valikko->height(), 3 * valikko->sizeHintForRow(0));
+    EXPECT_TRUE(Osa("Torpi", "Pinta")->rect().contains(valikko->geometry()));
+    EXPECT_EQ(valikko->item(0)->text(), "Kuluta viikko");
+    EXPECT_EQ(valikko->item(2)->text(), "Peruuta");
+
+    Valitse("Peruuta");
+    EXPECT_TRUE(valikko->isHidden());
+    EXPECT_EQ(Päivämäärä(), "1.6.1980");
+
+    Valitse("Kuluta viikko");
+    EXPECT_TRUE(valikko->isHidden());
+    EXPECT_EQ(Päivämäärä(), "9.6.1980");
+
+    // Enter on the menu runs the chosen entry; Esc there asks nothing.
+    QTest::mouseClick(Nappi("Command4"), Qt::RightButton);
+    valikko->setCurrentRow(2);
+    QTest::keyClick(valikko, Qt::Key_Escape);
+    EXPECT_FALSE(Näkyy("Message"));
+    EXPECT_TRUE(valikko->isVisible());
+    QTest::keyClick(valikko, Qt::Key_Return);
+    EXPECT_TRUE(valikko->isHidden());
+    EXPECT_EQ(Päivämäärä(), "9.6.1980");
+}
+
+TEST_F(TorpiPäiväTesti, IlmanRehuaValikkoKieltäytyy)
+{
+    UusiPeli();
+    peli->m.TuoteVarasto[Tuote::Rehu] = 0.5f;
+    Kun([&] { return Näkyy("Message"); },
+        [&] {
+            EXPECT_EQ(peli->m.ViestiTeksti.rfind("Et voi kuluttaa päiviä", 0), 0u);
+            Napsauta("Message", "sulje");
+        });
+    Valitse("Kuluta kuukausi");
+    EXPECT_EQ(Päivämäärä(), "1.6.1980");
+    EXPECT_TRUE(Valikko()->isHidden());
+}
+
+// A month of days from 1 June stops at the month end's report on 1 July; the main window waits
+// under it until "Sulje raportti", and the finished report's picture is kept.
+TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
+{
+    UusiPeli();
+    Valitse("Kuluta kuukausi");
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+    ASSERT_TRUE(Näkyy("Raportti"));
+    EXPECT_FALSE(torpi().isEnabled());
+
+    auto& raportti = static_cast<Raportti&>(*pohja.Etsi("Raportti"));
+    EXPECT_EQ(raportti.Otsikko(), "Testaaja - Kuukausiraportti : 30.6.1980");
+    ASSERT_FALSE(raportti.Painetut().empty());
+    EXPECT_EQ(raportti.Painetut().front().teksti, "Kuukauden tapahtumat :");
+    EXPECT_TRUE(raportti.Painetut().back().teksti.startsWith("Netto liikevaihto :"));
+
+    const QPixmap& kuva = torpi().KuukaudenvaihdeKuva();
+    ASSERT_FALSE(kuva.isNull());
+    EXPECT_EQ(kuva.size(), raportti.size());
+    EXPECT_EQ(kuva.toImage(), raportti.grab().toImage());
+
+    // Space on the waiting main window starts nothing.
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+
+    Napsauta("Raportti", "Command1");
+    EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_TRUE(torpi().isEnabled());
+    EXPECT_EQ(peli->m.Liikevaihto, 0);
+    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "2.7.1980");
+}
+
+} // namespace
+} // namespace torpi::testi
