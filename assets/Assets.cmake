@@ -1,5 +1,6 @@
 # The program folder beside the executable: pictures, sounds and music drawn by our own
-# generator, and the data files kept under assets/Data.
+# generator, the data files kept under assets/Data, and under assets/Alkutila the files the
+# game rewrites itself, placed only when missing.
 
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 
@@ -18,8 +19,10 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:torpi_assetgen> ${CMAKE_BINARY_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Data
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TORPI_DATA_FILES} ${CMAKE_BINARY_DIR}/Data
+  COMMAND ${CMAKE_COMMAND} -DLAHDE=${CMAKE_SOURCE_DIR}/assets/Alkutila -DKOHDE=${CMAKE_BINARY_DIR}/Data
+          -P ${CMAKE_SOURCE_DIR}/assets/KopioiPuuttuvat.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${TORPI_ASSETS_STAMP}
-  DEPENDS torpi_assetgen ${TORPI_DATA_FILES}
+  DEPENDS torpi_assetgen ${TORPI_DATA_FILES} ${CMAKE_SOURCE_DIR}/assets/Alkutila/Savetus.dat
   COMMENT "Drawing the program folder (Kuvat, Äänet, Midi) and copying Data"
   VERBATIM)
 add_custom_target(torpi_assets ALL DEPENDS ${TORPI_ASSETS_STAMP})
