@@ -8,6 +8,7 @@
 #include "shell/Musiikki.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
+#include "shell/windows/Raportti.h"
 #include "shell/windows/Torpi.h"
 
 namespace torpi {
@@ -34,7 +35,18 @@ void IkkunaLataus::LataaNappikuvat()
     pohja_.Ikkuna<RahaKyltti>().AsetaTaustakuva(LataaKuva(pohja_.peli().kansio, "\\kuvat\\rahakyltti.jpg"));
 }
 
-void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& /*kuva*/) {}
+void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& kuva)
+{
+    // The main window follows its season picture and the player panel draws its own; the
+    // other windows that exist get their backgrounds now. The report window is made here so
+    // its first report is printed on its paper.
+    if (!kuva.kohde.empty() || kuva.ikkuna == "Torpi")
+        return;
+    const QString nimi = QString::fromUtf8(kuva.ikkuna.data(), static_cast<int>(kuva.ikkuna.size()));
+    PeliIkkuna* ikkuna = kuva.ikkuna == "Raportti" ? &pohja_.Ikkuna<Raportti>() : pohja_.Etsi(nimi);
+    if (ikkuna)
+        ikkuna->AsetaTaustakuva(LataaKuva(pohja_.peli().kansio, std::string(kuva.polku)));
+}
 
 void IkkunaLataus::Tähtikuvat(bool käytössä)
 {
