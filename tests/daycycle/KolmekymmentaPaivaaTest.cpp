@@ -55,15 +55,7 @@ TEST(Kulta, KolmekymmentäPäivääUudestaPelistä)
         if (k != "Lista piilota" && k != "Tapahtuma piilota" && k != "Lista valitse viimeinen")
             teksti += k + "\n";
 
-    if (std::getenv("TORPI_PAIVITA_KULTA")) {
-        std::ofstream(Odotettu, std::ios::binary) << teksti;
-        GTEST_SKIP() << "wrote " << Odotettu;
-    }
-    std::ifstream tiedosto(Odotettu, std::ios::binary);
-    ASSERT_TRUE(tiedosto) << "missing " << Odotettu;
-    std::stringstream odotettu;
-    odotettu << tiedosto.rdbuf();
-    EXPECT_EQ(teksti, odotettu.str());
+    testi::VertaaKultaan(teksti, Odotettu);
 }
 
 // Weeks to July, then months to the new year, the player closing whatever window a run

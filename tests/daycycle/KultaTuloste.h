@@ -1,6 +1,10 @@
 #pragma once
 // The golden runs' dump: the record (saved items and the appended block) and what the main
 // window shows, as text, one item a line.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -63,6 +67,21 @@ inline std::string KultaTuloste(Peli& peli)
       << " | liikevaihto " << pää.liikevaihtoNäkyvissä << " " << pää.liikevaihtoz << "\n"
       << pää.Label7 << " " << pää.Label8 << "\n";
     return o.str();
+}
+
+// Compares a run's text with its committed file, or with TORPI_PAIVITA_KULTA set writes the
+// file anew (on purpose: read the diff before committing it).
+inline void VertaaKultaan(const std::string& teksti, const std::string& polku)
+{
+    if (std::getenv("TORPI_PAIVITA_KULTA")) {
+        std::ofstream(polku, std::ios::binary) << teksti;
+        GTEST_SKIP() << "wrote " << polku;
+    }
+    std::ifstream tiedosto(polku, std::ios::binary);
+    ASSERT_TRUE(tiedosto) << "missing " << polku;
+    std::stringstream odotettu;
+    odotettu << tiedosto.rdbuf();
+    EXPECT_EQ(teksti, odotettu.str());
 }
 
 } // namespace torpi::testi

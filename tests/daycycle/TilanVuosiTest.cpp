@@ -136,15 +136,7 @@ TEST(Kulta, TilanVuosi)
             if (k != "Lista piilota" && k != "Lista valitse viimeinen")
                 teksti += k + "\n";
 
-    if (std::getenv("TORPI_PAIVITA_KULTA")) {
-        std::ofstream(Odotettu, std::ios::binary) << teksti;
-        GTEST_SKIP() << "wrote " << Odotettu;
-    }
-    std::ifstream tiedosto(Odotettu, std::ios::binary);
-    ASSERT_TRUE(tiedosto) << "missing " << Odotettu;
-    std::stringstream odotettu;
-    odotettu << tiedosto.rdbuf();
-    EXPECT_EQ(teksti, odotettu.str());
+    testi::VertaaKultaan(teksti, Odotettu);
 }
 
 } // namespace
