@@ -47,6 +47,9 @@ public:
         ilmoitukset.push_back(otsikko + ": " + teksti);
     }
     void Ääni(const std::string& nimi) override { äänet.push_back(nimi); }
+    // Quitting for real would end the test run and look like a pass.
+    void LopetaPeli() override { ++lopetukset; }
+    int lopetukset = 0;
 };
 
 // A window that stands in for one not built yet; counts its Activates.
