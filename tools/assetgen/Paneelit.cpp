@@ -104,11 +104,12 @@ QImage Peltosumu(const Aineisto& a, QColor ylä, QColor ala)
         const double y = H * (0.45 + i * 0.12);
         QLinearGradient g(QPointF(0, y - 24), QPointF(0, y + 24));
         g.setColorAt(0, QColor(255, 255, 255, 0));
-        g.setColorAt(0.5, QColor(255, 255, 255, 150));
+        g.setColorAt(0.5, QColor(255, 255, 255, 90));
         g.setColorAt(1, QColor(255, 255, 255, 0));
         p.fillRect(QRectF(0, y - 24, W, 48), g);
     }
-    p.fillRect(k.rect(), QColor(255, 255, 255, 70));
+    // An evening veil, so the message box's white, shadowed text stands out.
+    p.fillRect(k.rect(), QColor(30, 40, 50, 60));
     p.end();
     Rae(k, 3, arpa);
     return k;
@@ -367,10 +368,10 @@ void PaneeliReseptit(Reseptit& r)
         r.kuvat[torpi::aineistot::Otsikko(n)] = [n](const Aineisto& a) { return Otsikko(a, n); };
     r.kuvat[R"(\Kuvat\OhraPelto2.jpg)"] = OhraPelto;
     r.kuvat[R"(\Kuvat\peltosumu.jpg)"] = [](const Aineisto& a) {
-        return Peltosumu(a, QColor(200, 216, 230), QColor(236, 238, 230));
+        return Peltosumu(a, QColor(112, 136, 164), QColor(176, 184, 176));
     };
     r.kuvat[R"(\Kuvat\peltosumu2.jpg)"] = [](const Aineisto& a) {
-        return Peltosumu(a, QColor(236, 210, 214), QColor(246, 236, 220));
+        return Peltosumu(a, QColor(150, 116, 128), QColor(196, 176, 160));
     };
     r.kuvat[R"(\Kuvat\Vihko.gif)"] = Vihko;
     r.kuvat[R"(\Kuvat\vinku.jpg)"] = Merkki;
