@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Satunnainen.h"
+#include "daycycle/Paivitalukemat.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 #include "shell/Musiikki.h"
@@ -35,7 +36,7 @@ void AsetaVuodenaika(Peli& peli)
         return;
     const std::string_view nimi = KuukaudenVuodenaika(kuukausi);
     peli.m.Vuodenaika = std::string(nimi);
-    peli.pää.Taustakuva = "\\Kuvat\\" + std::string(nimi) + ".jpg";
+    peli.pää.Taustakuva = VuodenaikaKuva(nimi);
 }
 
 } // namespace torpi

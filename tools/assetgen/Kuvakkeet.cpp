@@ -363,10 +363,7 @@ QImage Sulje(const Aineisto& a)
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(255, 236, 186));
-    g.setColorAt(1, QColor(226, 186, 110));
-    p.fillRect(r, g);
+    Taivas(p, r, QColor(255, 236, 186), QColor(226, 186, 110));
     QLinearGradient kiilto(r.topLeft(), QPointF(0, a.korkeus * 0.5));
     kiilto.setColorAt(0, QColor(255, 255, 255, 120));
     kiilto.setColorAt(1, QColor(255, 255, 255, 0));

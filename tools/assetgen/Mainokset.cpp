@@ -15,10 +15,7 @@ QImage Mainos(const Aineisto& a, QColor ylä, QColor ala, const char* e, const c
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, ylä);
-    g.setColorAt(1, ala);
-    p.fillRect(r, g);
+    Taivas(p, r, ylä, ala);
     QRadialGradient valo(QPointF(a.leveys * 0.5, a.korkeus * 0.4), a.leveys * 0.6);
     valo.setColorAt(0, QColor(255, 255, 255, 120));
     valo.setColorAt(1, QColor(255, 255, 255, 0));
@@ -40,10 +37,7 @@ QImage Juliste(const Aineisto& a)
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(200, 230, 250));
-    g.setColorAt(1, QColor(150, 200, 120));
-    p.fillRect(r, g);
+    Taivas(p, r, QColor(200, 230, 250), QColor(150, 200, 120));
     // A poster on a wooden pillar.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(140, 100, 60));
@@ -74,10 +68,7 @@ QImage Lukko(const Aineisto& a)
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(206, 210, 216));
-    g.setColorAt(1, QColor(150, 156, 166));
-    p.fillRect(r, g);
+    Taivas(p, r, QColor(206, 210, 216), QColor(150, 156, 166));
     p.setPen(QPen(QColor(255, 255, 255, 60), 6));
     for (double x = -a.korkeus; x < a.leveys; x += 22)
         p.drawLine(QPointF(x, a.korkeus), QPointF(x + a.korkeus, 0));

@@ -16,6 +16,7 @@ struct Sävyt {
 };
 Sävyt KaudenSävyt(Kausi k);
 
+// A top-to-bottom gradient over `alue`: the sky of a scene, and the ground of any panel.
 void Taivas(QPainter& p, const QRectF& alue, QColor ylä, QColor ala);
 void Aurinko(QPainter& p, QPointF keski, double säde, QColor ydin, QColor hehku);
 void Pilvi(QPainter& p, QPointF keski, double leveys, QColor väri);

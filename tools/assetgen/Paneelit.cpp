@@ -141,10 +141,7 @@ QImage Otsikko(const Aineisto& a, int laji)
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
     if (laji == 1) {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, QColor(240, 214, 168));
-        g.setColorAt(1, QColor(212, 174, 120));
-        p.fillRect(r, g);
+        Taivas(p, r, QColor(240, 214, 168), QColor(212, 174, 120));
         p.setPen(QPen(QColor(180, 136, 84, 90), 1));
         for (int i = 0; i < 6; ++i) {
             QPainterPath syy(QPointF(0, 5 + i * 5));
@@ -157,19 +154,13 @@ QImage Otsikko(const Aineisto& a, int laji)
         for (double x : {8.0, a.leveys - 8.0})
             p.drawEllipse(QPointF(x, a.korkeus / 2.0), 2.5, 2.5);
     } else if (laji == 2) {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, QColor(206, 234, 170));
-        g.setColorAt(1, QColor(150, 200, 110));
-        p.fillRect(r, g);
+        Taivas(p, r, QColor(206, 234, 170), QColor(150, 200, 110));
         p.setOpacity(0.35);
         for (int i = 0; i < 4; ++i)
             Emoji(p, QRectF(a.leveys - 30 - i * 26, 4, 24, a.korkeus - 8), QString::fromUtf8("🌾"), i % 2);
         p.setOpacity(1);
     } else {
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, QColor(206, 228, 250));
-        g.setColorAt(1, QColor(150, 190, 230));
-        p.fillRect(r, g);
+        Taivas(p, r, QColor(206, 228, 250), QColor(150, 190, 230));
         p.setOpacity(0.6);
         for (int i = 0; i < 3; ++i)
             Pilvi(p, QPointF(a.leveys * (0.55 + i * 0.17), a.korkeus * 0.55), 60, Qt::white);
@@ -253,10 +244,7 @@ QImage Nappi(const Aineisto& a, QColor ylä, QColor ala, QColor reuna, const cha
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, ylä);
-    g.setColorAt(1, ala);
-    p.fillRect(r, g);
+    Taivas(p, r, ylä, ala);
     if (koriste) {
         p.setOpacity(korostus ? 0.55 : 0.35);
         const double h = a.korkeus - 8;
@@ -331,10 +319,7 @@ QImage Rahakyltti(const Aineisto& a)
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
-    QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(236, 248, 226));
-    g.setColorAt(1, QColor(200, 228, 190));
-    p.fillRect(r, g);
+    Taivas(p, r, QColor(236, 248, 226), QColor(200, 228, 190));
     p.setPen(QPen(QColor(120, 170, 120, 70), 1));
     for (int i = 0; i < 8; ++i) {
         QPainterPath aalto(QPointF(0, 3 + i * 3));
