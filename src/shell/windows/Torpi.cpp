@@ -21,6 +21,7 @@
 #include "gamestate/Lataus.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
+#include "livestock/windows/Elaimet.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "shell/Ilmoitus.h"
@@ -29,6 +30,7 @@
 #include "shell/windows/Koodirivi.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"
+#include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/TorpiHiiri.h"
@@ -306,7 +308,7 @@ void Torpi::Lopetus_Click()
 
 void Torpi::Command1_Click()
 {
-    // Opens the animals window once that window is built.
+    AvaaPääikkunasta(*this, pohja().Ikkuna<Elaimet>());
 }
 
 void Torpi::OtaRaportinKuva()

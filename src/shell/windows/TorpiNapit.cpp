@@ -5,6 +5,19 @@
 
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Torpi.h"
+#include "business/windows/Mainonta.h"
+#include "business/windows/Pankki.h"
+#include "business/windows/Sopimukset.h"
+#include "livestock/windows/Hevostalli.h"
+#include "livestock/windows/Pellot.h"
+#include "market/windows/Tuotteet.h"
+#include "property/windows/Rakennukset.h"
+#include "property/windows/Tarvikkeet.h"
+#include "shell/windows/Pohja.h"
+#include "shell/windows/SiirtymaIkkuna.h"
+#include "status/windows/Kayrat.h"
+#include "status/windows/Tilanne.h"
+#include "workforce/windows/Tyovoima.h"
 
 namespace torpi {
 
@@ -228,10 +241,23 @@ void TorpiNapit::Lukitse(bool lisäpalvelutAuki, bool mainontaNäkyvissä)
 
 void TorpiNapit::Avaa(Päänappi n)
 {
-    // The windows the other buttons open come with their own subsystems; until then a press
-    // on them opens nothing.
-    if (n == Command1)
-        torpi_.Command1_Click();
+    Pohja& pohja = torpi_.pohja();
+    switch (n) {
+    case Command1: torpi_.Command1_Click(); return;
+    case Command2: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Rakennukset>()); return;
+    case Command3: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tuotteet>()); return;
+    case Command5: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Pellot>()); return;
+    case Command6: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Pankki>()); return;
+    case Command7: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tilanne>()); return;
+    case Command8: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tyovoima>()); return;
+    case Command9: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tarvikkeet>()); return;
+    case Command10: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Sopimukset>()); return;
+    case Command11: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Mainonta>()); return;
+    case Hepotalli: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Hevostalli>()); return;
+    case Stat: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Kayrat>()); return;
+    case Command4:
+    case Lopetus: return;
+    }
 }
 
 } // namespace torpi
