@@ -1,11 +1,22 @@
 #pragma once
 // The market's monthly cycle.
+#include <string>
+#include <string_view>
+
 namespace torpi {
 
 struct Peli;
 
+// The newspaper picture of a crash.
+inline constexpr std::string_view KurssiUutisKuva = "\\Kuvat\\sattumat\\lehti.jpg";
+
 // One random step of every product's and land kind's rate; a rate at its crash threshold
-// falls to 0 with a headline and a newspaper item in the event window. Day 2 of a month.
+// falls to 0, a crash in something held makes at most one news item (a headline and the
+// newspaper in the event window), and last the floors pull back rates that make a price too
+// low. Day 2 of a month. 24 draws, a 25th for the news text.
 void Kurssiromahdukset(Peli& peli);
+
+// News text k (1 to 5) about the item whose genitive name is `nimi` ("Maidon").
+std::string KurssiUutinen(int k, const std::string& nimi);
 
 } // namespace torpi

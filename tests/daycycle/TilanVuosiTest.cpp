@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "core/Luvut.h"
@@ -87,6 +89,22 @@ void PerustaTila(Muuttujat& m, Ikkunatila& ik)
                               Tarvikelaji::Lantasäiliö, Tarvikelaji::Metsäkone, Tarvikelaji::Kastelujärjestelmä,
                               Tarvikelaji::PakkaamonLiukuhihna, Tarvikelaji::Teollisuusuuni})
         m.TarvikeOstettu[laite] = true;
+
+    // The accountant sells on the weekly days, each row by its own style, and tops up the silo.
+    m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    const std::tuple<Tuote, std::string_view, const char*> myytävät[] = {
+        {Tuote::Maito, TyyliKaikki, "0"},         {Tuote::Kananmuna, TyyliPuolet, "0"},
+        {Tuote::Villa, TyyliEnemmänKuin, "40"},   {Tuote::Juusto, TyyliKaikki, "0"},
+        {Tuote::Leipä, TyyliPuolet, "0"},         {Tuote::Lauta, TyyliEnemmänKuin, "10"},
+        {Tuote::Marja, TyyliKaikki, "0"},         {Tuote::Hunaja, TyyliEnemmänKuin, "ei"},
+    };
+    for (const auto& [tuote, tyyli, määrä] : myytävät) {
+        tila::Automaattimyynti& rivi = ik.Tuotteet.Rivi(tuote);
+        rivi.Value = 1;
+        rivi.Tyyli = std::string(tyyli);
+        rivi.Määrä = määrä;
+    }
+    ik.Tuotteet.OstaRehu().Value = 1;
 
     // Ten years from the start: the first step of 1990 reaches the goal.
     m.Tavoite = "10 vuotta";

@@ -1,0 +1,47 @@
+#include "market/Pakkaamo.h"
+
+#include "core/Luvut.h"
+#include "gamestate/Muuttujat.h"
+
+namespace torpi {
+
+void PakkaamonOsuus(Muuttujat& m, double arvo, double määrä)
+{
+    // Capacity and quality linger in the record without a plant; the bonus needs the plant.
+    const bool pakkaamo = m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] > 0 &&
+                          m.Työläiset[Ammatti::Varastotyöntekijä] > 0;
+    if (!pakkaamo || arvo <= 0 || määrä <= 0 || !(m.PakkaamoMäärä < m.PakkaamoKapasiteetti))
+        return;
+    m.PakkaamoTuotto = SingleArvo(m.PakkaamoTuotto + arvo * m.PakkaamoLaatu);
+    m.PakkaamoMäärä = SingleArvo(m.PakkaamoMäärä + määrä);
+}
+
+Rehuosto OstaRehua(Muuttujat& m, Integer hinta)
+{
+    if (hinta < 1)
+        return Rehuosto::EiVaraa;
+    Single& varasto = m.TuoteVarasto[Tuote::Rehu];
+    const double tila = static_cast<double>(m.SiilonKoko) - varasto;
+    const Single täyteen = SingleArvo(tila * hinta);
+    const auto maksa = [&](double summa) {
+        m.Raha = SingleArvo(m.Raha - summa);
+        m.Liikevaihto = SingleArvo(m.Liikevaihto - summa);
+        m.TuoteTulot[Tuote::Rehu] = SingleArvo(m.TuoteTulot[Tuote::Rehu] - summa);
+    };
+    if (täyteen <= m.Raha) {
+        if (tila <= 0)
+            return Rehuosto::EiTilaa;
+        maksa(täyteen);
+        varasto = m.SiilonKoko;
+        return Rehuosto::Täyteen;
+    }
+    if (hinta > m.Raha)
+        return Rehuosto::EiVaraa;
+    // Fewer units than the room, as the full silo cost more than the cash.
+    const double yksiköt = Int(static_cast<double>(m.Raha) / hinta);
+    varasto = SingleArvo(varasto + yksiköt);
+    maksa(yksiköt * hinta);
+    return Rehuosto::Osittain;
+}
+
+} // namespace torpi
