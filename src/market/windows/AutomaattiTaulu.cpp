@@ -1,0 +1,159 @@
+#include "market/windows/AutomaattiTaulu.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "gamestate/Peli.h"
+#include "market/Automaattiasetukset.h"
+#include "market/windows/Kuvalaatikko.h"
+#include "market/windows/Osat.h"
+#include "platform/qt/Fontit.h"
+#include "shell/windows/KuvaNappi.h"
+
+namespace torpi {
+
+namespace {
+
+using osat::Luo;
+using osat::Px;
+using osat::Q;
+
+// The rows' captions and style buttons in the panel's order (`AutomaattiRivit`).
+struct Rivinimet {
+    const char* otsikko;
+    const char* nappi;
+};
+constexpr Rivinimet Nimet[20] = {
+    {"Muna", "Command5"},      {"Maito", "Command7"},     {"Liha", "Command8"},     {"Villa", "Command9"},
+    {"Turkki", "Command10"},   {"Osta Rehua", "Command11"}, {"RaakaPuu", "Command12"}, {"Vihannes", "Command13"},
+    {"Vilja", "Command14"},    {"Lanta", "Command15"},    {"Juusto", "Command16"},  {"Makkara", "Command17"},
+    {"Vaate", "Command18"},    {"Leivos", "Command19"},   {"Lauta", "Command20"},   {"Leipä", "Command21"},
+    {"Jauho", "Command22"},    {"Marja", "Command23"},    {"Viini", "Command24"},   {"Hunaja", "Command25"},
+};
+
+constexpr int Alku = 360;
+constexpr int Väli = 360;
+constexpr int Viiva = 7560;
+
+std::string Nimi(int rivi, const char* lisä)
+{
+    return std::string(AutomaattiRivit[rivi].nimi) + lisä;
+}
+
+} // namespace
+
+AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
+    : taulu(Luo<Kuvalaatikko>(pinta, "taulu", 4200, 120, 4335, 8655)), peli_(peli)
+{
+    taulu->AsetaTausta(QColor(0xee, 0xe8, 0xd2));
+    // The panel takes the pointer for itself: under it the window's hover does not run.
+    taulu->setAttribute(Qt::WA_NoMousePropagation);
+    taulu->setMouseTracking(true);
+    taulu->hide();
+
+    auto* otsikko = Luo<QLabel>(taulu, "Label3", 0, 0, 4335, 315, "Myy/Osta    automaattisesti:");
+    otsikko->setFont(PeliFontti("Tahoma", 8.25, true));
+    otsikko->setAutoFillBackground(true);
+    QPalette op = otsikko->palette();
+    op.setColor(QPalette::Window, QColor(44, 92, 124));
+    op.setColor(QPalette::WindowText, Qt::white);
+    otsikko->setPalette(op);
+    otsikko->setIndent(Px(120));
+
+    const QFont lihava = PeliFontti("Tahoma", 8.25, true);
+    auto* kelpaava = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), taulu);
+    for (int i = 0; i < 20; ++i) {
+        const int y = Alku + i * Väli;
+        Rivi& r = rivit[i];
+        r.valinta = Luo<QCheckBox>(taulu, Nimi(i, "").c_str(), 120, y, 1320, 255, QString::fromUtf8(Nimet[i].otsikko));
+        r.valinta->setFont(lihava);
+        r.nappi = Luo<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
+        r.nappi->AsetaFontti("Tahoma", 8.25, true);
+        r.tyyli = Luo<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1455, 255);
+        r.tyyli->setFont(lihava);
+        r.tyyli->setAlignment(Qt::AlignCenter);
+        r.määrä = Luo<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3480, y - 15, 735, 285);
+        r.määrä->setAlignment(Qt::AlignCenter);
+        r.määrä->setValidator(kelpaava);
+        r.määrä->hide();
+
+        QObject::connect(r.valinta, &QCheckBox::clicked, taulu, [this, i](bool päällä) {
+            tila::Automaattimyynti& asetus = peli_.ik.Tuotteet.rivit[i];
+            asetus.Value = päällä ? 1 : 0;
+            if (!peli_.m.LatausKäynnissä)
+                peli_.ui.Ääni("siirto");
+        });
+        QObject::connect(r.nappi, &QPushButton::clicked, taulu, [this, i] { Tyylinappi(i); });
+        QObject::connect(r.määrä, &QLineEdit::textEdited, taulu,
+                         [this, i](const QString& t) { peli_.ik.Tuotteet.rivit[i].Määrä = t.toStdString(); });
+        // A box left empty keeps nothing, and says so.
+        QObject::connect(r.määrä, &QLineEdit::editingFinished, taulu, [this, i] {
+            Rivi& rivi = rivit[i];
+            if (rivi.määrä->text().isEmpty()) {
+                rivi.määrä->setText("0");
+                peli_.ik.Tuotteet.rivit[i].Määrä = "0";
+            }
+        });
+    }
+    // The fodder row buys; its style never changes.
+    rivit[OstaRehuRivi].nappi->setEnabled(false);
+
+    MyyntiAika = Luo<QLabel>(taulu, "MyyntiAika", 240, 7680, 1800, 285, "joka viikko");
+    MyyntiAika->setFont(lihava);
+    rulla = Luo<QScrollBar>(taulu, "rulla", 2160, 7680, 1920, 255, Qt::Horizontal);
+    rulla->setRange(0, 1);
+    rulla->setPageStep(1);
+    rulla->setValue(1);
+    QObject::connect(rulla, &QScrollBar::valueChanged, taulu, [this](int arvo) {
+        peli_.ik.Tuotteet.rulla = static_cast<Integer>(arvo);
+        MyyntiAika->setText(Q(MyyntiAikaTeksti(peli_.ik.Tuotteet.rulla)));
+    });
+
+    Command4 = Luo<KuvaNappi>(taulu, "Command4", 1320, 8160, 1455, 375, "Sulje");
+    Command4->AsetaFontti("Tahoma", 8.25, true);
+    Command4->setToolTip("Sulje valikko");
+
+    taulu->AsetaPiirros([](QPainter& p) {
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        p.drawLine(Px(120), Px(Viiva), Px(4335 - 120), Px(Viiva));
+    });
+    Näytä();
+}
+
+void AutomaattiTaulu::Näytä()
+{
+    const tila::Tuotteet& asetukset = peli_.ik.Tuotteet;
+    for (int i = 0; i < 20; ++i) {
+        const tila::Automaattimyynti& a = asetukset.rivit[i];
+        Rivi& r = rivit[i];
+        const QSignalBlocker b1(r.valinta), b2(r.määrä);
+        r.valinta->setChecked(a.Value == 1);
+        r.tyyli->setText(Q(a.Tyyli));
+        if (r.määrä->text() != Q(a.Määrä))
+            r.määrä->setText(Q(a.Määrä));
+        // The fodder row's box stays hidden whatever it holds.
+        r.määrä->setVisible(i != OstaRehuRivi && a.Tyyli == TyyliEnemmänKuin);
+    }
+    const QSignalBlocker b(rulla);
+    rulla->setValue(asetukset.rulla == 0 ? 0 : 1);
+    MyyntiAika->setText(Q(MyyntiAikaTeksti(asetukset.rulla)));
+}
+
+void AutomaattiTaulu::Tyylinappi(int i)
+{
+    peli_.ui.Ääni("siirto");
+    tila::Automaattimyynti& a = peli_.ik.Tuotteet.rivit[i];
+    const std::string_view uusi = SeuraavaTyyli(a.Tyyli);
+    if (uusi == a.Tyyli)
+        return;
+    a.Tyyli = std::string(uusi);
+    rivit[i].tyyli->setText(Q(a.Tyyli));
+    rivit[i].määrä->setVisible(a.Tyyli == TyyliEnemmänKuin);
+}
+
+} // namespace torpi
