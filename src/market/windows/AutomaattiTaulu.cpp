@@ -51,6 +51,10 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     : taulu(Luo<Kuvalaatikko>(pinta, "taulu", 4200, 120, 4335, 8655)), peli_(peli)
 {
     taulu->AsetaTausta(QColor(0xee, 0xe8, 0xd2));
+    QPalette muste = taulu->palette();
+    muste.setColor(QPalette::WindowText, QColor(0x2a, 0x1e, 0x10));
+    muste.setColor(QPalette::Text, QColor(0x2a, 0x1e, 0x10));
+    taulu->setPalette(muste);
     // The panel takes the pointer for itself: under it the window's hover does not run.
     taulu->setAttribute(Qt::WA_NoMousePropagation);
     taulu->setMouseTracking(true);

@@ -67,6 +67,10 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     : akkuna(Luo<Kuvalaatikko>(pinta, "akkuna", 6480, 3000, 5295, 3735))
 {
     akkuna->AsetaTausta(QColor(0xff, 0xff, 0xc0));
+    // Dark ink on the light panel, whatever the window around it uses.
+    QPalette muste = akkuna->palette();
+    muste.setColor(QPalette::WindowText, QColor(0x2a, 0x1e, 0x10));
+    akkuna->setPalette(muste);
     akkuna->setFocusPolicy(Qt::ClickFocus);
     akkuna->hide();
 
@@ -74,6 +78,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     tuote = Luo<QLabel>(akkuna, "tuote", 120, 0, 5055, 375, "Tuote");
     tuote->setFont(PeliFontti("Times New Roman", 12, true, true));
     tuote->setAlignment(Qt::AlignCenter);
+    tuote->setStyleSheet("color: white;");
 
     Tuotelisäasetus = Luo<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 450, 4575, 285, "Tuotteiden lisäasetusvalikko");
     Tuotelisäasetus->setFont(PeliFontti("Tahoma", 8.25, true));
@@ -94,7 +99,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     Yhthinta = Arvo(akkuna, "Yhthinta", 6);
 
     Kysyntäteksti = Luo<QLabel>(akkuna, "Kysyntäteksti", 360, 2820, 3360, 285, "Tuotteen kysyntä markkinoilla : ");
-    Kysyntäteksti->setFont(PeliFontti("Times New Roman", 11.25, true));
+    Kysyntäteksti->setFont(PeliFontti("Times New Roman", 9.75, true));
     Kysyntä_määrä = Arvo(akkuna, "Kysyntä_määrä", 0);
     Kysyntä_määrä->move(Px(ArvoX), Px(2790));
     Kysyntä_määrä->setToolTip("Kuinka paljon tukku on valmis ottaan vastaan kyseistä tuotetta");

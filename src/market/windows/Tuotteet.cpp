@@ -101,7 +101,9 @@ Tuotteet::Tuotteet(Pohja& pohja)
     ohje_->setFont(PeliFontti("MS Sans Serif", 8.25, true));
     ohje_->setAlignment(Qt::AlignCenter);
     ohje_->setWordWrap(true);
-    ohje_->setStyleSheet("color: white;");
+    // A dark plate: the help must read over the busy shelves.
+    ohje_->setStyleSheet("QLabel { color: white; background: rgba(16, 14, 10, 190); border-radius: 6px; "
+                         "padding: 4px; }");
     ohje_->hide();
 
     akkuna_ = std::make_unique<TuoteAkkuna>(Pinta());
@@ -124,7 +126,7 @@ void Tuotteet::LuoLuettelo()
         const int x = r.sarake == 0 ? 240 : 2640;
         const int y = 840 + (r.rivi - 1) * 720;
         kuvat_[i] = Luo<Kuvalaatikko>(std::string(r.kuva).c_str(), x, y, 735, 735);
-        QLabel* varasto = Luo<QLabel>(std::string(r.varasto).c_str(), x + 840, y + 180, 1335, 375, "0");
+        QLabel* varasto = Luo<QLabel>(std::string(r.varasto).c_str(), x + 840, y + 180, 1215, 375, "0");
         varasto->setFont(PeliFontti("MS Sans Serif", r.tuote == Tuote::Leivos ? 8.25 : 9.75, true));
         varasto->setAlignment(Qt::AlignCenter);
         // A plate under the figure, so it reads on any picture.
