@@ -42,9 +42,9 @@ Single SiemenenHinta(const Muuttujat& m, Kasvilaji laji)
     return SingleArvo(static_cast<float>(m.KasviKurssi[laji]) + m.KasviHinta[laji]);
 }
 
-double SiementenHinta(const Muuttujat& m, Kasvilaji laji, Long hehtaarit)
+double SiementenHinta(double hinta, Kasvilaji laji, Long hehtaarit)
 {
-    return static_cast<double>(hehtaarit) * Kasvi(laji).kulu * SiemenenHinta(m, laji);
+    return static_cast<double>(hehtaarit) * Kasvi(laji).kulu * hinta;
 }
 
 Long Suunniteltu(const tila::Kylvö& k, Kasvilaji laji)

@@ -33,8 +33,8 @@ inline constexpr Kasvilaji Kasvit[] = {Kasvilaji::Mansikka, Kasvilaji::Peruna, K
 
 // The price of one unit of seed: the crop's rate plus its price factor.
 Single SiemenenHinta(const Muuttujat& m, Kasvilaji laji);
-// What the panel's amount of hectares costs in seed; shown only.
-double SiementenHinta(const Muuttujat& m, Kasvilaji laji, Long hehtaarit);
+// What the panel's amount of hectares costs in seed at the unit price it shows; shown only.
+double SiementenHinta(double hinta, Kasvilaji laji, Long hehtaarit);
 
 // The hectares of a crop in the plan, and all of them.
 Long Suunniteltu(const tila::Kylvö& k, Kasvilaji laji);

@@ -2,6 +2,7 @@
 // and a standing sowing through a saved game.
 #include <gtest/gtest.h>
 
+#include "core/Luvut.h"
 #include "gamestate/Peli.h"
 #include "gamestate/TallennusTestitila.h"
 #include "gamestate/Tallennus.h"
@@ -105,7 +106,9 @@ TEST_F(Kylvö, TheCountersAndTheStepper)
     EXPECT_EQ(KylvöPlus(4, 4), 4);
     EXPECT_EQ(KylvöMiinus(0), 0);
     EXPECT_EQ(KylvöMiinus(2), 1);
-    EXPECT_DOUBLE_EQ(SiementenHinta(m, Kasvilaji::Mansikka, 2), 50000);
+    // The panel's total prices the seed as the panel shows it: 0,35, not the single below it.
+    EXPECT_EQ(Teksti(SiemenenHinta(m, Kasvilaji::Rypsi)), "0,35");
+    EXPECT_DOUBLE_EQ(SiementenHinta(0.35, Kasvilaji::Rypsi, 2), 350);
     TyhjennäKasvi(k, Kasvilaji::Peruna);
     EXPECT_EQ(SuunnitelmanAla(k), 0);
 }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -37,6 +38,9 @@ inline QLabel* Teksti(QWidget* vanhempi, const char* nimi, QRect paikka, const Q
 {
     auto* l = Lapsi<QLabel>(vanhempi, nimi, paikka, teksti);
     l->setFont(fontti);
+    QPalette kynä = l->palette();
+    kynä.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(kynä);
     l->setAlignment(tasaus);
     if (tausta.isValid()) {
         l->setAutoFillBackground(true);
@@ -52,6 +56,17 @@ inline void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
     QPalette p = w->palette();
     p.setColor(rooli, väri);
     w->setPalette(p);
+}
+
+// A light backdrop under captions that stand on a picture, so they read on any scenery.
+inline void Pohjustus(QPainter& p, const QRect& alue)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 252, 240, 200));
+    p.drawRoundedRect(alue, 6, 6);
+    p.restore();
 }
 
 } // namespace torpi::asettelu

@@ -37,6 +37,7 @@ QFont Fontti(double pt = 9.75)
 Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000, 9000)
 {
     AsetaOtsikko("Hevostalli");
+    Väri(this, QPalette::WindowText, Qt::black);
     const QFont f = Fontti();
     auto* lohko = Lapsi<Kuvapaneeli>(Pinta(), "", QRect(16, 16, 392, 560));
     Teksti(lohko, "Label1", QRect(12, 8, 300, 24), "Ratsastustunnit :", Fontti(12));

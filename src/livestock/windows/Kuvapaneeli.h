@@ -10,7 +10,8 @@ class Kuvapaneeli : public QWidget {
     Q_OBJECT
 public:
     explicit Kuvapaneeli(QWidget* parent);
-    void AsetaKuva(const QPixmap& kuva);
+    // `venytä`: the picture fills the panel; else it stands from the top left corner.
+    void AsetaKuva(const QPixmap& kuva, bool venytä = false);
     const QPixmap& Kuva() const { return kuva_; }
 
 protected:
@@ -18,6 +19,7 @@ protected:
 
 private:
     QPixmap kuva_;
+    bool venytä_ = false;
 };
 
 } // namespace torpi

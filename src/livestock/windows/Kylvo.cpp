@@ -40,10 +40,11 @@ QFont Fontti(double pt = 11.25)
 Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
 {
     AsetaOtsikko("Kylvö");
+    Väri(this, QPalette::WindowText, Qt::black);
     const QFont f = Fontti();
 
     // Left: the crops to pick, an ear of grain and three empty frames.
-    Teksti(Pinta(), "Label1", QRect(16, 16, 180, 24), "Kylvettävä tuote :", f);
+    Teksti(Pinta(), "Label1", QRect(8, 4, 104, 44), "Kylvettävä tuote :", f, Qt::AlignCenter)->setWordWrap(true);
     for (int i = 0; i < 7; ++i) {
         const std::string nimi = "Picture" + std::to_string(i + 1);
         auto* k = Lapsi<Kuvalaatikko>(Pinta(), nimi.c_str(), QRect(40, 50 + 52 * i, 40, 40), true);
@@ -76,7 +77,7 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
                             Qt::white);
         rivi->setIndent(6);
         auto* ala = Teksti(Pinta(), std::string(t.ala).c_str(), QRect(254, y + 1, 70, 22), "0", f, Qt::AlignCenter,
-                           Arvotausta);
+                           QColor(0xe8, 0xe4, 0xd4));
         ala->setToolTip("Poista kasvi suunnitelmasta klikkaamalla");
         ala->setCursor(Qt::PointingHandCursor);
         ala->installEventFilter(this);
@@ -162,6 +163,14 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
         AsetaTaustakuva(tausta);
 }
 
+void Kylvo::Piirrä(QPainter& p)
+{
+    Pohjustus(p, QRect(4, 4, 108, 400));
+    Pohjustus(p, QRect(112, 12, 256, 330));
+    Pohjustus(p, QRect(8, 412, 416, 88));
+    Pohjustus(p, QRect(434, 12, 352, 30));
+}
+
 void Kylvo::PäivitäMäärät()
 {
     const Peli& p = peli();
@@ -210,7 +219,7 @@ void Kylvo::AsetaMäärä(Long määrä)
         määrä_->setText(Q(Teksti(määrä)));
         for (Kasvilaji laji : Kasvit)
             if (otsikko_->text() == Q(Kasvi(laji).nimi))
-                yhteensä_->setText(Q(Teksti(SiementenHinta(peli().m, laji, määrä))));
+                yhteensä_->setText(Q(Teksti(SiementenHinta(LueLuku(hinta_->text().toStdString()), laji, määrä))));
     });
 }
 

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
+    void Piirrä(QPainter& p) override;
 
 private:
     void LaskeKylvökulut();

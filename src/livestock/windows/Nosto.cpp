@@ -35,6 +35,7 @@ constexpr const char* Yksiköt[] = {"ha", "kg", "/kg", ""};
 Nosto::Nosto(Pohja& pohja) : PeliIkkuna(pohja, "Nosto", 12000, 9000, Reuna::Ei)
 {
     AsetaTaustaväri(Harmaa);
+    Väri(this, QPalette::WindowText, Qt::black);
     const QFont f = Fontti();
     Teksti(Pinta(), "Label1", QRect(24, 16, 400, 28), "Arvio tulevasta sadosta :", Fontti(14.25));
     const char* otsakkeet[] = {"Tuotetta", "kylvetty", "poimittu/nostettu", "myyntihinta", "yhteensä"};

@@ -55,6 +55,7 @@ constexpr Maakuva Maakuvat[] = {
 Pellot::Pellot(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pellot", 11940, 8940)
 {
     AsetaOtsikko("Pellot");
+    Väri(this, QPalette::WindowText, Qt::black);
     setMouseTracking(true);
     LuoMaat();
     LuoLukemat();
@@ -235,6 +236,13 @@ void Pellot::LuoMetsuripaneeli()
         });
     });
     metsuriValikko_->hide();
+}
+
+void Pellot::Piirrä(QPainter& p)
+{
+    Pohjustus(p, QRect(138, 48, 302, 84));
+    for (int kuva = 1; kuva < 4; ++kuva)
+        Pohjustus(p, QRect(138, 48 + 90 * kuva + 28, 302, 28));
 }
 
 void Pellot::PäivitäMetsurit()

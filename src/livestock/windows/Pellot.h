@@ -39,6 +39,7 @@ public:
 
 protected:
     void Näppäin(QKeyEvent& e) override;
+    void Piirrä(QPainter& p) override;
 
 private:
     void LuoMaat();

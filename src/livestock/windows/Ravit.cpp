@@ -46,6 +46,7 @@ Ravit::Ravit(Pohja& pohja) : SiirtymaIkkuna(pohja, "Ravit", 12000, 9000), tila_(
 {
     static_assert(Rivejä == LähdönHevosia);
     AsetaOtsikko("Ravit");
+    Väri(this, QPalette::WindowText, Qt::black);
     const QFont f = Fontti();
 
     picture1_ = Lapsi<Kuvapaneeli>(Pinta(), "Picture1", QRect(12, 12, 560, 568));
@@ -122,8 +123,8 @@ Ravit::Ravit(Pohja& pohja) : SiirtymaIkkuna(pohja, "Ravit", 12000, 9000), tila_(
     if (LataaKuva(kuva, "\\Kuvat\\PeltoTaloja.jpg"))
         AsetaTaustakuva(kuva);
     if (LataaKuva(kuva, aineistot::Valotausta(Arvo1(peli().rnd, 5)))) {
-        picture1_->AsetaKuva(kuva);
-        tulos_->AsetaKuva(kuva);
+        picture1_->AsetaKuva(kuva, true);
+        tulos_->AsetaKuva(kuva, true);
     }
 }
 
