@@ -163,7 +163,18 @@ constexpr std::array kLisäkohteet{
     Kohde{"YlityöPäällä(16)", Totuus, 1, T<&M::YlityöPäällä, 16>},
     Kohde{"TuotantoProsentti(8)", Tavu, 1, T<&M::TuotantoProsentti, 8>},
     Kohde{"PalkkaSovittu", Totuus, 17, T<&M::PalkkaSovittu>},
+    // Version 2: the standing sowing, paid for when it started.
+    Kohde{"KasviAla", Pitkä, 8, T<&M::KasviAla, 1>},
+    Kohde{"KasviSato", Pitkä, 8, T<&M::KasviSato, 1>},
+    Kohde{"KasviKurssi", Kokonaisluku, 8, T<&M::KasviKurssi, 1>},
+    Kohde{"KylvettyAla", Pitkä, 1, K<&M::KylvettyAla>},
+    Kohde{"KylvönVaihe", Tavu, 1, K<&M::KylvönVaihe>},
+    Kohde{"KylvönHoito", Tavu, 1, K<&M::KylvönHoito>},
+    Kohde{"KylvämisenKulut", Pitkä, 1, K<&M::KylvämisenKulut>},
 };
+// The items of each version of the block, counted from its start.
+constexpr std::array<std::size_t, LisäosanVersio + 1> kVersionKohteet{0, 20, kLisäkohteet.size()};
+static_assert(kLisäkohteet[19].nimi == "PalkkaSovittu"); // the last value of version 1
 
 constexpr int Määrä(std::span<const Kohde> kohteet, bool rivit)
 {
@@ -185,6 +196,13 @@ static_assert([] {
 
 std::span<const Kohde> Kohteet() { return kKohteet; }
 std::span<const Kohde> Lisäkohteet() { return kLisäkohteet; }
+
+std::span<const Kohde> Lisäkohteet(Integer versio)
+{
+    if (versio < 1 || versio > LisäosanVersio)
+        Heitä(virhe::Ominaisuus);
+    return std::span<const Kohde>(kLisäkohteet).first(kVersionKohteet[static_cast<std::size_t>(versio)]);
+}
 
 int KohteidenMäärä(std::span<const Kohde> kohteet) { return Määrä(kohteet, false); }
 int RivienMäärä(std::span<const Kohde> kohteet) { return Määrä(kohteet, true); }

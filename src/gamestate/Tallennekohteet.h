@@ -48,8 +48,10 @@ std::span<const Kohde> Kohteet();
 // The block appended after item 375: a line with its version, a line with the number of its
 // value lines, then the values. Later versions only append values, so a reader takes the
 // values it knows and passes over the rest.
-inline constexpr Integer LisäosanVersio = 1;
+inline constexpr Integer LisäosanVersio = 2;
 std::span<const Kohde> Lisäkohteet();
+// The values an older version of the block holds (1 to `LisäosanVersio`; error 380 otherwise).
+std::span<const Kohde> Lisäkohteet(Integer versio);
 
 // The number of items a table counts (a list counts two) and the lines it takes with every
 // list empty.

@@ -1,5 +1,6 @@
 // The saved-game reader: the check first, then every item into a copy of the state, which
 // replaces the running state only when every line was good.
+#include <algorithm>
 #include <utility>
 
 #include "business/Vakuutus.h"
@@ -11,6 +12,7 @@
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
+#include "livestock/Kylvosuunnitelma.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Teurasrajat.h"
 #include "property/Tarvikelistat.h"
@@ -79,16 +81,20 @@ public:
     }
 
     // The appended block, when the file has one; without it the fields keep their values.
+    // An older version holds fewer values, a later one more.
     void Lisäosa(Muuttujat& m, Ikkunatila& ik)
     {
         if (Lopussa())
             return;
         const Integer versio = Kokonaisluku();
         const Integer rivejä = Kokonaisluku();
-        const int tunnetut = RivienMäärä(Lisäkohteet());
-        if (versio < 1 || rivejä < tunnetut || (versio == LisäosanVersio && rivejä != tunnetut))
+        if (versio < 1)
             Heitä(virhe::Ominaisuus);
-        Kohteet(Lisäkohteet(), m, ik);
+        const auto kohteet = Lisäkohteet(std::min(versio, LisäosanVersio));
+        const int tunnetut = RivienMäärä(kohteet);
+        if (rivejä < tunnetut || (versio <= LisäosanVersio && rivejä != tunnetut))
+            Heitä(virhe::Ominaisuus);
+        Kohteet(kohteet, m, ik);
         for (int i = tunnetut; i < rivejä; ++i)
             Rivi(); // a later version's values
         if (!Lopussa())
@@ -150,6 +156,8 @@ void OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
 void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik)
 {
     Lukija lukija(sav);
+    // A game saved without a sowing has none, whatever the running game sows.
+    TyhjennäKylvö(m);
     lukija.Kohteet(Kohteet(), m, ik);
     lukija.Lisäosa(m, ik);
 }

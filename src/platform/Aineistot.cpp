@@ -197,6 +197,10 @@ constexpr Aineisto taulu[] = {
     {R"(\Kuvat\ikkunat\Mittari.gif)", Ikkunakuva, 21, 84},   // a gauge's frame
     {R"(\Kuvat\ikkunat\Sulje.jpg)", Ikkunakuva, 137, 33},    // the event window's "Sulje" button
     {R"(\Kuvat\ikkunat\Taulu.jpg)", Ikkunakuva, 581, 349},   // the statistics graph's paper
+    {R"(\Kuvat\ikkunat\Mansikka.gif)", Ikkunakuva, 40, 40},  // the sowing window's crops
+    {R"(\Kuvat\ikkunat\Peruna.gif)", Ikkunakuva, 40, 40},
+    {R"(\Kuvat\ikkunat\Rypsi.gif)", Ikkunakuva, 40, 40},
+    {R"(\Kuvat\ikkunat\Tähkä.gif)", Ikkunakuva, 40, 40},
 
     {R"(\Äänet\klik1.wav)", Ääni},
     {R"(\Äänet\klik2.wav)", Ääni},

@@ -210,7 +210,7 @@ TEST_F(TallennusLukija, TheBlockOfALaterVersionGivesTheValuesThisOneKnows)
     const std::string sav = KirjoitaTallenne(m, ik);
     for (std::string_view r : Rivit(sav))
         rivit.push_back(Pura(r));
-    const std::size_t lisä = rivit.size() - 60 - 2;
+    const std::size_t lisä = rivit.size() - 88 - 2;
     const auto kirjoita = [&](const std::vector<std::string>& selvät) {
         std::string sav;
         for (const auto& r : selvät)
@@ -220,16 +220,16 @@ TEST_F(TallennusLukija, TheBlockOfALaterVersionGivesTheValuesThisOneKnows)
     };
 
     auto uudempi = rivit;
-    uudempi[lisä] = " 2 ";
-    uudempi[lisä + 1] = " 61 ";
+    uudempi[lisä] = " 3 ";
+    uudempi[lisä + 1] = " 89 ";
     uudempi.push_back("tuleva arvo");
     kirjoita(uudempi);
     ASSERT_TRUE(Avaa("Uusi"));
     EXPECT_EQ(peli.m.LainaKorko, 7.5f);
     EXPECT_TRUE(peli.m.PalkkaSovittu[16]);
 
-    // Version 1 with a line too many, and lines after the block, are not ours.
-    for (auto muuta : {+[](std::vector<std::string>& r, std::size_t l) { r[l + 1] = " 61 "; r.push_back("x"); },
+    // Version 2 with a line too many, and lines after the block, are not ours.
+    for (auto muuta : {+[](std::vector<std::string>& r, std::size_t l) { r[l + 1] = " 89 "; r.push_back("x"); },
                        +[](std::vector<std::string>& r, std::size_t) { r.push_back(""); }}) {
         auto rikki = rivit;
         muuta(rikki, lisä);

@@ -49,7 +49,8 @@ TEST(Tallennekohteet, TheTableHoldsTheFormatsItemsAndOnlyPlainFieldsInTheBlock)
 {
     EXPECT_EQ(KohteidenMäärä(Kohteet()), 375);
     EXPECT_EQ(RivienMäärä(Kohteet()), 368);
-    EXPECT_EQ(RivienMäärä(Lisäkohteet()), 60);
+    EXPECT_EQ(RivienMäärä(Lisäkohteet()), 88);
+    EXPECT_EQ(RivienMäärä(Lisäkohteet(1)), 60);
 
     // Every accessor reaches a field of the kind its item says (a wrong pairing would throw).
     Muuttujat m;
@@ -134,13 +135,13 @@ TEST(Tallennus, EmptyListsAndTextsGiveTheirLines)
     Ikkunatila ik;
     ik.Pellot.Metsuri_Prioriteetti.clear();
     const auto rivit = Selväkieliset(KirjoitaTallenne(m, ik));
-    ASSERT_EQ(rivit.size(), 368u + 2u + 60u);
+    ASSERT_EQ(rivit.size(), 368u + 2u + 88u);
     for (int rivi : {121, 122, 123, 124, 125, 126, 127}) // the seven list counts
         EXPECT_EQ(rivit[static_cast<std::size_t>(rivi)], " 0 ") << rivi;
     EXPECT_EQ(rivit[128], "");          // `PelaajanNimi`
     EXPECT_EQ(rivit[153], "Kaikki");    // `MyyMunaTyyli`
-    EXPECT_EQ(rivit[368], " 1 ");       // the block's version
-    EXPECT_EQ(rivit[369], " 60 ");      // and its value lines
+    EXPECT_EQ(rivit[368], " 2 ");       // the block's version
+    EXPECT_EQ(rivit[369], " 88 ");      // and its value lines
     // An empty line stays empty when scrambled.
     EXPECT_EQ(Sekoita(""), "");
 }
@@ -265,8 +266,15 @@ void PäivitäKiintotiedostot(const std::string& sav)
     pari("Rikas", sav, tarkiste(sav));
 
     auto vanha = selvät;
-    vanha.resize(vanha.size() - 2 - 60);
+    vanha.resize(vanha.size() - 2 - 88);
     pari("Vanha", Liitä(vanha), tarkiste(Liitä(vanha)));
+
+    // The block as its first version wrote it, before the sowing was saved.
+    auto versio1 = selvät;
+    versio1.resize(versio1.size() - 28);
+    versio1[versio1.size() - 62] = " 1 ";
+    versio1[versio1.size() - 61] = " 60 ";
+    pari("Versio1", Liitä(versio1), tarkiste(Liitä(versio1)));
 
     std::string peukaloitu = sav;
     peukaloitu[Rivit(sav)[0].size() + 2 + 2] += 1; // the day 14 becomes 15
@@ -296,7 +304,7 @@ TEST(TallennusKiinto, TheWriterReproducesTheFixtureByteForByte)
 TEST(TallennusKiinto, TheFixturesLinesStandWhereTheFormatPutsThem)
 {
     const auto rivit = Selväkieliset(LueKokonaan(Kiinto / "Rikas.sav"));
-    ASSERT_EQ(rivit.size(), 368u + 14u + 2u + 60u);
+    ASSERT_EQ(rivit.size(), 368u + 14u + 2u + 88u);
     const std::vector<std::pair<std::size_t, std::string>> odotetut = {
         {0, " 1,6 "},            // the version
         {1, " 14 "},             // `Päivä`
@@ -316,10 +324,12 @@ TEST(TallennusKiinto, TheFixturesLinesStandWhereTheFormatPutsThem)
         {229, "True"},           // `YlityöPäällä`(0)
         {316, "Maito"},          // the first contract
         {381, " 80 "},           // `TuotantoProsentti`(7)
-        {382, " 1 "},            // the block: version,
-        {383, " 60 "},           // its lines,
+        {382, " 2 "},            // the block: version,
+        {383, " 88 "},           // its lines,
         {384, " 6,5 "},          // `LainaKorko` first
-        {443, "False"},          // `PalkkaSovittu`(16) last
+        {443, "False"},          // `PalkkaSovittu`(16) last of version 1
+        {444, " 3 "},            // `KasviAla`(1)
+        {471, " 28649 "},        // `KylvämisenKulut` last
     };
     for (const auto& [rivi, teksti] : odotetut)
         EXPECT_EQ(rivit[rivi], teksti) << "line " << rivi;

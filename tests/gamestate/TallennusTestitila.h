@@ -77,6 +77,15 @@ inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
     for (int i = 0; i < 32; ++i)
         m.RakennusMääräys[i] = static_cast<Integer>(i + 1);
     m.KäytäLautoja = true;
+    for (int k = 1; k <= 8; ++k) {
+        m.KasviAla[k] = k + 2;
+        m.KasviSato[k] = 10 * k;
+        m.KasviKurssi[k] = static_cast<Integer>(k - 4);
+    }
+    m.KylvettyAla = 12;
+    m.KylvönVaihe = 1;
+    m.KylvönHoito = 3;
+    m.KylvämisenKulut = 28649;
     m.Tähdet = 3;
     m.TähtiJärjestelmä = true;
     m.KysyntäLaki = true;

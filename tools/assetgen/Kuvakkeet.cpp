@@ -433,6 +433,13 @@ void KuvakeReseptit(Reseptit& r)
     r.kuvat[R"(\Kuvat\ikkunat\Soitin.gif)"] = [](const Aineisto& a) {
         return Ikoni(a, QColor(230, 220, 255), QColor(180, 160, 236), "🎵");
     };
+    auto kasvi = [&r](const char* nimi, QColor y, QColor a, const char* e) {
+        r.kuvat[std::string(R"(\Kuvat\ikkunat\)") + nimi] = [=](const Aineisto& x) { return Ikoni(x, y, a, e); };
+    };
+    kasvi("Mansikka.gif", QColor(236, 250, 220), QColor(170, 214, 140), "🍓");
+    kasvi("Peruna.gif", QColor(246, 232, 206), QColor(196, 160, 110), "🥔");
+    kasvi("Rypsi.gif", QColor(250, 248, 200), QColor(200, 210, 90), "🌼");
+    kasvi("Tähkä.gif", QColor(250, 240, 206), QColor(214, 186, 110), "🌾");
     r.kuvat[R"(\Kuvat\ikkunat\Mittari.gif)"] = Mittari;
     r.kuvat[R"(\Kuvat\ikkunat\Taulu.jpg)"] = Taulu;
     r.kuvat[R"(\Kuvat\ikkunat\Sulje.jpg)"] = Sulje;

@@ -1,0 +1,72 @@
+#pragma once
+// Placing the controls of the land, stable, race, sowing and harvest windows: each named as
+// the game names it, placed in pixels of its parent, with the windows' usual label styles.
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <string_view>
+#include <utility>
+
+#include "platform/qt/Fontit.h"
+
+namespace torpi::asettelu {
+
+inline QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+template <class W, class... A>
+W* Lapsi(QWidget* vanhempi, const char* nimi, QRect paikka, A&&... args)
+{
+    W* w = new W(std::forward<A>(args)..., vanhempi);
+    if (nimi && *nimi)
+        w->setObjectName(QString::fromUtf8(nimi));
+    w->setGeometry(paikka);
+    return w;
+}
+
+// A caption in the given font; a value label (`tausta` valid) gets a filled background.
+inline QLabel* Teksti(QWidget* vanhempi, const char* nimi, QRect paikka, const QString& teksti, const QFont& fontti,
+                      Qt::Alignment tasaus = Qt::AlignLeft | Qt::AlignVCenter, QColor tausta = {})
+{
+    auto* l = Lapsi<QLabel>(vanhempi, nimi, paikka, teksti);
+    l->setFont(fontti);
+    QPalette kynä = l->palette();
+    kynä.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(kynä);
+    l->setAlignment(tasaus);
+    if (tausta.isValid()) {
+        l->setAutoFillBackground(true);
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, tausta);
+        l->setPalette(p);
+    }
+    return l;
+}
+
+inline void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
+{
+    QPalette p = w->palette();
+    p.setColor(rooli, väri);
+    w->setPalette(p);
+}
+
+// A light backdrop under captions that stand on a picture, so they read on any scenery.
+inline void Pohjustus(QPainter& p, const QRect& alue)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 252, 240, 200));
+    p.drawRoundedRect(alue, 6, 6);
+    p.restore();
+}
+
+} // namespace torpi::asettelu

@@ -1,0 +1,120 @@
+// The horse stable and the race window as a player uses them.
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "livestock/Raviarvonta.h"
+#include "livestock/Talli.h"
+#include "livestock/windows/Hevostalli.h"
+#include "livestock/windows/MaaKuori.h"
+#include "livestock/windows/Ravit.h"
+#include "livestock/windows/Tulostealue.h"
+
+namespace torpi::testi {
+namespace {
+
+struct HevostalliTesti : MaaKuori {
+    void SetUp() override
+    {
+        UusiPeli();
+        Muuttujat& m = peli->m;
+        m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] = 2;
+        m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Uros] = 1;
+        m.LaidunmaaHa = 1;
+        m.RatsastusTulot = 720;
+    }
+    bool Näkyvä(const char* ikkuna, const char* nimi) const
+    {
+        QWidget* w = Osa(ikkuna, nimi);
+        return w && w->isVisibleTo(pohja.Etsi(QString::fromUtf8(ikkuna)));
+    }
+};
+
+TEST_F(HevostalliTesti, ThePastureLoadThePriceListAndItsBar)
+{
+    Avaa<Hevostalli>();
+    ASSERT_TRUE(Näkyy("Hevostalli"));
+    EXPECT_EQ(Teksti("Hevostalli", "tunnitz"), "720");
+    EXPECT_EQ(Teksti("Hevostalli", "Hevonenz"), "3");
+    EXPECT_EQ(Teksti("Hevostalli", "KapasiteettiZ"), "75");
+    EXPECT_EQ(Osa<QLabel>("Hevostalli", "KapasiteettiZ")->palette().color(QPalette::Window), QColor(200, 200, 80));
+    EXPECT_EQ(Teksti("Hevostalli", "summa"), "60");
+    EXPECT_FALSE(Näkyvä("Hevostalli", "Hinnasto"));
+    EXPECT_FALSE(Näkyvä("Hevostalli", "Command2"));
+
+    Napsauta("Hevostalli", "Command3");
+    ASSERT_TRUE(Näkyvä("Hevostalli", "Hinnasto"));
+    auto* rulla = Osa<QScrollBar>("Hevostalli", "rulla");
+    rulla->setValue(4);
+    EXPECT_EQ(peli->m.RatsastusTuntihinta, 100);
+    EXPECT_EQ(Teksti("Hevostalli", "summa"), "100");
+    rulla->triggerAction(QAbstractSlider::SliderSingleStepSub); // the bar's left arrow
+    EXPECT_EQ(peli->ik.Hevostalli.rulla, 3);
+    EXPECT_EQ(Teksti("Hevostalli", "summa"), "80");
+
+    Napsauta("Hevostalli", "Command1");
+    EXPECT_FALSE(Näkyy("Hevostalli"));
+    EXPECT_FALSE(Näkyvä("Hevostalli", "Hinnasto"));
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+TEST_F(HevostalliTesti, ABetFromTheStableToTheResultAndBack)
+{
+    Hevostalli& talli = Avaa<Hevostalli>();
+    auto* ravit = Osa<QPushButton>("Hevostalli", "Command2");
+    ravit->show(); // nothing in play shows it
+    const Single raha = peli->m.Raha;
+    Napsauta("Hevostalli", "Command2");
+    ASSERT_TRUE(Näkyy("Ravit"));
+    EXPECT_FALSE(talli.isVisible());
+    ASSERT_FALSE(tui.ilmoitukset.empty());
+    EXPECT_EQ(tui.ilmoitukset.back(), "Torpi: " + std::string(RaviHuomautus));
+
+    Napsauta("Ravit", "Command10"); // Trio: a new deal from the names file
+    Napsauta("Ravit", "Rivi(2)");
+    const Ravitila& t = pohja.Ikkuna<Ravit>().Tila();
+    EXPECT_EQ(Teksti("Ravit", "otsikko"), " Rivi : 3");
+    EXPECT_EQ(Teksti("Ravit", "RaviNimi(4)").toStdString(), t.LähtöNimet[2][4]);
+    EXPECT_NE(t.LähtöNimet[2][4], "");
+    for (const char* rivi : {"RaviNimi(4)", "RaviNimi(0)", "RaviNimi(7)"})
+        Napsauta("Ravit", rivi);
+    EXPECT_EQ(Osa<QLineEdit>("Ravit", "Ruutu(4)")->text(), "1");
+    EXPECT_EQ(Osa<QLineEdit>("Ravit", "Ruutu(7)")->text(), "3");
+
+    Napsauta("Ravit", "Command7");
+    Napsauta("Ravit", "Command7");
+    auto* panos = Osa<QLineEdit>("Ravit", "Panosz");
+    QTest::keyClicks(panos, "999");
+    EXPECT_EQ(panos->text(), "110");
+    EXPECT_EQ(t.Panos, 110);
+
+    Napsauta("Ravit", "Command4");
+    ASSERT_TRUE(Näkyvä("Ravit", "Tulos"));
+    EXPECT_FALSE(Näkyvä("Ravit", "Picture1"));
+    const QString tulos = pohja.Etsi("Ravit")->findChild<Tulostealue*>()->Teksti();
+    EXPECT_NE(tulos.indexOf("Voittajahevonen oli nro "), -1) << tulos.toStdString();
+    EXPECT_EQ(peli->m.Raha, raha);
+
+    Napsauta("Ravit", "Command8");
+    EXPECT_FALSE(Näkyvä("Ravit", "Tulos"));
+    Napsauta("Ravit", "Command2");
+    EXPECT_TRUE(Näkyvä("Ravit", "Picture1"));
+    Napsauta("Ravit", "Command1");
+    EXPECT_FALSE(Näkyy("Ravit"));
+    EXPECT_TRUE(Näkyy("Hevostalli"));
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+TEST_F(HevostalliTesti, ANamesFileWithoutNamesIsToldAndDealsNothing)
+{
+    Kirjoita("Data/RaviHevoset.txt", "Hevosten nimet\r\n");
+    Ravit& ravit = pohja.Ikkuna<Ravit>();
+    VaihdaIkkunaa(Avaa<Hevostalli>(), ravit);
+    Napsauta("Ravit", "Command9");
+    ASSERT_FALSE(tui.ilmoitukset.empty());
+    EXPECT_EQ(tui.ilmoitukset.back(), "Torpi: " + std::string(EiNimiäTeksti));
+    EXPECT_EQ(ravit.Tila().VetoLaji, Voittajaveto);
+    EXPECT_EQ(ravit.Tila().LähtöNimet[0][0], "");
+}
+
+} // namespace
+} // namespace torpi::testi
