@@ -9,7 +9,7 @@
 #include "gamestate/Peli.h"
 #include "livestock/Talli.h"
 #include "livestock/windows/Asettelu.h"
-#include "livestock/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "livestock/windows/Kuvapaneeli.h"
 #include "livestock/windows/Ravit.h"
 #include "livestock/windows/Tulostealue.h"

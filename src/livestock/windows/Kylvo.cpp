@@ -10,7 +10,7 @@
 #include "gamestate/Peli.h"
 #include "livestock/Kylvosuunnitelma.h"
 #include "livestock/windows/Asettelu.h"
-#include "livestock/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "livestock/windows/Kuvapaneeli.h"
 #include "livestock/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
@@ -48,7 +48,7 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
     for (int i = 0; i < 7; ++i) {
         const std::string nimi = "Picture" + std::to_string(i + 1);
         auto* k = Lapsi<Kuvalaatikko>(Pinta(), nimi.c_str(), QRect(40, 50 + 52 * i, 40, 40), true);
-        k->AsetaReunus(true);
+        k->AsetaKehys(true);
         if (i < 3) {
             kasvikuvat_[static_cast<std::size_t>(i)] = k;
             connect(k, &Kuvalaatikko::Napsautettu, this, [this, i] { ValitseKasvi(i + 1); });

@@ -11,7 +11,7 @@
 #include "gamestate/Peli.h"
 #include "livestock/Maakauppa.h"
 #include "livestock/windows/Asettelu.h"
-#include "livestock/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "livestock/windows/Kuvapaneeli.h"
 #include "livestock/windows/Kylvo.h"
 #include "livestock/windows/Nosto.h"
@@ -120,7 +120,7 @@ void Pellot::LuoMaat()
     metsuriKuva_ = Lapsi<Kuvalaatikko>(Pinta(), "MetsuriKuva", QRect(704, 6, 81, 97), true);
     metsuriKuva_->hide();
     connect(metsuriKuva_, &Kuvalaatikko::HiiriPaalla, this, [this] {
-        metsuriKuva_->AsetaReunus(true);
+        metsuriKuva_->AsetaKehys(true);
         otsikko_->setText("Metsurin toimet");
     });
     connect(metsuriKuva_, &Kuvalaatikko::Napsautettu, this, [this] { MetsuriKuva_Click(); });
@@ -384,13 +384,13 @@ void Pellot::Merkitse(Kuvalaatikko* kuva, const char* otsikko)
 {
     otsikko_->setText(QString::fromUtf8(otsikko));
     for (Kuvalaatikko* k : {maat_[0], maat_[1], maat_[2], maat_[3], kylvö_, nosto_})
-        k->AsetaReunus(k == kuva);
+        k->AsetaKehys(k == kuva);
 }
 
 void Pellot::HiiriPinnalla()
 {
     for (Kuvalaatikko* k : {maat_[0], maat_[1], maat_[2], maat_[3], kylvö_, nosto_, metsuriKuva_})
-        k->AsetaReunus(false);
+        k->AsetaKehys(false);
     otsikko_->setText("");
     for (KuvaNappi* b : {takaisin_, plus_, miinus_, osta_, myy_})
         if (b->Koko() > 10)

@@ -10,7 +10,7 @@
 
 #include "gamestate/Peli.h"
 #include "market/Automaattiasetukset.h"
-#include "market/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"

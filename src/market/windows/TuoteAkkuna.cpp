@@ -6,7 +6,7 @@
 
 #include "core/Luvut.h"
 #include "market/Tuotepaneeli.h"
-#include "market/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"

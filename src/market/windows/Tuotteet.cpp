@@ -14,7 +14,7 @@
 #include "market/Tuotepaneeli.h"
 #include "market/Tukkukauppa.h"
 #include "market/windows/AutomaattiTaulu.h"
-#include "market/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "market/windows/Osat.h"
 #include "market/windows/TuoteAkkuna.h"
 #include "market/windows/Tuoteluettelo.h"

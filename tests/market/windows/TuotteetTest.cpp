@@ -11,7 +11,7 @@
 
 #include "gamestate/Tallennus.h"
 #include "market/Perushinnat.h"
-#include "market/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "market/windows/Tuoteluettelo.h"
 #include "market/windows/Tuotteet.h"
 #include "shell/windows/Kuori.h"

@@ -1,4 +1,4 @@
-#include "livestock/windows/Kuvalaatikko.h"
+#include "shell/windows/Kuvalaatikko.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +8,6 @@ namespace torpi {
 Kuvalaatikko::Kuvalaatikko(bool venytetty, QWidget* parent) : QWidget(parent), venytetty_(venytetty)
 {
     setMouseTracking(true);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void Kuvalaatikko::AsetaKuva(const QPixmap& kuva)
@@ -17,27 +16,39 @@ void Kuvalaatikko::AsetaKuva(const QPixmap& kuva)
     update();
 }
 
-void Kuvalaatikko::AsetaReunus(bool reunus)
+void Kuvalaatikko::AsetaTausta(const QColor& väri)
 {
-    if (reunus_ == reunus)
+    tausta_ = väri;
+    update();
+}
+
+void Kuvalaatikko::AsetaKehys(bool kehys)
+{
+    if (kehys_ == kehys)
         return;
-    reunus_ = reunus;
+    kehys_ = kehys;
     update();
 }
 
 void Kuvalaatikko::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (tausta_.isValid())
+        p.fillRect(rect(), tausta_);
     if (!kuva_.isNull()) {
         if (venytetty_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.drawPixmap(rect(), kuva_);
         } else {
             const QSize koko = kuva_.size().scaled(size(), Qt::KeepAspectRatio).boundedTo(kuva_.size());
             p.drawPixmap(QRect(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), koko), kuva_);
         }
     }
-    if (reunus_) {
+    if (piirros_)
+        piirros_(p);
+    if (kehys_) {
         p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
@@ -46,6 +57,7 @@ void Kuvalaatikko::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit Napsautettu();
+    QWidget::mouseReleaseEvent(e);
 }
 
 void Kuvalaatikko::mouseMoveEvent(QMouseEvent* e)
