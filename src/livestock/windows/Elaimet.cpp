@@ -1,8 +1,11 @@
 #include "livestock/windows/Elaimet.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
@@ -11,6 +14,7 @@
 #include "livestock/Elainlajit.h"
 #include "livestock/Hygienia.h"
 #include "livestock/windows/Elainkuvat.h"
+#include "livestock/windows/Kuvalappu.h"
 #include "livestock/windows/Kuvapaneeli.h"
 #include "livestock/windows/Sijoitus.h"
 #include "livestock/windows/Teuraspaneelit.h"
@@ -38,6 +42,18 @@ void Väritä(QLabel* l, const QColor& teksti, const QColor& tausta = QColor())
         l->setAutoFillBackground(true);
     }
     l->setPalette(p);
+}
+
+// Our serif face runs wider than the one the panel was laid out with: a caption is drawn
+// narrower rather than run into the figure beside it.
+void Kavenna(QLabel* l)
+{
+    QFont f = l->font();
+    const int leveys = QFontMetrics(f).horizontalAdvance(l->text());
+    if (leveys > l->width() && leveys > 0) {
+        f.setStretch(std::max(60, l->width() * 100 / leveys));
+        l->setFont(f);
+    }
 }
 
 } // namespace
@@ -89,11 +105,11 @@ void Elaimet::Seuraa(QWidget* w)
 
 void Elaimet::LuoTaulukko()
 {
-    ots0_ = Luo<QLabel>("ots(0)", 0, 0, 3735, 495);
+    ots0_ = Luo<Kuvalappu>("ots(0)", 0, 0, 3735, 495);
     ots0_->setScaledContents(true);
     aihe_ = Luo<QLabel>("aihe", 0, 0, 3615, 375, Q(" Eläimet :"));
     aihe_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(aihe_, Qt::white);
+    Väritä(aihe_, QColor(24, 32, 64));
 
     const QFont otsake = PeliFontti("MS Sans Serif", 8.25, true);
     const auto teksti = [&](const char* nimi, int vasen, int ylä, int leveys, const char* t) {
@@ -115,14 +131,14 @@ void Elaimet::LuoTaulukko()
         const Eläinkuva& e = Eläinkuvat[static_cast<std::size_t>(k)];
         const bool uros = Kauppaeläimet[static_cast<std::size_t>(k)].luokka == Eläinluokka::Uros;
         const int ylä = Lajirivit[static_cast<std::size_t>(k / 2)].ylä;
-        QLabel* kuva = Luo<QLabel>(e.kuva.data(), uros ? 1800 : 120, ylä, uros ? (k == 1 ? 1515 : 1485) : 1575, 1335);
+        QLabel* kuva = Luo<Kuvalappu>(e.kuva.data(), uros ? 1800 : 120, ylä, uros ? (k == 1 ? 1515 : 1485) : 1575, 1335);
         kuva->setScaledContents(true);
         kuva->setToolTip(Q(e.vihje));
         Seuraa(kuva);
         kuvat_[static_cast<std::size_t>(k)] = kuva;
     }
     // Over the pictures, under their counts.
-    kohdistin_ = Luo<QLabel>("Kohdistin", 5400, 120, 735, 495);
+    kohdistin_ = Luo<Kuvalappu>("Kohdistin", 5400, 120, 735, 495);
     kohdistin_->setScaledContents(true);
     Seuraa(kohdistin_);
     for (int k = 0; k < Kauppaeläimiä; ++k) {
@@ -163,8 +179,8 @@ void Elaimet::LuoMuut()
     Väritä(ohje_, Qt::black, Qt::white);
     ohje_->hide();
 
-    nahkurikuva_ = Luo<QLabel>("NahkuriKuva", 9480, 240, 1095, 1095);
-    teuraskuva_ = Luo<QLabel>("Teuraskuva", 10680, 240, 1095, 1095);
+    nahkurikuva_ = Luo<Kuvalappu>("NahkuriKuva", 9480, 240, 1095, 1095);
+    teuraskuva_ = Luo<Kuvalappu>("Teuraskuva", 10680, 240, 1095, 1095);
     for (QLabel* l : {nahkurikuva_, teuraskuva_}) {
         l->setScaledContents(true);
         Seuraa(l);
@@ -178,17 +194,17 @@ void Elaimet::LuoAkkuna()
     Seuraa(akkuna_);
     QWidget* a = akkuna_;
 
-    ots1_ = LuoPaneeliin<QLabel>(a, "ots(1)", 0, 0, 5295, 375);
+    ots1_ = LuoPaneeliin<Kuvalappu>(a, "ots(1)", 0, 0, 5295, 375);
     ots1_->setScaledContents(true);
     otsikko_ = LuoPaneeliin<QLabel>(a, "otsikko", 1200, 0, 3135, 375, Q("Eläin"));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(otsikko_, Qt::white);
+    Väritä(otsikko_, QColor(24, 32, 64));
 
     info_ = LuoPaneeliin<QPlainTextEdit>(a, "Info", 120, 480, 2535, 1455);
     info_->setFont(PeliFontti("Arial", 6.75, true));
     info_->setReadOnly(true);
     info_->setFrameShape(QFrame::Box);
-    elukka_ = LuoPaneeliin<QLabel>(a, "Elukka", 2760, 480, 2415, 2055);
+    elukka_ = LuoPaneeliin<Kuvalappu>(a, "Elukka", 2760, 480, 2415, 2055);
     elukka_->setScaledContents(true);
 
     const QFont kursiivi = PeliFontti("Times New Roman", 12, true, true);
@@ -196,6 +212,7 @@ void Elaimet::LuoAkkuna()
         auto* l = LuoPaneeliin<QLabel>(a, nimi, vasen, ylä, leveys, 255, t);
         l->setFont(kursiivi);
         Väritä(l, Qt::black);
+        Kavenna(l);
         return l;
     };
     rivi("Label2", 480, 1920, 1320, Q("Ostohinta :"));
@@ -395,8 +412,10 @@ void Elaimet::Takaisin()
 
 void Elaimet::Piirrä(QPainter& p)
 {
-    p.setPen(QPen(QColor(30, 24, 16), 1));
     const auto px = [](int twipit) { return twipit / Twip; };
+    // A light sheet under the herd table keeps its figures readable on any background.
+    p.fillRect(QRect(QPoint(px(120), px(480)), QPoint(px(5760), px(8880))), QColor(255, 252, 240, 120));
+    p.setPen(QPen(QColor(30, 24, 16), 1));
     for (int ylä : {960, 2280, 3600, 4920, 6240, 7560, 8880})
         p.drawLine(px(120), px(ylä), px(5760), px(ylä));
     p.drawLine(px(120), px(720), px(3600), px(720));

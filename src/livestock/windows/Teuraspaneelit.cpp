@@ -1,9 +1,11 @@
 #include "livestock/windows/Teuraspaneelit.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <tuple>
 
 #include "gamestate/Peli.h"
@@ -26,6 +28,9 @@ QLabel* Otsake(QWidget* paneeli, const char* nimi, int vasen, int ylä, int leve
 {
     auto* l = LuoPaneeliin<QLabel>(paneeli, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
     l->setFont(PeliFontti("MS Sans Serif", pt, true));
+    QPalette väri = l->palette();
+    väri.setColor(QPalette::WindowText, pt > 10 ? QColor(24, 32, 64) : QColor(Qt::black));
+    l->setPalette(väri);
     return l;
 }
 
@@ -80,8 +85,7 @@ Teuraspaneelit::Teuraspaneelit(Elaimet& ikkuna)
     Otsake(nylky_, "Label12", 3960, 240, 615, 255, "Naaras", 8.25);
     Otsake(nylky_, "Label13", 4680, 240, 615, 255, "Uros", 8.25);
     Laatikko(nylky_, "TeurasKettu", 480, "Nylje kettu aina, kun kettuja on enemmän, kuin",
-             "Valinta antaa käskyn nahkurille nylkeä kettu, kun raja on ylittynyt", &E::TeurasKettu)
-        ->resize(3960 / 15 - 8, 17); // leaves the female box its room
+             "Valinta antaa käskyn nahkurille nylkeä kettu, kun raja on ylittynyt", &E::TeurasKettu);
     for (auto [nimi, vasen, raja] : {std::tuple{"TeurasKettuRaja", 3960, &E::TeurasKettuRaja},
                                      std::tuple{"TeurasKettuUrosRaja", 4680, &E::TeurasKettuUrosRaja}})
         Rajaruutu(nylky_, nimi, vasen, 480, 615, raja)
@@ -96,7 +100,14 @@ QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä
 {
     auto* l = LuoPaneeliin<QCheckBox>(paneeli, nimi, 120, ylä, 4335, 255, QString::fromUtf8(teksti));
     l->setToolTip(QString::fromUtf8(vihje));
-    l->setFont(PeliFontti("MS Sans Serif", 8.25, true));
+    // Up to the limit boxes, the caption drawn narrower where our face runs wide.
+    l->resize(((paneeli == teuras_ ? 4320 : 3960) - 120) / 15 - 4, l->height());
+    QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
+    const int tarve = QFontMetrics(fontti).horizontalAdvance(l->text()) + 24;
+    if (tarve > l->width())
+        fontti.setStretch(std::max(50, l->width() * 100 / tarve));
+    l->setFont(fontti);
+    l->setBackgroundRole(QPalette::Window);
     l->setAutoFillBackground(true);
     Värjää(l, Harmaa);
     rivit_[static_cast<std::size_t>(rivejä_++)] = {ruutu, l};
@@ -155,6 +166,7 @@ void Teuraspaneelit::Värjää(QCheckBox* laatikko, const QColor& väri)
 {
     QPalette p = laatikko->palette();
     p.setColor(QPalette::Window, väri);
+    p.setColor(QPalette::WindowText, Qt::black);
     laatikko->setPalette(p);
 }
 
