@@ -23,6 +23,13 @@ struct Kuukausi : ::testing::Test {
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{}};
     Muuttujat& m = peli.m;
+
+    // The births' six chance draws, none lucky, and their four litters; then the month end's own.
+    void Arvonnat(std::initializer_list<double> omat)
+    {
+        rnd.arvot = {0.99, 0.99, 0.99, 0.99, 0.99, 0.99, 0.5, 0.5, 0.5, 0.5};
+        rnd.arvot.insert(rnd.arvot.end(), omat);
+    }
 };
 
 // For month ends reached through the day step, which draws as it likes.
@@ -144,7 +151,7 @@ const std::vector<RaporttiRivi> Kesäkuunraportti = {
 TEST_F(Kuukausi, TyöntäyteisenKuukaudenRaporttiRiviRiviltä)
 {
     TyöntäyteinenKesäkuu(peli);
-    rnd.arvot = {0.5};
+    Arvonnat({0.5});
     Kuukaudenvaihde(peli);
 
     EXPECT_EQ(ui.raporttiOtsikko, "Matti - Kuukausiraportti : 30.6.1981");
@@ -159,14 +166,15 @@ TEST_F(Kuukausi, TyöntäyteisenKuukaudenRaporttiRiviRiviltä)
     ASSERT_FALSE(ui.kutsut.empty());
     EXPECT_EQ(ui.kutsut.front(), "Lista tyhjennä");
     EXPECT_EQ(ui.Kutsut("Raportti").size(), 1u);
-    EXPECT_TRUE(ui.lista.empty());
+    // Only the births' own: the cowshed of 20 is full.
+    EXPECT_EQ(ui.lista, std::vector<std::string>{"Eläimesi ei voi lisääntyä tilanpuutteen vuoksi!"});
     EXPECT_EQ(m.VirheMäärä, 0);
 }
 
 TEST_F(Kuukausi, TyöntäyteinenKuukausiTilitetäänJaNollataan)
 {
     TyöntäyteinenKesäkuu(peli);
-    rnd.arvot = {0.5}; // Int(1.5) = 1: the offers stay
+    Arvonnat({0.5}); // Int(1.5) = 1: the offers stay
     Kuukaudenvaihde(peli);
     EXPECT_TRUE(rnd.arvot.empty());
 
@@ -218,7 +226,7 @@ TEST_F(Kuukausi, TarjouksetPoistuvatKerranKolmesta)
         SCOPED_TRACE(arpa);
         testi::PerusTila(peli, 31, 5);
         peli.ik.Sopimukset.Sopimuksia = {"Villa", "Maito"};
-        rnd.arvot = {arpa};
+        Arvonnat({arpa});
         Kuukaudenvaihde(peli);
         EXPECT_EQ(peli.ik.Sopimukset.Sopimuksia.empty(), arpa < 1.0 / 3);
     }
@@ -295,7 +303,7 @@ TEST_F(Kuukausi, JatkettuVirheJatkaaSeuraavastaAskeleesta)
     m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 255;
     m.Sähkönkulutus = 500;
     ui.vikaVastaukset = {true};
-    rnd.arvot = {0.9};
+    Arvonnat({0.9});
     Kuukaudenvaihde(peli);
 
     EXPECT_EQ(ui.Kutsut("VikaKysymys").size(), 1u);

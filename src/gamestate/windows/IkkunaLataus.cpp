@@ -3,6 +3,7 @@
 #include "gamestate/Peli.h"
 #include "gamestate/windows/Kursorit.h"
 #include "gamestate/windows/Latauspaneeli.h"
+#include "livestock/windows/Elaimet.h"
 #include "platform/qt/Kuvat.h"
 #include "platform/qt/Odottaminen.h"
 #include "shell/Musiikki.h"
@@ -37,6 +38,16 @@ void IkkunaLataus::LataaNappikuvat()
 
 void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& kuva)
 {
+    // The animal window is made here, as the game touches it for its pictures.
+    if (kuva.ikkuna == "Eläimet") {
+        Elaimet& eläimet = pohja_.Ikkuna<Elaimet>();
+        const QPixmap kuvana = LataaKuva(pohja_.peli().kansio, std::string(kuva.polku));
+        if (kuva.kohde.empty())
+            eläimet.AsetaTaustakuva(kuvana);
+        else
+            eläimet.AsetaEläinkuva(kuva.kohde, kuvana);
+        return;
+    }
     // The main window follows its season picture and the player panel draws its own; the
     // other windows that exist get their backgrounds now. The report window is made here so
     // its first report is printed on its paper.

@@ -10,7 +10,7 @@
 #include "livestock/Talli.h"
 #include "livestock/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "livestock/windows/Kuvapaneeli.h"
+#include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Ravit.h"
 #include "livestock/windows/Tulostealue.h"
 #include "platform/Aineistot.h"

@@ -11,7 +11,7 @@
 #include "livestock/Kylvosuunnitelma.h"
 #include "livestock/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "livestock/windows/Kuvapaneeli.h"
+#include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
 #include "shell/Vikailmoitus.h"

@@ -12,7 +12,7 @@
 #include "livestock/Maakauppa.h"
 #include "livestock/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "livestock/windows/Kuvapaneeli.h"
+#include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Kylvo.h"
 #include "livestock/windows/Nosto.h"
 #include "platform/Aineistot.h"

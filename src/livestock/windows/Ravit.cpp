@@ -12,7 +12,7 @@
 #include "gamestate/Peli.h"
 #include "livestock/windows/Asettelu.h"
 #include "livestock/windows/Hevostalli.h"
-#include "livestock/windows/Kuvapaneeli.h"
+#include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Tulostealue.h"
 #include "platform/Aineistot.h"
 #include "shell/Ilmoitus.h"

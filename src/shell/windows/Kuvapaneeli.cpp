@@ -1,4 +1,4 @@
-#include "livestock/windows/Kuvapaneeli.h"
+#include "shell/windows/Kuvapaneeli.h"
 
 #include <QPainter>
 

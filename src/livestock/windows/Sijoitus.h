@@ -1,0 +1,24 @@
+#pragma once
+// Places a control inside a panel of a game window by the twips of its layout table.
+#include <QWidget>
+
+#include <cmath>
+
+namespace torpi {
+
+inline void SijoitaTwipein(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+{
+    const auto px = [](int twipit) { return static_cast<int>(std::lround(twipit / 15.0)); };
+    w->setGeometry(px(vasen), px(ylä), px(leveys), px(korkeus));
+}
+
+template <class W, class... A>
+W* LuoPaneeliin(QWidget* paneeli, const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
+{
+    W* w = new W(std::forward<A>(args)..., paneeli);
+    w->setObjectName(QString::fromUtf8(nimi));
+    SijoitaTwipein(w, vasen, ylä, leveys, korkeus);
+    return w;
+}
+
+} // namespace torpi
