@@ -18,7 +18,7 @@ QLabel* Tyyli(QLabel* l, double pt)
 {
     l->setFont(PeliFontti("Times New Roman", pt, true, true));
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::WindowText, QColor(0x1c, 0x2a, 0x1c)); // dark ink reads on sky and cloud alike
     l->setPalette(p);
     return l;
 }
@@ -37,9 +37,9 @@ Pankki::Pankki(Pohja& pohja)
     Tyyli(Luo<QLabel>("Label1", 360, 720, 1335, 615, "Lainaa :\nTilillä :"), 12);
     lainaz_ = Tyyli(Luo<QLabel>("lainaz", 1800, 720, 1935, 300, "0"), 12);
     tiliz_ = Tyyli(Luo<QLabel>("tiliz", 1800, 1020, 1935, 300, "0"), 12);
-    Tyyli(Luo<QLabel>("textihomma", 360, 1440, 4335, 300, "Takaisinmaksuun aikaa:             kk"), 12);
+    Tyyli(Luo<QLabel>("textihomma", 360, 1440, 5335, 300, "Takaisinmaksuun aikaa:             kk"), 12);
     maksuaikaz_ = Tyyli(Luo<QLabel>("Maksuaikaz", 2880, 1440, 735, 300, "0"), 12);
-    maksuaikaz_->setAlignment(Qt::AlignCenter);
+    Väliin(findChild<QLabel*>("textihomma"), maksuaikaz_);
 
     // The sheets open over the right side of the window.
     lappu_ = Luo<Kuvaruutu>("Lappu", 4800, 1200, 6615, 5655, true);

@@ -1,6 +1,8 @@
 #include "shell/windows/SiirtymaIkkuna.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <algorithm>
 #include <exception>
@@ -156,6 +158,24 @@ void SiirtymaIkkuna::Otsikkokuva(std::initializer_list<Kuvaruutu*> kuvat)
     LataaKuva(kuva, aineistot::Otsikko(Arvo1(peli().rnd, 3)));
     for (Kuvaruutu* k : kuvat)
         k->AsetaKuva(kuva);
+}
+
+void SiirtymaIkkuna::Väliin(QLabel* kehys, QLabel* arvo)
+{
+    const QString teksti = kehys->text();
+    const int alku = static_cast<int>(teksti.indexOf(QStringLiteral("  ")));
+    if (alku < 0)
+        return;
+    int loppu = alku;
+    while (loppu < teksti.size() && teksti[loppu] == QLatin1Char(' '))
+        ++loppu;
+    const QFontMetrics mitat(kehys->font());
+    const int x = kehys->x() + mitat.horizontalAdvance(teksti.left(alku));
+    kehys->resize(std::max(kehys->width(), mitat.horizontalAdvance(teksti) + 4), kehys->height());
+    arvo->setGeometry(x, kehys->y(), mitat.horizontalAdvance(teksti.mid(alku, loppu - alku)), kehys->height());
+    arvo->setFont(kehys->font());
+    arvo->setAlignment(Qt::AlignCenter);
+    arvo->raise();
 }
 
 bool SiirtymaIkkuna::TarkkaYläreuna() const

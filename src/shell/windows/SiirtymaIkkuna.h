@@ -9,6 +9,8 @@
 #include "shell/Odotus.h"
 #include "shell/windows/PeliIkkuna.h"
 
+class QLabel;
+
 namespace torpi {
 
 class Kuvaruutu;
@@ -42,6 +44,10 @@ protected:
     void KuvaKerran(Kuvaruutu* paneeli, const std::string& polku);
     // One of the three header pictures, drawn at the window's load, into each of `kuvat`.
     void Otsikkokuva(std::initializer_list<Kuvaruutu*> kuvat);
+
+    // Lays a value label into the gap of blanks in its frame label's text ("Lainaa :      kk"),
+    // measured with the frame's own font.
+    static void Väliin(QLabel* kehys, QLabel* arvo);
 
     // Whether the grow moves the top by s / 2 + 25 in real arithmetic instead of whole twips
     // (the animals window's grow drifts half a twip a step with an odd speed).

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include <string_view>
+#include <utility>
 
 #include "gamestate/Peli.h"
 #include "gamestate/windows/Kuvaruutu.h"
@@ -45,9 +46,12 @@ Tyovoima::Tyovoima(Pohja& pohja)
         auto* l = Luo<QLabel>(t.nimi, t.vasen, t.ylä, t.leveys, t.korkeus, QString::fromUtf8(t.teksti));
         l->setFont(PeliFontti("Tahoma", t.nimi == std::string_view("Label3") ? 14.25 : 8.25, true));
         QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
+        // The title sits on its header picture; the readouts on sky and cloud want dark ink.
+        p.setColor(QPalette::WindowText, t.nimi == std::string_view("Label3") ? QColor(Qt::white) : QColor(0x1c, 0x2a, 0x1c));
         l->setPalette(p);
     }
+    for (const auto& [kehys, arvo] : {std::pair{"Label10", "Työläisiä"}, std::pair{"Label7", "yhtpalk"}})
+        Väliin(findChild<QLabel*>(kehys), findChild<QLabel*>(arvo));
     työläisiä_ = findChild<QLabel*>("Työläisiä");
     moti_ = findChild<QLabel*>("Moti");
     stres_ = findChild<QLabel*>("Stres");
