@@ -3,13 +3,12 @@
 #include "gamestate/Peli.h"
 #include "gamestate/windows/Kursorit.h"
 #include "gamestate/windows/Latauspaneeli.h"
-#include "livestock/windows/Elaimet.h"
+#include "gamestate/windows/Nappikuvat.h"
+#include "gamestate/windows/PeliIkkunat.h"
 #include "platform/qt/Kuvat.h"
 #include "platform/qt/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/RahaKyltti.h"
-#include "shell/windows/Raportti.h"
 #include "shell/windows/Torpi.h"
 
 namespace torpi {
@@ -32,31 +31,21 @@ void IkkunaLataus::LataaKursorit()
 
 void IkkunaLataus::LataaNappikuvat()
 {
-    pohja_.Ikkuna<Torpi>().LataaNappikuvat();
-    pohja_.Ikkuna<RahaKyltti>().AsetaTaustakuva(LataaKuva(pohja_.peli().kansio, "\\kuvat\\rahakyltti.jpg"));
+    torpi::LataaNappikuvat(pohja_);
 }
 
 void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& kuva)
 {
-    // The animal window is made here, as the game touches it for its pictures.
-    if (kuva.ikkuna == "Eläimet") {
-        Elaimet& eläimet = pohja_.Ikkuna<Elaimet>();
-        const QPixmap kuvana = LataaKuva(pohja_.peli().kansio, std::string(kuva.polku));
-        if (kuva.kohde.empty())
-            eläimet.AsetaTaustakuva(kuvana);
-        else
-            eläimet.AsetaEläinkuva(kuva.kohde, kuvana);
+    // The main window follows the season picture the rules choose, and the player panel
+    // draws its own look.
+    if (kuva.ikkuna == "Torpi")
         return;
-    }
-    // The main window follows its season picture and the player panel draws its own; the
-    // other windows that exist get their backgrounds now. The report window is made here so
-    // its first report is printed on its paper.
-    if (!kuva.kohde.empty() || kuva.ikkuna == "Torpi")
-        return;
-    const QString nimi = QString::fromUtf8(kuva.ikkuna.data(), static_cast<int>(kuva.ikkuna.size()));
-    PeliIkkuna* ikkuna = kuva.ikkuna == "Raportti" ? &pohja_.Ikkuna<Raportti>() : pohja_.Etsi(nimi);
-    if (ikkuna)
-        ikkuna->AsetaTaustakuva(LataaKuva(pohja_.peli().kansio, std::string(kuva.polku)));
+    // Loading a window's picture creates the window, hidden, so it opens with its picture.
+    PeliIkkuna* ikkuna = KosketaIkkunaa(pohja_, kuva.ikkuna);
+    QWidget* kohde = ikkuna ? EtsiOhjain(*ikkuna, kuva.kohde) : nullptr;
+    if (!kohde)
+        return; // not built into the program: nothing takes the picture
+    AsetaOhjaimenKuva(kohde, LataaKuva(pohja_.peli().kansio, std::string(kuva.polku)));
 }
 
 void IkkunaLataus::Tähtikuvat(bool käytössä)

@@ -13,9 +13,25 @@ inline constexpr std::string_view KursoriPuuttuu =
     "saadaan toimimaan asenna se uudelleen tai palauta tiedosto. Ongelman jatkuessa ota asetuksista pelin oma "
     "kursori pois käytöstä";
 
-// `LataaKursorit`: the pitchfork on the backdrop, from which every game window on it takes
-// the pointer. The icon is read once: a missing or broken file is told once in a plain
-// message box and the system pointer stays. Ends with `VirheMäärä` 0.
+struct Kursorikohde {
+    std::string_view ikkuna; // "Pohja" for the backdrop
+    std::string_view ohjain; // "" for the window itself
+};
+
+// The windows and panels that wear the pitchfork, in the order they get it.
+inline constexpr Kursorikohde Kursorikohteet[] = {
+    {"Alku", ""},        {"Eläimet", ""},    {"Torpi", ""},       {"Hevostalli", ""}, {"Alku", "ikkuna"},
+    {"Käyrät", ""},      {"Message", ""},    {"Pankki", ""},      {"Pellot", ""},     {"Pohja", ""},
+    {"RahaKyltti", ""},  {"Rakennukset", ""}, {"Raportti", ""},   {"Tilanne", ""},    {"Topten", ""},
+    {"Tuotteet", ""},    {"Työvoima", ""},   {"Sopimukset", ""},  {"Mainonta", ""},
+};
+
+// Windows on the backdrop that keep the system pointer although the backdrop wears the pitchfork.
+inline constexpr std::string_view Järjestelmäosoitin[] = {"ikkuna", "Tarvikkeet", "Kylvö", "Nosto", "Ravit"};
+
+// `LataaKursorit`: each target takes the pitchfork. An icon that does not load is told once in
+// a plain message box and the system pointer stays. Ends with `VirheMäärä` 0. Targets not
+// built into the program are passed over.
 void LataaKursorit(Pohja& pohja);
 
 } // namespace torpi

@@ -21,7 +21,6 @@
 #include "gamestate/Lataus.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
-#include "livestock/windows/Elaimet.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "shell/Ilmoitus.h"
@@ -30,7 +29,6 @@
 #include "shell/windows/Koodirivi.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"
-#include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/TorpiHiiri.h"
@@ -282,6 +280,11 @@ void Torpi::LataaNappikuvat()
         nappikuvat_[polku] = torpi::LataaKuva(peli().kansio, polku);
 }
 
+void Torpi::AsetaNappikuva(const std::string& polku, const QPixmap& kuva)
+{
+    nappikuvat_[polku] = kuva;
+}
+
 void Torpi::Tähtikuvat(bool käytössä)
 {
     if (käytössä)
@@ -308,7 +311,7 @@ void Torpi::Lopetus_Click()
 
 void Torpi::Command1_Click()
 {
-    AvaaPääikkunasta(*this, pohja().Ikkuna<Elaimet>());
+    napit_->Avaa(Command1);
 }
 
 void Torpi::OtaRaportinKuva()
@@ -425,7 +428,10 @@ bool Torpi::eventFilter(QObject* kohde, QEvent* e)
         TähtiKuvaKlikattu(peli(), k);
         return true;
     }
-    // `Puhelin` opens the contracts window once that window is built.
+    if (kohde == hiiri_->Puhelin()) {
+        napit_->Avaa(Command10); // the phone does what "Sopimukset" does
+        return true;
+    }
     return false;
 }
 

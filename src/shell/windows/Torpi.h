@@ -59,12 +59,19 @@ public:
     // not load, for the run to report at its own place.
     // `LataaNappikuvat`' rows of this window: the season pictures of the buttons.
     void LataaNappikuvat();
+    // One hidden picture box `Nappi_Kesä` … `Nappi_Kevät2`, by the file it holds.
+    void AsetaNappikuva(const std::string& polku, const QPixmap& kuva);
     // The star images: with the star system the earned and missing star's pictures, else
     // the five images hidden.
     void Tähtikuvat(bool käytössä);
 
     // `PiilotaIkkuna`: hidden, back at the height and top of its Load, enabled.
     void PiilotaIkkuna();
+    // The main window's own shrink: it stays a disabled strip until `PiilotaIkkuna`.
+    void KuvanPienennys();
+    // The grow back from a line, ending with the focus on "Seuraava päivä"; with the
+    // animations off only the focus moves.
+    void KuvanSuurennus();
 
     // The quit button's Click: "klik" and the quit question; "Kyllä" ends the program.
     void Lopetus_Click();

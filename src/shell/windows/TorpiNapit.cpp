@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <string>
 
+#include "gamestate/Peli.h"
+#include "livestock/windows/Elaimet.h"
+#include "shell/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Torpi.h"
 #include "business/windows/Mainonta.h"
@@ -150,6 +155,29 @@ constexpr Hover Hovers[PäänappejaYhteensä] = {
      "sinulle tilasi tuotannon sekä kulut kätevästi."},
 };
 
+template <class T>
+SiirtymaIkkuna& Kohde(Pohja& pohja)
+{
+    return pohja.Ikkuna<T>();
+}
+
+// Which window each button opens, and whether the opening hides the phone (the offers are
+// then in view, or the player went elsewhere on purpose).
+struct Avaus {
+    Päänappi nappi;
+    SiirtymaIkkuna& (*ikkuna)(Pohja&);
+    bool piilotaPuhelin;
+};
+
+constexpr Avaus Avaukset[] = {
+    {Command1, Kohde<Elaimet>, false},     {Command2, Kohde<Rakennukset>, false},
+    {Command3, Kohde<Tuotteet>, false},    {Command5, Kohde<Pellot>, false},
+    {Command6, Kohde<Pankki>, false},      {Command7, Kohde<Tilanne>, false},
+    {Command8, Kohde<Tyovoima>, false},    {Command9, Kohde<Tarvikkeet>, false},
+    {Command10, Kohde<Sopimukset>, true},  {Command11, Kohde<Mainonta>, true},
+    {Hepotalli, Kohde<Hevostalli>, false}, {Stat, Kohde<Kayrat>, false},
+};
+
 } // namespace
 
 TorpiNapit::TorpiNapit(Torpi& torpi) : torpi_(torpi)
@@ -163,7 +191,9 @@ TorpiNapit::TorpiNapit(Torpi& torpi) : torpi_(torpi)
             nappi->setToolTip(QString::fromUtf8(k.vihje));
         napit_[i] = nappi;
         const auto n = static_cast<Päänappi>(i);
-        if (n != Command4 && n != Lopetus)
+        if (n == Command1) // public as the game has it
+            QObject::connect(nappi, &QPushButton::clicked, nappi, [this] { torpi_.Command1_Click(); });
+        else if (n != Command4 && n != Lopetus)
             QObject::connect(nappi, &QPushButton::clicked, nappi, [this, n] { Avaa(n); });
     }
     (*this)[Hepotalli].hide();
@@ -239,25 +269,30 @@ void TorpiNapit::Lukitse(bool lisäpalvelutAuki, bool mainontaNäkyvissä)
     (*this)[Command11].setVisible(mainontaNäkyvissä);
 }
 
+void TorpiNapit::PiilotaPuhelin()
+{
+    if (QWidget* puhelin = torpi_.findChild<QWidget*>("Puhelin"))
+        puhelin->hide(); // the offers wait in the contracts window
+}
+
 void TorpiNapit::Avaa(Päänappi n)
 {
-    Pohja& pohja = torpi_.pohja();
-    switch (n) {
-    case Command1: torpi_.Command1_Click(); return;
-    case Command2: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Rakennukset>()); return;
-    case Command3: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tuotteet>()); return;
-    case Command5: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Pellot>()); return;
-    case Command6: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Pankki>()); return;
-    case Command7: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tilanne>()); return;
-    case Command8: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tyovoima>()); return;
-    case Command9: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Tarvikkeet>()); return;
-    case Command10: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Sopimukset>()); return;
-    case Command11: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Mainonta>()); return;
-    case Hepotalli: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Hevostalli>()); return;
-    case Stat: AvaaPääikkunasta(torpi_, pohja.Ikkuna<Kayrat>()); return;
-    case Command4:
-    case Lopetus: return;
-    }
+    const Avaus* avaus = nullptr;
+    for (const Avaus& a : Avaukset)
+        if (a.nappi == n)
+            avaus = &a;
+    if (!avaus)
+        return;
+    Peli& p = torpi_.peli();
+    const std::string paikka = std::string("Torpi pää formi. ") + Kuvaukset[static_cast<int>(n)].teksti + " nappi.";
+    // A window touched the first time loads now, under the button's handler too.
+    SiirtymaIkkuna* ikkuna = nullptr;
+    if (!Yritä(p, paikka, [&] { ikkuna = &avaus->ikkuna(torpi_.pohja()); }) || !ikkuna)
+        return;
+    std::function<void()> oma;
+    if (avaus->piilotaPuhelin)
+        oma = [this] { PiilotaPuhelin(); };
+    AvaaPääikkunasta(torpi_, *ikkuna, paikka, oma);
 }
 
 } // namespace torpi

@@ -44,10 +44,14 @@ public:
     // star system; advertising shows only under the law of supply and demand.
     void Lukitse(bool lisäpalvelutAuki, bool mainontaNäkyvissä);
 
+    // The Click of a window button (or of the phone, as "Sopimukset"): its window opens
+    // through the transitions, under the error handler of the button's place.
+    void Avaa(Päänappi n);
+
 private:
     void Lepoon(Päänappi n, bool kuva);
     void Korosta(KuvaNappi& nappi);
-    void Avaa(Päänappi n);
+    void PiilotaPuhelin();
 
     Torpi& torpi_;
     std::array<KuvaNappi*, PäänappejaYhteensä> napit_{};

@@ -36,7 +36,7 @@ struct MaaKuori : TorpiKuori {
     W& Avaa()
     {
         W& w = pohja.Ikkuna<W>();
-        AvaaPääikkunasta(torpi(), w);
+        AvaaPääikkunasta(torpi(), w, "Testi.");
         return w;
     }
 

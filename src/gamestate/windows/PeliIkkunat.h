@@ -1,0 +1,26 @@
+#pragma once
+// The game windows by the names the loading runs' tables use: touching one that does not
+// exist yet creates it hidden, as the game does. A name of a window that is not built into
+// the program is simply not there.
+#include <QPixmap>
+
+#include <string_view>
+
+class QWidget;
+
+namespace torpi {
+
+class PeliIkkuna;
+class Pohja;
+
+// The window, created on its first touch; nullptr for a name no window answers to.
+PeliIkkuna* KosketaIkkunaa(Pohja& pohja, std::string_view nimi);
+
+// A control of a window by its name; "" is the window itself. nullptr when it is not there.
+QWidget* EtsiOhjain(PeliIkkuna& ikkuna, std::string_view nimi);
+
+// Makes `kuva` the picture of a picture-carrying control (a button's skin, a picture box's
+// or an image's picture). False for a control that carries no picture.
+bool AsetaOhjaimenKuva(QWidget* ohjain, const QPixmap& kuva);
+
+} // namespace torpi
