@@ -157,6 +157,7 @@ void Rakennukset::LuoPaneeli()
     akkuna_ = Luo<Kuvaruutu>("akkuna", 6000, 4080, 5415, 3495, false);
     akkuna_->setAutoFillBackground(true);
     Väri(akkuna_, QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
+    Väri(akkuna_, QPalette::WindowText, Qt::black);
     akkuna_->setMouseTracking(true);
     akkuna_->setFocusPolicy(Qt::ClickFocus);
     akkuna_->installEventFilter(this);
