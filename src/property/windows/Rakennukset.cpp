@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Lataus.h"
@@ -69,6 +71,17 @@ KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, int l, int k, co
     n->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
     n->AsetaFontti("Times New Roman", 12, true, true);
     return n;
+}
+
+// A caption whose blanks leave room for a number over it is narrowed to fit its label whole.
+void Kavenna(QLabel* l)
+{
+    QFont f = l->font();
+    const int leveys = QFontMetrics(f).horizontalAdvance(l->text());
+    if (leveys > l->width() && leveys > 0) {
+        f.setStretch(std::max(60, l->width() * 100 / leveys));
+        l->setFont(f);
+    }
 }
 
 void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
@@ -175,6 +188,8 @@ void Rakennukset::LuoPaneeli()
     Sijoita(info_, 120, 480, 2415, 1335);
     info_->setFont(PeliFontti("Arial", 6.75, true));
     info_->setReadOnly(true);
+    info_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    info_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info_->setFrameShape(QFrame::Box);
     info_->installEventFilter(this);
 
@@ -190,7 +205,7 @@ void Rakennukset::LuoPaneeli()
     Nimike(a, "Label3", 120, 1800, 1095, 255, "Hinta :", 8.25, true);
     hintanäky_ = Nimike(a, "hintanäky", 1080, 1800, 1335, 255, "0", 8.25, true);
     hintanäky_->setToolTip("Kyseisen rakennuksen/laajennuksen hinta");
-    Nimike(a, "Label1", 120, 2160, 2415, 255, "Rakennus :                 päivää", 8.25, true);
+    Kavenna(Nimike(a, "Label1", 120, 2160, 2415, 255, "Rakennus :                 päivää", 8.25, true));
     kesto_ = Nimike(a, "Kesto", 1080, 2160, 735, 255, "0", 8.25, true);
     kesto_->setToolTip("Kuinka kauan rakentaminen tulee kestämään");
 
@@ -207,11 +222,13 @@ void Rakennukset::LuoPaneeli()
     tuote1_->setObjectName("Tuote1");
     tuote1_->setToolTip("Raaka-aine");
     Sijoita(tuote1_, 2640, 2880, 495, 495);
-    tuotantoTxt_ = Nimike(a, "Tuotanto_txt", 3240, 2880, 1455, 255, "Tuotanto :               %", 8.25, true);
+    tuotantoTxt_ = Nimike(a, "Tuotanto_txt", 3240, 2880, 1455, 255, "Tuotanto :               %");
+    Kavenna(tuotantoTxt_);
     tuotantoTxt_->setToolTip("Tuotannon rajoittamista kannattaa hyödyntää, jos olet tehnyt raaka-aineesta "
                              "sopimuksen.");
-    prosentti_ = Nimike(a, "Prosentti", 3840, 2880, 735, 150, "0", 8.25, true);
-    prosentti_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // As tall as its text, so the digits are not cut; the bar below stays on top of it.
+    prosentti_ = Nimike(a, "Prosentti", 3840, 2880, 735, 255, "0", 8.25, true);
+    prosentti_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     palkki_ = new QScrollBar(Qt::Horizontal, a);
     palkki_->setObjectName("Rakennus_Tuotanto");
     Sijoita(palkki_, 3240, 3040, 1455, 255);
