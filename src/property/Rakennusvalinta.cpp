@@ -122,6 +122,9 @@ void ValitseRakennus(Peli& peli, Rakennuslaji laji)
         if (k.palkki) {
             // Moving the bar chooses this plant once more, inside this choice.
             AsetaTuotantopalkki(peli, IntegerArvo(m.TuotantoProsentti[TuotantoKohta(laji)] * 0.1));
+            // The percent beside the bar always tells this plant's limit, even when the bar
+            // did not have to move for it.
+            r.Prosentti = Teksti(r.Rakennus_Tuotanto * 10);
             r.Tuotanto = true;
             r.Tuote1 = k.tuote1;
             r.Tuote2 = k.tuote2;

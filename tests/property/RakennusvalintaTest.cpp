@@ -161,14 +161,14 @@ TEST_F(RakennusTesti, PalkinSiirtoValitseeUudelleenKerran)
     ValitseRakennus(peli, Ompelimo);
     EXPECT_TRUE(r == kerran);
 
-    // A plant at the bar's own position moves nothing and leaves the percent label alone.
+    // A plant at the bar's own position moves nothing, yet its percent is shown.
     peli.ik.Rakennukset = {};
     Taso(Meijeri) = 1;
     Raja(Meijeri) = 50;
     ui.kutsut.clear();
     ValitseRakennus(peli, Meijeri);
     EXPECT_EQ(r.Rakennus_Tuotanto, 5);
-    EXPECT_EQ(r.Prosentti, "0");
+    EXPECT_EQ(r.Prosentti, "50");
     EXPECT_EQ(ui.Kutsut("Ääni: siirto").size(), 1u);
 }
 

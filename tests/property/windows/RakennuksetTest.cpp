@@ -122,6 +122,19 @@ TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
     EXPECT_EQ(Teksti(R, "aihe"), "Rakennukset : ");
     EXPECT_FALSE(static_cast<RakennusKuva*>(Ohjain(R, "Picture13"))->Kehys());
 
+    // In help mode the window greets on activation and the pictures tell their help sentence.
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isHidden());
+    peli->m.OhjeTila = true;
+    QTest::keyClick(Ohjain(R, "Command1"), Qt::Key_Escape);
+    Avaa();
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isVisible());
+    EXPECT_TRUE(Teksti(R, "Ohje").startsWith("Rakennus valikossa voit ostaa"));
+    Liiku("Picture2");
+    EXPECT_TRUE(Teksti(R, "Ohje").startsWith("Siilo on sinun rehuvarastosi."));
+    Liiku("Picture16");
+    EXPECT_EQ(Teksti(R, "Ohje"), "");
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isVisible());
+
     // Any key on "Takaisin" goes back; Esc on the window too.
     QTest::keyClick(Ohjain(R, "Command1"), Qt::Key_A);
     ASSERT_TRUE(Näkyy("Torpi"));
