@@ -8,6 +8,8 @@
 #include "core/Tyypit.h"
 #include "gamestate/Lajit.h"
 #include "gamestate/Taulu.h"
+#include "property/Rakennuspaneeli.h"
+#include "property/Tarvikepaneeli.h"
 
 namespace torpi {
 
@@ -173,6 +175,8 @@ struct Ikkunatila {
     tila::Kylvö Kylvö;
     tila::Sopimukset Sopimukset;
     tila::Tilanne Tilanne;
+    tila::Rakennukset Rakennukset; // not saved
+    tila::Tarvikkeet Tarvikkeet;   // not saved: rebuilt from `TarvikeOstettu`
 
     friend bool operator==(const Ikkunatila&, const Ikkunatila&) = default;
 };

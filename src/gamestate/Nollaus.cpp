@@ -4,7 +4,6 @@
 
 #include "business/Vakuutus.h"
 #include "gamestate/Peli.h"
-#include "property/Tarvikelistat.h"
 
 namespace torpi {
 
@@ -46,12 +45,13 @@ void NollaaTilanne(Peli& peli)
     ik.Käyrät = {};
     ik.Sopimukset = {};
     ik.Tuotteet = {};
+    ik.Rakennukset = {};
+    ik.Tarvikkeet = {}; // the shop's load: everything for sale
     // A new game must not plant forest or sow fields the player did not choose in it.
     ik.Pellot.Metsitä = 0;
     ik.Kylvö = {};
 
     TyhjennäTietue(peli.m);
-    TäytäTarvikelistat(peli); // the shop's lists with nothing owned
 
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();

@@ -8,6 +8,7 @@
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"
+#include "property/Tarvikelistat.h"
 
 namespace torpi {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsStays)
     Muuttujat m;
     Ikkunatila ik;
     testi::TäytäRikasTila(m, ik);
+    TäytäTarvikelistat(m, ik.Tarvikkeet); // the shop's lists follow the flags read
     m.TallenneVersio = testi::TestiVersio;
     m.Hygienia = 55;
     m.Pisteet = 1234;

@@ -1,15 +1,292 @@
 #include "property/windows/Tarvikkeet.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "core/Satunnainen.h"
+#include "gamestate/Lataus.h"
+#include "gamestate/Peli.h"
+#include "gamestate/windows/Kuvaruutu.h"
+#include "platform/qt/Fontit.h"
+#include "platform/qt/Kuvat.h"
+#include "property/Tarvikekauppa.h"
+#include "shell/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {
 
-Tarvikkeet::Tarvikkeet(Pohja& pohja)
-    : SiirtymaIkkuna(pohja, "Tarvikkeet", 11880, 8520),
-      sulje_(Luo<KuvaNappi>("Command1", 9960, 7920, 1695, 495, "Sulje"))
+namespace {
+
+constexpr const char* Paikka = "Tarvikkeet ikkuna.";
+
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QPixmap OmaKuva(const Kansio& kansio, const std::string& polku)
+{
+    try {
+        return LataaKuva(kansio, polku);
+    } catch (const Virhe&) {
+        return {};
+    }
+}
+
+void Sijoita(QWidget* w, int x, int y, int l, int k)
+{
+    w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+}
+
+QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const QColor& väri, double pt,
+               std::string_view perhe = "MS Sans Serif")
+{
+    auto* w = new QLabel(isä);
+    w->setObjectName(QString::fromUtf8(nimi));
+    Sijoita(w, x, y, l, k);
+    w->setFont(PeliFontti(perhe, pt, true));
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, väri);
+    w->setPalette(p);
+    return w;
+}
+
+// A text label and its white twin 25 twips to the right and 20 higher: a shadowed text.
+std::array<QLabel*, 2> Varjoteksti(QWidget* isä, const char* nimi, const char* kaksonen, int x, int y, int l, int k,
+                                   double pt, std::string_view perhe = "MS Sans Serif")
+{
+    QLabel* tumma = Nimike(isä, nimi, x, y, l, k, QColor(0x20, 0x20, 0x20), pt, perhe);
+    QLabel* valkea = Nimike(isä, kaksonen, x + 25, y - 20, l, k, Qt::white, pt, perhe);
+    for (QLabel* w : {tumma, valkea})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return {tumma, valkea};
+}
+
+KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, const char* teksti, const char* vihje, int l = 2055)
+{
+    auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
+    n->setObjectName(QString::fromUtf8(nimi));
+    Sijoita(n, x, y, l, 495);
+    n->setToolTip(QString::fromUtf8(vihje));
+    n->AsetaFontti("MS Sans Serif", 9.75, true);
+    return n;
+}
+
+} // namespace
+
+Tarvikkeet::Tarvikkeet(Pohja& pohja) : SiirtymaIkkuna(pohja, "Tarvikkeet", 12000, 9000)
 {
     AsetaOtsikko("Tarvikkeet");
-    connect(sulje_, &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
+    AsetaTaustaväri(palette().color(QPalette::Window));
+    for (const Ikkunakuva& k : Ikkunakuvat)
+        if (k.ikkuna == "Tarvikkeet" && k.kohde.empty())
+            AsetaTaustakuva(OmaKuva(peli().kansio, std::string(k.polku)));
+
+    ots_[0] = Luo<Kuvaruutu>("ots", 0, 0, 4695, 495, true);
+    QLabel* otsikko = Nimike(Pinta(), "Label3", 360, 0, 3495, 375, Qt::white, 13.5);
+    otsikko->setText("Tarvikkeet ja työkoneet");
+
+    command3_ = Nappi(Pinta(), "Command3", 360, 2880, "Lisälaitteet", "Lisälaitteet tuovat tehoa lisätehoa tuotantoon");
+    command4_ = Nappi(Pinta(), "Command4", 360, 3840, "Tarvikkeet", "Tarvikkeet auttavat elämän arkisissa askareissa");
+    command6_ = Nappi(Pinta(), "Command6", 360, 6240, "Ostetut laitteet", "Omistamasi laitteet");
+    // The machines are not for sale: their page button stays hidden.
+    command2_ = Nappi(Pinta(), "Command2", 360, 1920, "Työkoneet", "Maatalous koneet");
+    command2_->hide();
+    command1_ = Nappi(Pinta(), "Command1", 9480, 8160, "Sulje", "Palaa takaisin alkuvalikkoon");
+    command1_->AsetaFontti("Times New Roman", 12, true, true);
+
+    LuoPaneeli();
+
+    const QPixmap iho = OmaKuva(peli().kansio, "\\kuvat\\Buttons\\nappi2.jpg");
+    for (KuvaNappi* n : {command1_, command2_, command3_, command4_, command5_, command6_})
+        n->AsetaKuva(iho);
+
+    connect(command4_, &QPushButton::clicked, this,
+            [this] { Aja([this] { NäytäKauppasivu(peli(), Kauppasivu::Tarvikkeet); }); });
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { Aja([this] { NäytäKauppasivu(peli(), Kauppasivu::Lisälaitteet); }); });
+    connect(command6_, &QPushButton::clicked, this, [this] { Aja([this] { NäytäOmistetut(peli()); }); });
+    connect(command5_, &QPushButton::clicked, this, [this] {
+        Aja([this] { TarvikeKauppa(peli()); });
+        {
+            // Focus alone must not choose a row.
+            const QSignalBlocker hiljaa(lista_);
+            lista_->setFocus(Qt::OtherFocusReason);
+        }
+        Näytä();
+    });
+    connect(command1_, &QPushButton::clicked, this, [this] { Sulje(); });
+
+    // Load: one header picture for both headers. The lists are the shop state's own.
+    QPixmap ots;
+    LataaKuva(ots, "\\kuvat\\otsikko" + std::to_string(Arvo1(peli().rnd, 3)) + ".jpg");
+    for (Kuvaruutu* o : ots_)
+        o->AsetaKuva(ots);
+    // Labels pass the pointer on, so the hover rules see the window and the panel under them.
+    for (QLabel* l : findChildren<QLabel*>())
+        l->setMouseTracking(true);
+    Näytä();
+}
+
+void Tarvikkeet::LuoPaneeli()
+{
+    akkuna_ = Luo<Kuvaruutu>("akkuna", 3840, 2280, 6015, 3975, false);
+    akkuna_->setFont(PeliFontti("MS Sans Serif", 8.25));
+    akkuna_->setAutoFillBackground(true);
+    akkuna_->setMouseTracking(true);
+    akkuna_->installEventFilter(this);
+    QWidget* a = akkuna_;
+
+    ots_[1] = new Kuvaruutu(true, a);
+    ots_[1]->setObjectName("ots");
+    Sijoita(ots_[1], 0, 0, 5895, 375);
+    otsikko_ = Nimike(a, "otsikko", 240, 0, 4935, 375, Qt::white, 13.5);
+    otsikko_->setAlignment(Qt::AlignCenter);
+
+    lista_ = new QListWidget(a);
+    lista_->setObjectName("Lista");
+    Sijoita(lista_, 120, 480, 2295, 3375);
+    lista_->setFont(PeliFontti("MS Sans Serif", 8.25, true));
+    lista_->setToolTip("Tarvikkeiden lista");
+    QPalette lp = lista_->palette();
+    lp.setColor(QPalette::Base, QColor(0xe0, 0xe0, 0xe0));
+    lp.setColor(QPalette::Text, Qt::black);
+    lista_->setPalette(lp);
+    lista_->setFrameShape(QFrame::Box);
+    // A click and a move by keyboard both choose.
+    const auto valitse = [this](int rivi) {
+        Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
+        command5_->setFocus(Qt::OtherFocusReason);
+    };
+    connect(lista_, &QListWidget::currentRowChanged, this, valitse);
+    connect(lista_, &QListWidget::itemClicked, this,
+            [this, valitse](QListWidgetItem* item) { valitse(lista_->row(item)); });
+
+    tn_ = Nimike(a, "tn", 2520, 480, 3495, 375, QColor(0x10, 0x10, 0x10), 12);
+    QFont alleviivattu = tn_->font();
+    alleviivattu.setUnderline(true);
+    tn_->setFont(alleviivattu);
+
+    info_ = Varjoteksti(a, "info", "info2", 3000, 960, 2895, 2055, 9, "Arial");
+    for (QLabel* w : info_) {
+        w->setWordWrap(true);
+        w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    info_[1]->setToolTip("Lisätietoa valitsemastasi tarvikkeesta");
+    // A click on the description does nothing: it used to add copies of one piece to the
+    // add-on list, which broke the shop's count of owned pieces.
+    info_[1]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    textihinta_ = Varjoteksti(a, "textihinta", "textiHinta2", 3000, 3000, 735, 255, 9.75);
+    hinta_ = Varjoteksti(a, "hinta", "Hinta2", 3840, 3000, 1215, 255, 9.75);
+    for (QLabel* w : hinta_)
+        w->setAlignment(Qt::AlignCenter);
+    hinta_[1]->setToolTip("Tuotteen hinta");
+    hinta_[1]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    command5_ = Nappi(a, "Command5", 3240, 3360, "Osta", "Ostaa valitun tuotteen", 1935);
+}
+
+void Tarvikkeet::Aja(const std::function<void()>& teko)
+{
+    Vartioitu(peli(), Paikka, {teko});
+    Näytä();
+}
+
+void Tarvikkeet::Näytä()
+{
+    const tila::Tarvikkeet& t = peli().ik.Tarvikkeet;
+    otsikko_->setText(Q(t.otsikko));
+    {
+        const QSignalBlocker hiljaa(lista_);
+        QStringList rivit;
+        for (const String& r : t.Lista)
+            rivit << Q(r);
+        QStringList nyt;
+        for (int i = 0; i < lista_->count(); ++i)
+            nyt << lista_->item(i)->text();
+        if (nyt != rivit) {
+            lista_->clear();
+            lista_->addItems(rivit);
+        }
+        lista_->setCurrentRow(t.valittu);
+        if (t.valittu < 0)
+            lista_->clearSelection();
+    }
+    tn_->setText(Q(t.tn));
+    for (QLabel* w : info_)
+        w->setText(Q(t.info));
+    for (QLabel* w : textihinta_)
+        w->setText(Q(t.textihinta));
+    for (QLabel* w : hinta_)
+        w->setText(Q(t.hinta));
+    command5_->setText(Q(t.Command5));
+    command5_->setToolTip(Q(t.Command5Vihje));
+    akkuna_->setVisible(t.akkuna);
+}
+
+void Tarvikkeet::EnnenAvausta()
+{
+    if (akkuna_->Kuva().isNull()) {
+        QPixmap kuva;
+        LataaKuva(kuva, "\\Kuvat\\Ohrapelto2.jpg");
+        akkuna_->AsetaKuva(kuva);
+    }
+}
+
+void Tarvikkeet::Sulje()
+{
+    PalaaPääikkunaan(*this);
+}
+
+void Tarvikkeet::setVisible(bool näkyvä)
+{
+    // Leaving puts the panel away after the main window is back and before this one hides.
+    if (!näkyvä && !isHidden() && akkuna_) {
+        peli().ik.Tarvikkeet.akkuna = false;
+        akkuna_->hide();
+    }
+    SiirtymaIkkuna::setVisible(näkyvä);
+}
+
+void Tarvikkeet::HiiriNapilla(KuvaNappi& nappi)
+{
+    const auto kasvata = [](KuvaNappi* n) {
+        if (n->Koko() < 12)
+            n->AsetaKoko(12);
+    };
+    const auto pienennä = [](KuvaNappi* n) {
+        if (n->Koko() > 10)
+            n->AsetaKoko(10);
+    };
+    kasvata(&nappi);
+    if (&nappi == command3_) {
+        pienennä(command2_);
+        pienennä(command4_);
+    } else if (&nappi == command4_) {
+        pienennä(command3_);
+    } else if (&nappi == command2_) {
+        pienennä(command3_);
+    }
+}
+
+void Tarvikkeet::HiiriPinnalla()
+{
+    for (KuvaNappi* n : {command1_, command2_, command3_, command4_, command5_, command6_})
+        if (n->Koko() > 10)
+            n->AsetaKoko(10);
+}
+
+bool Tarvikkeet::eventFilter(QObject* kohde, QEvent* e)
+{
+    if (kohde == akkuna_ && e->type() == QEvent::MouseMove && akkuna_->isEnabled()) {
+        if (command5_->Koko() > 10)
+            command5_->AsetaKoko(10);
+        return true;
+    }
+    return false;
 }
 
 } // namespace torpi

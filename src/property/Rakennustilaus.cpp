@@ -1,0 +1,146 @@
+#include "property/Rakennustilaus.h"
+
+#include <string>
+
+#include "core/Luvut.h"
+#include "gamestate/Peli.h"
+#include "property/Rakennuslajit.h"
+#include "property/Rakennusvalinta.h"
+#include "shell/Rahakyltti.h"
+
+namespace torpi {
+
+namespace {
+
+constexpr const char* Enimmäistilaus = "Olet jo tilannut suuren määrän laajennettavaa, etkä voi yhdellä kertaa "
+                                       "laajentaa enempää!";
+constexpr const char* Keskeneräinen = "Olet jo antanut työmääräyksen laajentaa rakennustasi!";
+
+// The two refusals of a further order: the panel's note, the sound, and the notice.
+void IlmoitaTilausKesken(Peli& peli, const char* info, const char* otsikko)
+{
+    peli.ik.Rakennukset.info = info;
+    peli.ui.Ääni("virhe");
+    peli.ui.Viesti(std::string(otsikko) + "\n" + "\n" +
+                       "Et voi laajentaa enempää, kunnes edellinen laajennus on valmis.\n" +
+                       "Kun päivät ovat kuluneet nollaan, on rakennus valmis ja voit taas aloittaa laajentamisen.\n" +
+                       "Huomioi, että lautojen toimittaminen rakennukselle nopeuttaa prosessia.\n",
+                   0);
+}
+
+void IlmoitaLaajennusKesken(Peli& peli)
+{
+    IlmoitaTilausKesken(peli,
+                        "Rakennus on parhaimmillaan rakenteilla. Voit nopeuttaa rakennuksen valmistumista hankkimalla "
+                        "lautatavaraa rakennukselle.",
+                        Keskeneräinen);
+}
+
+void IlmoitaLiianSuuriTilaus(Peli& peli)
+{
+    IlmoitaTilausKesken(peli, "Et voi laajentaa yhdellä kerralla enempää!!", Enimmäistilaus);
+}
+
+std::string Lukitusviesti(Byte tähdet)
+{
+    const std::string syy = tähdet == 0
+                                ? std::string("Et ole saavuttanut vielä yhtään tähteä tilallesi ja tämän takia kohde "
+                                              "on lukittu.")
+                                : "Tilasi on vasta " + Teksti(tähdet) + " tähden tila ja tämän takia kohde on lukittu.";
+    return "Et voi rakentaa lukittua rakennusta!\n" + syy +
+           "Laajentamalla tilaasi saavutat tarvittavat tähdet, jotta saat poistettua lukituksen.";
+}
+
+} // namespace
+
+void TilaaRakennus(Peli& peli)
+{
+    tila::Rakennukset& r = peli.ik.Rakennukset;
+    Muuttujat& m = peli.m;
+
+    const Single hinta = SingleArvo(LueLuku(r.hintanäky));
+    if (hinta > m.Raha) {
+        peli.ui.Ääni("virhe");
+        peli.ui.Viesti(std::string("Rahasi eivät riitä!") + "\n" + "\n" + "Rahatilanteesi on " + Teksti(m.Raha) +
+                           "\n" + "Rakennus maksaa " + r.hintanäky + "\n" + "Sinulta puuttuu " +
+                           Teksti(static_cast<double>(hinta) - static_cast<double>(m.Raha)),
+                       0);
+        return;
+    }
+    peli.ui.Ääni("siirto");
+    const double määrä = Int(LueLuku(r.Määrä));
+    r.Määrä = Teksti(määrä);
+
+    const auto laji = RakennusNimellä(r.kohde);
+    if (!laji) {
+        peli.ui.Ilmoitus("Valittua rakennusta ei jostain syystä löyty!!", "Torpi");
+        return;
+    }
+    const int k = static_cast<int>(*laji);
+    Integer& päivät = m.RakennusMääräys[2 * k];
+    Integer& tilattu = m.RakennusMääräys[2 * k + 1];
+    if (!OnLaitos(*laji)) {
+        if (määrä + tilattu > 10000) {
+            IlmoitaLiianSuuriTilaus(peli);
+            return;
+        }
+    } else {
+        if (*laji == Rakennuslaji::Hevostalli && m.LaidunmaaHa == 0) {
+            peli.ui.Ääni("virhe");
+            peli.ui.Viesti("Et voi rakentaa hevostallia!\n\nSinulla ei ole laidunaluetta hevosille.\n"
+                           "Hevostallisi rakennetaan laitumelle ja tarvitset siihen laidunaluetta.",
+                           0);
+            return;
+        }
+        // The lock is what the plant's days label says.
+        if (r.päivät[k].teksti == "Lukittu") {
+            peli.ui.Viesti(Lukitusviesti(m.Tähdet), 0);
+            return;
+        }
+        if (päivät > 0) {
+            IlmoitaLaajennusKesken(peli);
+            return;
+        }
+    }
+    päivät = IntegerArvo(päivät + LueLuku(r.Kesto));
+    tilattu = IntegerArvo(tilattu + määrä);
+    if (*laji == Rakennuslaji::Pakkaamo) {
+        m.PakkaamoKapasiteetti = 1000;
+        m.PakkaamoLaatu = 0.1f;
+    }
+
+    const double maksu = LueLuku(r.hintanäky);
+    m.Raha = SingleArvo(m.Raha - maksu);
+    m.Verovähennykset = LongArvo(static_cast<double>(m.Verovähennykset) + Jako(LongArvo(maksu), 10));
+    r.info = TilausAnnettu;
+    PäivitäRakennustila(peli);
+    PäivitäRahakyltti(peli);
+    PäivitäHintaJaKesto(peli, 0);
+}
+
+void PäivitäRakennustila(Peli& peli)
+{
+    tila::Rakennukset& r = peli.ik.Rakennukset;
+    const Muuttujat& m = peli.m;
+    for (int k = 0; k <= 15; ++k) {
+        tila::Päivämerkki& merkki = r.päivät[k];
+        const Integer päivät = m.RakennusMääräys[2 * k];
+        if (päivät != 0) {
+            merkki.näkyvä = true;
+            merkki.teksti = Teksti(päivät) + "päivää";
+        } else {
+            merkki.näkyvä = false;
+            if (OnLaitos(static_cast<Rakennuslaji>(k))) {
+                merkki.teksti.clear();
+                merkki.punainen = false;
+            }
+        }
+    }
+    if (!m.TähtiJärjestelmä)
+        return;
+    for (int k = 0; k <= 15; ++k)
+        if (m.Tähdet < Rakennuskuvaukset[k].tähti)
+            r.päivät[k] = {true, "Lukittu", true};
+}
+
+} // namespace torpi

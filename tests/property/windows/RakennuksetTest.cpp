@@ -1,0 +1,148 @@
+// The buildings window as the player uses it: opening, choosing, ordering, the day step
+// finishing the order, hover, keys and the limit bar.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "property/windows/OmaisuusKuori.h"
+#include "property/windows/RakennusKuva.h"
+
+namespace torpi::testi {
+namespace {
+
+constexpr const char* R = "Rakennukset";
+
+struct RakennuksetTesti : OmaisuusKuori {
+    void Avaa()
+    {
+        QTest::mouseClick(Nappi("Command2"), Qt::LeftButton);
+        ASSERT_TRUE(Näkyy(R));
+        ASSERT_FALSE(Näkyy("Torpi"));
+    }
+    void Napauta(const char* nimi) { QTest::mouseClick(Ohjain(R, nimi), Qt::LeftButton); }
+    void Liiku(const char* nimi)
+    {
+        QWidget* w = Ohjain(R, nimi);
+        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(RakennuksetTesti, NavettaTilataanJaValmistuuPäiväaskelissa)
+{
+    UusiPeli("Normaali", false);
+    const Single raha = peli->m.Raha;
+    const Single navetta = peli->m.NavetanKoko;
+    Avaa();
+    EXPECT_TRUE(Ohjain(R, "akkuna")->isHidden());
+    EXPECT_EQ(Teksti(R, "navettaz"), QString::number(navetta));
+    EXPECT_FALSE(static_cast<RakennusKuva*>(Ohjain(R, "Picture1"))->Kuva().isNull());
+
+    Napauta("Picture1");
+    EXPECT_TRUE(Ohjain(R, "akkuna")->isVisible());
+    EXPECT_EQ(Teksti(R, "kohde"), "Navetta");
+    EXPECT_EQ(Teksti(R, "hintanäky"), "2000");
+    EXPECT_EQ(Teksti(R, "Kesto"), "7");
+    Napauta("määräplus");
+    EXPECT_EQ(Teksti(R, "Määrä"), "10");
+    EXPECT_EQ(Teksti(R, "Kesto"), "50");
+    Napauta("määrämiinus");
+    EXPECT_EQ(Teksti(R, "Määrä"), "1");
+
+    Napauta("Command2");
+    EXPECT_EQ(peli->m.Raha, raha - 2000);
+    EXPECT_EQ(Teksti(R, "RakenneNavettaz"), "7päivää");
+    EXPECT_TRUE(Ohjain(R, "RakenneNavettaz")->isVisible());
+    EXPECT_EQ(Teksti(R, "Kesto"), "3");
+    EXPECT_TRUE(Ohjain<QPlainTextEdit>(R, "info")->toPlainText().startsWith("Rakennusmääräys kyseisestä"));
+
+    Napauta("Command1");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    EXPECT_FALSE(Näkyy(R));
+    EXPECT_TRUE(Ohjain(R, "akkuna")->isHidden());
+    for (int päivä = 0; päivä < 7; ++päivä)
+        SeuraavaPäivä();
+    EXPECT_EQ(peli->m.NavetanKoko, navetta + 1);
+    ASSERT_GE(Lista()->count(), 1);
+    EXPECT_EQ(Lista()->item(Lista()->count() - 1)->text(), "Navettasi laajennustyö on nyt valmis!");
+
+    Avaa();
+    EXPECT_EQ(Teksti(R, "navettaz"), QString::number(navetta + 1));
+    EXPECT_TRUE(Ohjain(R, "RakenneNavettaz")->isHidden());
+    EXPECT_EQ(Teksti(R, "kohde"), "Navetta"); // the last choice stays; the panel waits for a new one
+    EXPECT_TRUE(Ohjain(R, "akkuna")->isHidden());
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+TEST_F(RakennuksetTesti, LukotRahaJaViesti)
+{
+    UusiPeli("Normaali", true);
+    Avaa();
+    EXPECT_EQ(Teksti(R, "RakenneSahaz"), "Lukittu");
+    EXPECT_TRUE(Ohjain(R, "RakenneSahaz")->isVisible());
+    EXPECT_TRUE(Ohjain(R, "RakenneSiiloz")->isHidden());
+
+    // The days label takes the click for its picture.
+    QTest::mouseClick(Ohjain(R, "RakenneSahaz"), Qt::LeftButton);
+    EXPECT_EQ(Teksti(R, "kohde"), "Saha");
+    EXPECT_TRUE(Ohjain(R, "Rakennus_Tuotanto")->isHidden());
+    peli->m.Raha = 100000;
+    SuljeViesti();
+    Napauta("Command2");
+    EXPECT_EQ(peli->m.ViestiTeksti.substr(0, 37), "Et voi rakentaa lukittua rakennusta!\n");
+    EXPECT_EQ(peli->m.Raha, 100000);
+    EXPECT_EQ(peli->m.RakennusMääräys[6], 0);
+}
+
+TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
+{
+    UusiPeli("Normaali", false);
+    peli->m.RakennusKoko[0] = 1; // a sawmill, at full production
+    peli->m.TuotantoProsentti[0] = 100;
+    Avaa();
+    Napauta("picture4");
+    auto* palkki = Ohjain<QScrollBar>(R, "Rakennus_Tuotanto");
+    ASSERT_TRUE(palkki->isVisible());
+    EXPECT_EQ(palkki->value(), 10);
+    EXPECT_EQ(Teksti(R, "Laajennus"), "1 / 5");
+    EXPECT_EQ(Ohjain<KuvaNappi>(R, "Command2")->text(), "Laajenna");
+    palkki->setValue(3);
+    EXPECT_EQ(Teksti(R, "Prosentti"), "30");
+    EXPECT_EQ(peli->m.TuotantoProsentti[0], 30);
+    EXPECT_TRUE(Ohjain<QPlainTextEdit>(R, "info")->toPlainText().startsWith("Sahan tämän kk:n tuotto"));
+
+    Liiku("Picture13");
+    EXPECT_EQ(Teksti(R, "aihe"), "Rakennus : Hevostalli");
+    EXPECT_TRUE(static_cast<RakennusKuva*>(Ohjain(R, "Picture13"))->Kehys());
+    Liiku("Picture14");
+    EXPECT_EQ(Teksti(R, "aihe"), "Rakennus : Viinin valmistamo");
+    Liiku("navettaz"); // a label passes the move on to the window's surface
+    EXPECT_EQ(Teksti(R, "aihe"), "Rakennukset : ");
+    EXPECT_FALSE(static_cast<RakennusKuva*>(Ohjain(R, "Picture13"))->Kehys());
+
+    // In help mode the window greets on activation and the pictures tell their help sentence.
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isHidden());
+    peli->m.OhjeTila = true;
+    QTest::keyClick(Ohjain(R, "Command1"), Qt::Key_Escape);
+    Avaa();
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isVisible());
+    EXPECT_TRUE(Teksti(R, "Ohje").startsWith("Rakennus valikossa voit ostaa"));
+    Liiku("Picture2");
+    EXPECT_TRUE(Teksti(R, "Ohje").startsWith("Siilo on sinun rehuvarastosi."));
+    Liiku("Picture16");
+    EXPECT_EQ(Teksti(R, "Ohje"), "");
+    EXPECT_TRUE(Ohjain(R, "Ohje")->isVisible());
+
+    // Any key on "Takaisin" goes back; Esc on the window too.
+    QTest::keyClick(Ohjain(R, "Command1"), Qt::Key_A);
+    ASSERT_TRUE(Näkyy("Torpi"));
+    Avaa();
+    QTest::keyClick(pohja.Etsi(R), Qt::Key_Escape);
+    EXPECT_TRUE(Näkyy("Torpi"));
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+} // namespace
+} // namespace torpi::testi
