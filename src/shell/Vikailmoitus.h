@@ -14,6 +14,9 @@ struct Peli;
 // `IlmoitaVika` has counted it) and the place `VianPaikka` holds.
 std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus);
 
+// The advice for a saved game of another version, naming both versions.
+std::string VersioNeuvo(float ohjelma, float tallenne);
+
 // Counts the error, and unless eight have come already, explains it to the player and
 // stores the answer in `VirheJatka`.
 void IlmoitaVika(Peli& peli, const Virhe& virhe);
