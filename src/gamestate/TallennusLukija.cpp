@@ -1,7 +1,9 @@
 // The saved-game reader: the check first, then every item into a copy of the state, which
 // replaces the running state only when every line was good and the controls' reactions ran.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "business/Vakuutus.h"
 #include "core/Luvut.h"
@@ -192,11 +194,13 @@ private:
 std::string RiviIlmoitus(const Tallennevirhe& v)
 {
     std::string t = kAlku;
-    if (!v.Teksti())
-        t += "Tilanne loppuu kesken: rivillä " + std::to_string(v.Rivi()) + " pitäisi olla " + v.Kohde() + ".";
+    const std::string rivi = std::to_string(v.Rivi());
+    if (v.Numero() == virhe::LoppuKesken)
+        t += "Tilanne loppuu kesken: rivillä " + rivi + " pitäisi olla " + v.Kohde() + ".";
+    else if (v.Teksti())
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() + "\".";
     else
-        t += "Tilanteen rivi " + std::to_string(v.Rivi()) + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() +
-             "\".";
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa.";
     return t + kLoppu;
 }
 

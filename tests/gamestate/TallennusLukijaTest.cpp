@@ -107,9 +107,20 @@ TEST_F(TallennusLukija, ARefusedGameLeavesTheRunningGameExactlyAsItWasWithOneNot
         {"a/b", kielto},
         {"rikas", kielto},      // another name than "Rikas"
         {"Kirjain", "Tilanteen rivi 2 (Päivä) ei kelpaa: \" 1x \". Tämän takia peli ei suostu avaamaan tilannetta.\n"},
+        {"Merkki", "Tilanteen rivi 3 (Kuukausi) ei kelpaa. Tämän takia peli ei suostu avaamaan tilannetta.\n"},
         {"Katkaistu", "Tilanne loppuu kesken: rivillä 201 pitäisi olla Tuotteet.Määrä (14/20). Tämän takia peli ei "
                       "suostu avaamaan tilannetta.\n"},
     };
+    // A byte no saved text holds, where the month belongs, under a check that fits.
+    const std::string rikas = testi::LueKokonaan(Data("Rikas.sav"));
+    std::vector<std::string_view> rivit = Rivit(rikas);
+    rivit[2] = "\x05";
+    std::string merkki;
+    for (std::string_view r : rivit)
+        merkki += std::string(r) + "\r\n";
+    testi::KirjoitaKokonaan(Data("Merkki.sav"), merkki);
+    testi::KirjoitaKokonaan(Data("Merkki.fxf"), Tarkiste(merkki) + "\r\n");
+
     testi::TäytäRikasTila(peli.m, peli.ik);
     peli.m.Päivä = 3;
     peli.m.VirheMäärä = 2;
