@@ -69,14 +69,21 @@ private:
     std::uint64_t x_ = 1;
 };
 
+// The program folder of this run, removed when the run ends.
+struct Ohjelmakansio {
+    fs::path polku = fs::temp_directory_path() / ("torpi-fuzz-" + std::to_string(::getpid()));
+    Ohjelmakansio() { fs::create_directories(polku / "Data"); }
+    ~Ohjelmakansio()
+    {
+        std::error_code ec;
+        fs::remove_all(polku, ec);
+    }
+};
+
 const fs::path& Kansio()
 {
-    static const fs::path kansio = [] {
-        const fs::path k = fs::temp_directory_path() / ("torpi-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(k / "Data");
-        return k;
-    }();
-    return kansio;
+    static const Ohjelmakansio kansio;
+    return kansio.polku;
 }
 
 void Kirjoita(const fs::path& polku, const std::string& sisältö)
