@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/Luvut.h"
@@ -146,6 +147,16 @@ VartioituAjo::VartioituAjo(Peli& peli, std::string paikka) : peli_(peli), paikka
 }
 
 VartioituAjo::~VartioituAjo()
+{
+    Paikat().pop_back();
+}
+
+VianPaikkana::VianPaikkana(std::string paikka)
+{
+    Paikat().push_back(std::move(paikka));
+}
+
+VianPaikkana::~VianPaikkana()
 {
     Paikat().pop_back();
 }

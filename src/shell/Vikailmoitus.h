@@ -48,6 +48,16 @@ private:
     std::string paikka_;
 };
 
+// Names the place of work that is no routine of its own (a window's activation) for the
+// failures told without stopping it, a missing picture among them; the count goes on.
+class VianPaikkana {
+public:
+    explicit VianPaikkana(std::string paikka);
+    ~VianPaikkana();
+    VianPaikkana(const VianPaikkana&) = delete;
+    VianPaikkana& operator=(const VianPaikkana&) = delete;
+};
+
 // A routine whose steps are a fixed list: on Yes the next step runs, on No the routine
 // leaves. Returns true when the routine ran to its end (and then sets `VirheMäärä` to 0).
 bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet);

@@ -210,6 +210,7 @@ void Torpi::Aktivoitu()
     Muuttujat& m = p.m;
     // The rules run guarded: an error here is told in the dialog, never ends the program.
     const std::string paikka(AktivointiPaikka);
+    const VianPaikkana nimetty(paikka);
     napit_->Lukitse(!(m.TähtiJärjestelmä && m.Tähdet == 0), m.KysyntäLaki);
     (void)Yritä(p, paikka, [&] { EläintenKunto(p); });
     (void)Yritä(p, paikka, [&] { torpi::Päivitälukemat(p); });

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "gamestate/Peli.h"
+#include "gamestate/Lataus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/UusiPeli.h"
@@ -12,6 +13,7 @@
 #include "platform/Aineistot.h"
 #include "platform/qt/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Torpi.h"
 
 namespace torpi::testi {
 namespace {
@@ -375,9 +377,38 @@ TEST_F(IlmanTalvea, PuuttuvaKuvaNimeääPaikkansa)
     ASSERT_TRUE(Näkyy("Torpi"));
     ASSERT_FALSE(ui.viat.empty());
     for (const std::string& vika : ui.viat) {
-        EXPECT_NE(vika.find("Vian paikka : Alku formi. Jatka tilannetta."), std::string::npos) << vika;
+        // The main window's activation, which shows the picture, inside the continuation.
+        const bool nimetty = vika.find("Vian paikka : Alku formi. Jatka tilannetta.") != std::string::npos ||
+                             vika.find("Vian paikka : " + std::string(Torpi::AktivointiPaikka)) != std::string::npos;
+        EXPECT_TRUE(nimetty) << vika;
         EXPECT_NE(vika.find("\\Kuvat\\Talvi.jpg"), std::string::npos) << vika;
     }
+}
+
+struct IlmanKevättä : AlkuKuori {
+    IlmanKevättä() : AlkuKuori({"Kevät.jpg"}) {}
+};
+
+// The main window's activation names itself when the season's picture is missing.
+TEST_F(IlmanKevättä, AktivoinninPuuttuvaKuvaNimeääPaikkansa)
+{
+    for (const char* pääte : {".sav", ".fxf"})
+        std::filesystem::copy_file(std::string(TORPI_FIXTURES) + "/saves/Rikas" + pääte,
+                                   ohjelma / ("Data/Rikas" + std::string(pääte)));
+    Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+    Avaa();
+    Napsauta("Alku", "Command2");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    ASSERT_TRUE(ui.viat.empty());
+
+    peli->m.Kuukausi = 3;
+    AsetaVuodenaika(*peli);
+    Sijainen& muu = Ikkuna("Muu");
+    muu.hide(); // the main window is the topmost again: its Activate runs
+    ASSERT_EQ(ui.viat.size(), 1u);
+    EXPECT_NE(ui.viat[0].find("Vian paikka : " + std::string(Torpi::AktivointiPaikka)), std::string::npos)
+        << ui.viat[0];
+    EXPECT_NE(ui.viat[0].find("\\Kuvat\\Kevät.jpg"), std::string::npos) << ui.viat[0];
 }
 
 struct IlmanBanneria : AlkuKuori {
