@@ -68,7 +68,9 @@ void Eläintuotteet(Peli& peli)
         if (t.tuote) {
             const double kerroin = t.laji == Eläinlaji::Sika ? sianQ : q;
             const int laite = t.laite && m.TarvikeOstettu[*t.laite] ? 1 : 0;
-            for (Long i = 0; i < n + t.lisäkierrokset; ++i)
+            // 64-bit: a class of the largest count with its extra pass would overflow a Long.
+            const long long kierroksia = static_cast<long long>(n) + t.lisäkierrokset;
+            for (long long i = 0; i < kierroksia; ++i)
                 Lisää(m, *t.tuote, t.perus + Int(peli.rnd.Rnd() * kerroin * t.vaihtelu) + laite);
         }
         if (t.lanta > 0)

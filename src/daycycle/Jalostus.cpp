@@ -106,8 +106,8 @@ void Pellot(Peli& peli, double kasvu)
         Lisää(m, Tuote::Lannoite, -lanta);
     }
     double sato = 0;
-    const Long kierrokset = LongArvo(m.PeltoHa) + 1;
-    for (Long i = 0; i < kierrokset; ++i)
+    const long long kierrokset = static_cast<long long>(LongArvo(m.PeltoHa)) + 1;
+    for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
     Lisää(m, Tuote::Vilja, Int(sato));
     m.KuunViljaNosto = LongArvo(m.KuunViljaNosto + sato);

@@ -62,9 +62,6 @@ struct Päänäkymä {
     Long TyöläisiäYhteensä = 0;
     Long RakennustasotYhteensä = 0;
 
-    // The game's goal was reached when the goal check last looked (see TavoiteTarkistus.h).
-    bool tavoiteSaavutettu = false;
-
     // A day step or a multi-day run is under way: the next-day button, its keys and the day
     // menu start nothing then (see SeuraavaPaiva.h).
     bool päiväKäynnissä = false;

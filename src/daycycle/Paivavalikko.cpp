@@ -25,12 +25,12 @@ int KulutaPäiviä(Peli& peli, std::string_view valinta, const std::function<voi
         if (väliaika)
             väliaika();
         ++ajettu;
-        const bool tavoite = peli.pää.tavoiteSaavutettu;
+        const bool tavoite = peli.m.TavoiteIlmoitettu;
         // A day the player left at an error ends the run too.
         if (!PäiväAskel(peli))
             break;
         // So does the day the goal was reached: the career story waits for the player.
-        if (peli.pää.tavoiteSaavutettu && !tavoite)
+        if (peli.m.TavoiteIlmoitettu && !tavoite)
             break;
     }
     return ajettu;

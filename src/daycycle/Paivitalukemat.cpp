@@ -1,6 +1,7 @@
 #include "daycycle/Paivitalukemat.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Luvut.h"
@@ -13,18 +14,22 @@ namespace torpi {
 
 namespace {
 
-// The share in percent, rounded.
+// The share in percent, rounded. Counted wide: a share past what a Long holds (a herd of
+// billions in a small cowshed) shows as the fullest gauge instead of failing the readouts.
 Long Prosentti(double määrä, Single koko)
 {
-    return LongArvo(määrä / koko * 100.0);
+    const double p = PyöristäTasan(määrä / koko * 100.0);
+    return static_cast<Long>(std::clamp(p, double{std::numeric_limits<Long>::min()},
+                                        double{std::numeric_limits<Long>::max()}));
 }
 
-Long Aikuisia(const Muuttujat& m)
+// 64 bits: twelve classes of up to a Long each.
+long long Aikuisia(const Muuttujat& m)
 {
     long long n = 0;
     for (const auto& laji : m.EläinMäärät)
         n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return LongArvo(static_cast<double>(n));
+    return n;
 }
 
 struct Nappikuvat {
@@ -43,8 +48,10 @@ constexpr Nappikuvat VuodenaikaNappikuvat[] = {
 
 Palkki MittarinPalkki(Long prosentti, int sisäkorkeus)
 {
-    const int h = std::max(static_cast<int>(LongArvo(static_cast<double>(sisäkorkeus) * prosentti / 100.0)), 0);
-    return {h, sisäkorkeus - h};
+    // A bar far past its frame is cut by the frame anyway; held where `S − h` still fits.
+    const double h = PyöristäTasan(static_cast<double>(sisäkorkeus) * prosentti / 100.0);
+    const int korkeus = static_cast<int>(std::clamp(h, 0.0, double{std::numeric_limits<int>::max() / 2}));
+    return {korkeus, sisäkorkeus - korkeus};
 }
 
 void Päivitälukemat(Peli& peli)
@@ -75,8 +82,8 @@ void Päivitälukemat(Peli& peli)
     }
 
     if (m.NavetanKoko > 0) {
-        const Long aikuisia = Aikuisia(m);
-        pää.mittarit[Mittari::Navetta] = aikuisia < 1 ? 0 : Prosentti(aikuisia, m.NavetanKoko);
+        const long long aikuisia = Aikuisia(m);
+        pää.mittarit[Mittari::Navetta] = aikuisia < 1 ? 0 : Prosentti(static_cast<double>(aikuisia), m.NavetanKoko);
     } else {
         m.NavetanKoko = 10;
     }

@@ -91,12 +91,16 @@ void Ruokinta(Peli& peli)
         const Long n = m.EläinMäärät[r.laji][r.luokka];
         if (n <= 0)
             continue;
+        // One ration more than the class has animals. A fixed ration draws nothing, so its
+        // sum needs no loop; the counter is 64-bit, as a class of the largest count needs.
+        const long long annoksia = static_cast<long long>(n) + 1;
         double syöty = 0;
-        for (Long i = 0; i <= n; ++i) {
-            double annos = r.perus;
-            if (r.vaihtelu > 0)
-                annos += (Arvo(peli.rnd, r.vaihtelu) + r.lisä) * (r.laiduntaa ? s : 1.0);
-            syöty += annos;
+        if (r.vaihtelu > 0) {
+            const double osuus = r.laiduntaa ? s : 1.0;
+            for (long long i = 0; i < annoksia; ++i)
+                syöty += r.perus + (Arvo(peli.rnd, r.vaihtelu) + r.lisä) * osuus;
+        } else {
+            syöty = static_cast<double>(annoksia) * r.perus; // whole numbers: the same sum exactly
         }
         Single& rehu = m.TuoteVarasto[Tuote::Rehu];
         rehu = SingleArvo(rehu - syöty);

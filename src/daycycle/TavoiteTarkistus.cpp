@@ -26,11 +26,10 @@ bool TavoiteSaavutettu(const Muuttujat& m)
 
 void TavoiteTarkistus(Peli& peli)
 {
-    // The goal is told on the day it is reached; a goal that is lost again can be reached anew.
-    const bool ennen = peli.pää.tavoiteSaavutettu;
-    peli.pää.tavoiteSaavutettu = TavoiteSaavutettu(peli.m);
-    if (ennen || !peli.pää.tavoiteSaavutettu)
+    // Once per game: a fortune lost and made again brings no second message and story.
+    if (peli.m.TavoiteIlmoitettu || !TavoiteSaavutettu(peli.m))
         return;
+    peli.m.TavoiteIlmoitettu = true;
     const bool miljoona = peli.m.Tavoite == Miljoona;
     peli.ui.Ilmoitus(std::string(miljoona ? MiljoonaSaavutettu : KymmenenVuottaSaavutettu), "Torpi");
     LoppuJuttu(peli);

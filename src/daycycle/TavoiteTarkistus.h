@@ -17,8 +17,8 @@ inline constexpr std::string_view KymmenenVuottaSaavutettu =
 bool TavoiteSaavutettu(const Muuttujat& m);
 
 // Once a day: on the day the goal is reached, the goal's message in the plain message box and
-// then the career story. The message comes once, not again while the goal stays reached; the
-// multi-day run stops after that day (`peli.pää.tavoiteSaavutettu`).
+// then the career story. Once per game (`TavoiteIlmoitettu`, cleared by a new game and by
+// opening a saved one); the multi-day run stops after that day.
 void TavoiteTarkistus(Peli& peli);
 
 } // namespace torpi

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,12 @@ const char* const EiTiedostoa =
     "poistanut sen jotenkin, tai tiedoston lataamisessa on tullut virheitä. Jos tämä virhesanoma ei poistu "
     "jatkossa, asenna torpi uudelleen ja ota yhteyttä pelin tekijään.";
 
-std::optional<std::vector<std::string>> LueRivit(const Peli& peli)
+// A setting is a word or a short number; a line past this is no setting of ours.
+constexpr std::size_t RiviEnintään = 256; // bytes
+
+// Lines 1 to 9, each without its line end; nullopt for a line too long to be a setting. The
+// file is read line by line, so a huge file costs no more memory than one line.
+std::optional<std::vector<std::optional<std::string>>> LueRivit(const Peli& peli)
 {
     const auto polku = peli.kansio.Etsi(std::string(AsetuksetPolku));
     if (!polku)
@@ -32,15 +36,23 @@ std::optional<std::vector<std::string>> LueRivit(const Peli& peli)
     std::ifstream tiedosto(*polku, std::ios::binary);
     if (!tiedosto)
         return std::nullopt;
-    std::string sisältö((std::istreambuf_iterator<char>(tiedosto)), std::istreambuf_iterator<char>());
-    if (sisältö.rfind("\xEF\xBB\xBF", 0) == 0) // an editor's byte-order mark is no part of line 1
-        sisältö.erase(0, 3);
-    std::vector<std::string> rivit;
-    std::istringstream virta(sisältö);
-    for (std::string rivi; rivit.size() < Rivejä && std::getline(virta, rivi);) {
+    std::vector<std::optional<std::string>> rivit;
+    while (rivit.size() < Rivejä && tiedosto.peek() != std::char_traits<char>::eof()) {
+        std::string rivi;
+        bool liianPitkä = false;
+        for (int c; (c = tiedosto.get()) != std::char_traits<char>::eof() && c != '\n';) {
+            if (rivi.size() > RiviEnintään) {
+                liianPitkä = true;
+                tiedosto.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+                break;
+            }
+            rivi.push_back(static_cast<char>(c));
+        }
         if (!rivi.empty() && rivi.back() == '\r')
             rivi.pop_back();
-        rivit.push_back(std::move(rivi));
+        if (rivit.empty() && rivi.rfind("\xEF\xBB\xBF", 0) == 0) // an editor's byte-order mark
+            rivi.erase(0, 3);
+        rivit.push_back(liianPitkä ? std::nullopt : std::optional<std::string>(std::move(rivi)));
     }
     return rivit;
 }
@@ -85,7 +97,10 @@ void LueAsetukset(Peli& peli, Alkuasetukset& alku)
         try {
             if (!onRivi)
                 Heitä(virhe::LoppuKesken);
-            const std::string& rivi = (*rivit)[static_cast<std::size_t>(r - 1)];
+            const auto& luettu = (*rivit)[static_cast<std::size_t>(r - 1)];
+            if (!luettu)
+                Heitä(virhe::Tyyppi);
+            const std::string& rivi = *luettu;
             if (r == NopeusRivi)
                 m.AnimaatioNopeus = Nopeus(rivi);
             else

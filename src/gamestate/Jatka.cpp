@@ -87,6 +87,8 @@ bool JatkaTilannetta(Peli& peli, const Alkuasetukset& alku, const std::string& v
         return false;
     }
     aja({
+        // The reader's star display: the pictures of the game as read.
+        [&] { näyttö.Tähtikuvat(m.TähtiJärjestelmä); },
         [&] { näyttö.Vaihe("Avataan pelin kursorit.."); },
         [&] {
             if (alku.OmaKursori)

@@ -169,6 +169,9 @@ struct Muuttujat {
     Näyttötila VanhaNäyttötila;
     Boolean NäyttötilaVaihdettu = false;
 
+    // The goal of this game has been announced; a new game and an opened one clear it. Not saved.
+    Boolean TavoiteIlmoitettu = false;
+
     friend bool operator==(const Muuttujat&, const Muuttujat&) = default;
 };
 

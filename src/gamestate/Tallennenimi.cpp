@@ -145,8 +145,8 @@ bool PaneeliTallenna(Peli& peli)
                         "Nimi ei saa alkaa eikä päättyä välilyöntiin.");
         return false;
     }
-    // The resolver would replace a file whose name differs only in case, so that asks too.
-    if (peli.kansio.Etsi(TallennePolku(nimi, Pääte))) {
+    // Only the game of exactly this name is replaced: "Peli" and "peli" are two games.
+    if (peli.kansio.EtsiTarkasti(TallennePolku(nimi, Pääte))) {
         peli.ui.Ääni("klik");
         if (peli.ui.Viesti("Olet tallentamassa vanhan tilanteen päälle. Jatketaanko?", 1) != "Kyllä")
             return false;
@@ -167,7 +167,7 @@ bool PaneeliAvaa(Peli& peli)
         Huomautus(peli, "Valitse ensin tilanne jonka avaat");
         return false;
     }
-    if (!KelvollinenNimi(nimi) || !peli.kansio.Etsi(TallennePolku(nimi, Pääte))) {
+    if (!KelvollinenNimi(nimi) || !peli.kansio.EtsiTarkasti(TallennePolku(nimi, Pääte))) {
         peli.ui.Ilmoitus("Olet käytänyt tilanteen nimessä pisteitä ja torpi ei saa nyt avattua tilannetta. Poista "
                          "virheellinen tiedosto ja tallenna tilanne uudestaan.",
                          kOtsikko);
@@ -212,7 +212,7 @@ bool PaneeliPoista(Peli& peli)
         peli.ui.Ilmoitus(ec ? PoistoVika(TiedostonKäyttö) : std::string(kEiLöydy), kOtsikko);
         return false;
     }
-    if (const auto fxf = peli.kansio.Etsi(TallennePolku(nimi, ".fxf"))) {
+    if (const auto fxf = peli.kansio.EtsiTarkasti(TallennePolku(nimi, ".fxf"))) {
         fs::remove(*fxf, ec);
         if (ec)
             peli.ui.Ilmoitus(PoistoVika(TiedostonKäyttö), kOtsikko);

@@ -1,10 +1,12 @@
 #pragma once
 // Saved games: the writer and the reader. The name of the game is the text of the save-name
 // box `Kohde` (peli.ik.Tilanne.Kohde); its files are "\Data\" + name + ".sav" and ".fxf".
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Tyypit.h"
+#include "core/Virhe.h"
 
 namespace torpi {
 
@@ -25,9 +27,13 @@ inline constexpr std::string_view AutosaveNimi = "Autosave";
 // game "\Data\Savetus.dat" offers at start-up. True when the game was saved.
 bool TallennaTilanne(Peli& peli);
 
-// Reads the game named in `Kohde` into the running state. A game without its check file,
-// failing its check or holding a line that does not fit is refused with a notice, and the
-// running state stays exactly as it was. True when the game was read.
+// Reads the game named in `Kohde` (its exact name) into the running state, after putting back
+// a pair whose writing was interrupted. A game without its check file or failing its check is
+// refused with a notice; so is one with a line that does not fit its item or a calendar or
+// difficulty no game can have, with one notice naming the line (or, for a game of another
+// version, the version advice). The controls' reactions to what was read run under the error
+// dialog; leaving at one of them refuses the game too. A refused game leaves the running
+// state exactly as it was. True when the game was read.
 bool AvaaTilanne(Peli& peli);
 
 // The two halves of the format, in memory.
@@ -35,8 +41,24 @@ bool AvaaTilanne(Peli& peli);
 // ended by CR LF. Error 5 for a text the file cannot hold, 380 for a control value no reader
 // would take, 6 for a value no reader could read back.
 std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik);
-// Reads `.sav` content into m and ik. Error 13, 6, 62 or 380 at the first line that does not
-// fit its item; m and ik are then half written, so callers read into a copy.
+// The first line of a `.sav` that does not fit its item, with the error it raised (13, 6, 62
+// or 380): the line's number counted from 1, the item it holds, and its text (none when the
+// file ended before it or the text cannot be shown).
+class Tallennevirhe : public Virhe {
+public:
+    Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti);
+    int Rivi() const noexcept { return rivi_; }
+    const std::string& Kohde() const noexcept { return kohde_; }
+    const std::optional<std::string>& Teksti() const noexcept { return teksti_; }
+
+private:
+    int rivi_;
+    std::string kohde_;
+    std::optional<std::string> teksti_;
+};
+
+// Reads `.sav` content into m and ik. A `Tallennevirhe` at the first line that does not fit
+// its item; m and ik are then half written, so callers read into a copy.
 void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik);
 
 } // namespace torpi

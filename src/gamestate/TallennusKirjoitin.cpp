@@ -93,8 +93,8 @@ bool TallennaTilanne(Peli& peli)
             Heitä(virhe::Tiedostonimi);
         const std::string sav = KirjoitaTallenne(peli.m, peli.ik);
         KorvaaTiedostot({
-            {peli.kansio.Kohde(TallennePolku(nimi, ".sav")), sav},
-            {peli.kansio.Kohde(TallennePolku(nimi, ".fxf")), Tarkiste(sav) + "\r\n"},
+            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".sav")), sav},
+            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".fxf")), Tarkiste(sav) + "\r\n"},
         });
     } catch (const Virhe& v) {
         IlmoitaJaJatka(peli, v);

@@ -1,7 +1,9 @@
 // The saved-game reader: the check first, then every item into a copy of the state, which
-// replaces the running state only when every line was good.
+// replaces the running state only when every line was good and the controls' reactions ran.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "business/Vakuutus.h"
 #include "core/Luvut.h"
@@ -10,6 +12,7 @@
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
+#include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
 #include "livestock/Kylvosuunnitelma.h"
@@ -22,10 +25,52 @@ namespace torpi {
 
 namespace {
 
+const char* const kAlku = "\nTilanteen avaamisessa esiintyi virhe.\n";
 const char* const kKieltäytyminen =
-    "\nTilanteen avaamisessa esiintyi virhe.\n"
     "Todennäköisesti olet yrittänyt murtaa tilanteen salausta, tai Torpin versio on uudempi, kuin "
     "tilanteen. Tämän takia peli ei suostu avaamaan tilannetta.\n";
+const char* const kLoppu = " Tämän takia peli ei suostu avaamaan tilannetta.\n";
+
+// A line's text as the notice quotes it.
+constexpr std::size_t LainausEnintään = 40; // characters
+
+// Values no game can hold: play only counts the day up from 1 (past the month's end when a
+// day step is left at an error), turns the month from 1 to 12 and the year up from 1980, and
+// knows three difficulties. A file with anything else would fail on every later day.
+struct Rajat {
+    std::string_view kohde;
+    long long ala;
+    long long ylä;
+};
+constexpr Rajat Kalenterirajat[] = {
+    {"Päivä", 1, 255},
+    {"Kuukausi", 1, 12},
+    {"Vuosi", 1980, 32767},
+    {"Vaikeustaso", 0, 2},
+};
+
+long long Lukuna(Paikka p)
+{
+    return std::visit(
+        [](auto* arvo) -> long long {
+            using T = std::remove_pointer_t<decltype(arvo)>;
+            if constexpr (std::is_integral_v<T>)
+                return *arvo;
+            else
+                return 0;
+        },
+        p);
+}
+
+std::string Lainaus(std::string_view teksti)
+{
+    std::size_t i = 0;
+    for (std::size_t merkkejä = 0; i < teksti.size(); ++i) {
+        if ((static_cast<unsigned char>(teksti[i]) & 0xC0) != 0x80 && merkkejä++ == LainausEnintään)
+            return std::string(teksti.substr(0, i)) + "...";
+    }
+    return std::string(teksti);
+}
 
 class Lukija {
 public:
@@ -71,13 +116,22 @@ public:
             break;
         }
         }
+        const auto rajat = std::ranges::find(Kalenterirajat, k.nimi, &Rajat::kohde);
+        if (rajat != std::end(Kalenterirajat)) {
+            const long long arvo = Lukuna(p);
+            if (arvo < rajat->ala || arvo > rajat->ylä)
+                Heitä(virhe::Ominaisuus);
+        }
     }
 
     void Kohteet(std::span<const Kohde> kohteet, Muuttujat& m, Ikkunatila& ik)
     {
         for (const Kohde& k : kohteet)
             for (int i = 0; i < k.määrä; ++i)
-                Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i));
+                Yksi(k.määrä > 1 ? std::string(k.nimi) + " (" + std::to_string(i + 1) + "/" +
+                                       std::to_string(k.määrä) + ")"
+                                 : std::string(k.nimi),
+                     [&] { Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i)); });
     }
 
     // The appended block, when the file has one; without it the fields keep their values.
@@ -86,72 +140,133 @@ public:
     {
         if (Lopussa())
             return;
-        const Integer versio = Kokonaisluku();
-        const Integer rivejä = Kokonaisluku();
-        if (versio < 1)
-            Heitä(virhe::Ominaisuus);
+        Integer versio = 0;
+        Integer rivejä = 0;
+        Yksi("lisäosan versio", [&] {
+            versio = Kokonaisluku();
+            if (versio < 1)
+                Heitä(virhe::Ominaisuus);
+        });
         const auto kohteet = Lisäkohteet(std::min(versio, LisäosanVersio));
         const int tunnetut = RivienMäärä(kohteet);
-        if (rivejä < tunnetut || (versio <= LisäosanVersio && rivejä != tunnetut))
-            Heitä(virhe::Ominaisuus);
+        Yksi("lisäosan rivimäärä", [&] {
+            rivejä = Kokonaisluku();
+            if (rivejä < tunnetut || (versio <= LisäosanVersio && rivejä != tunnetut))
+                Heitä(virhe::Ominaisuus);
+        });
         Kohteet(kohteet, m, ik);
         for (int i = tunnetut; i < rivejä; ++i)
-            Rivi(); // a later version's values
-        if (!Lopussa())
-            Heitä(virhe::Ominaisuus);
+            Yksi("myöhemmän version arvo", [&] { Rivi(); });
+        Yksi("ei mitään (tilanne on jo lopussa)", [&] {
+            if (!Lopussa()) {
+                ++seuraava_;
+                Heitä(virhe::Ominaisuus);
+            }
+        });
     }
 
 private:
+    // One item: its error names the line, the item and the line's text.
+    template <class F>
+    void Yksi(const std::string& kohde, F&& lue)
+    {
+        const std::size_t alku = seuraava_;
+        try {
+            lue();
+        } catch (const Tallennevirhe&) {
+            throw;
+        } catch (const Virhe& v) {
+            if (v.Numero() == virhe::LoppuKesken)
+                throw Tallennevirhe(v, static_cast<int>(rivit_.size()) + 1, kohde, std::nullopt);
+            // The line that failed: the last one read for the item (a list reads several).
+            const std::size_t rivi = std::max(seuraava_, alku + 1);
+            std::optional<std::string> teksti;
+            try {
+                teksti = Lainaus(Pura(rivit_[rivi - 1]));
+            } catch (const Virhe&) {
+                // a byte no saved text holds: the line cannot be quoted
+            }
+            throw Tallennevirhe(v, static_cast<int>(rivi), kohde, std::move(teksti));
+        }
+    }
+
     std::vector<std::string_view> rivit_;
     std::size_t seuraava_ = 0;
 };
 
-void Kieltäydy(Peli& peli)
+std::string RiviIlmoitus(const Tallennevirhe& v)
 {
-    peli.ui.Viesti(kKieltäytyminen, 0);
-}
-
-// The check file's first line, without its line end.
-std::string_view EnsimmäinenRivi(std::string_view sisältö)
-{
-    return sisältö.substr(0, sisältö.find_first_of("\r\n"));
+    std::string t = kAlku;
+    const std::string rivi = std::to_string(v.Rivi());
+    if (v.Numero() == virhe::LoppuKesken)
+        t += "Tilanne loppuu kesken: rivillä " + rivi + " pitäisi olla " + v.Kohde() + ".";
+    else if (v.Teksti())
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() + "\".";
+    else
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa.";
+    return t + kLoppu;
 }
 
 std::optional<std::string> LueTallennetiedosto(const Peli& peli, const String& nimi, const char* pääte)
 {
-    const auto polku = peli.kansio.Etsi(TallennePolku(nimi, pääte));
+    const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte));
     if (!polku)
         return std::nullopt;
     return LueTiedosto(*polku);
 }
 
-// The read state takes the running state's place, and the controls' own change handling runs
-// for what changed, in the file's order.
-void OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
+// The game as read takes the running game's place once the controls' own change handling
+// has run for what changed, in the file's order. That handling runs on a game of its own, so
+// an error in it that the player does not go on from leaves the running game untouched.
+bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
 {
-    const Ikkunatila ennen = peli.ik;
-    peli.m = std::move(m);
-    peli.ik = std::move(ik);
-    peli.m.LatausKäynnissä = true;
+    Peli luettu(peli.ui, peli.rnd, peli.kansio);
+    luettu.m = std::move(m);
+    luettu.ik = std::move(ik);
+    luettu.pää = peli.pää;
+    const Ikkunatila& ennen = peli.ik;
+    Ikkunatila& uusi = luettu.ik;
 
-    if (peli.ik.Hevostalli.rulla != ennen.Hevostalli.rulla)
-        RatsastusRullaMuuttui(peli);
-    for (const auto raja : TeurasRajat)
-        if (peli.ik.Eläimet.*raja != ennen.Eläimet.*raja)
-            peli.ik.Eläimet.*raja = TeurasRajaSyöte(peli.ik.Eläimet.*raja);
-    for (const auto vakuutus : Vakuutukset)
-        if (peli.ik.Pankki.*vakuutus != ennen.Pankki.*vakuutus) {
-            PäivitäVakuutus(peli);
-            LaskeVaku(peli);
-        }
-    TäytäTarvikelistat(peli);
+    VartioituAjo ajo(luettu, std::string(AvausPaikka));
+    luettu.m.LatausKäynnissä = true;
+    const bool kokonaan = ajo.Yritä([&] {
+        if (uusi.Hevostalli.rulla != ennen.Hevostalli.rulla)
+            RatsastusRullaMuuttui(luettu);
+    }) && ajo.Yritä([&] {
+        for (const auto raja : TeurasRajat)
+            if (uusi.Eläimet.*raja != ennen.Eläimet.*raja)
+                uusi.Eläimet.*raja = TeurasRajaSyöte(uusi.Eläimet.*raja);
+    }) && ajo.Yritä([&] {
+        for (const auto vakuutus : Vakuutukset)
+            if (uusi.Pankki.*vakuutus != ennen.Pankki.*vakuutus) {
+                PäivitäVakuutus(luettu);
+                LaskeVaku(luettu);
+            }
+    }) && ajo.Yritä([&] { TäytäTarvikelistat(luettu); });
+    if (!kokonaan) {
+        // The dialog's count belongs to the running game.
+        peli.m.VirheMäärä = luettu.m.VirheMäärä;
+        return false;
+    }
+    ajo.Valmis();
 
-    peli.m.LatausKäynnissä = false;
+    luettu.m.LatausKäynnissä = false;
+    // A goal this game reaches is announced once, whatever the game before it did.
+    luettu.m.TavoiteIlmoitettu = false;
+    peli.m = std::move(luettu.m);
+    peli.ik = std::move(luettu.ik);
+    peli.pää = luettu.pää;
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();
+    return true;
 }
 
 } // namespace
+
+Tallennevirhe::Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti)
+    : Virhe(syy), rivi_(rivi), kohde_(std::move(kohde)), teksti_(std::move(teksti))
+{
+}
 
 void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik)
 {
@@ -164,18 +279,18 @@ void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik)
 
 bool AvaaTilanne(Peli& peli)
 {
-    VartioituAjo ajo(peli, std::string(AvausPaikka));
     const String nimi = peli.ik.Tilanne.Kohde;
 
     std::optional<std::string> fxf;
     std::optional<std::string> sav;
     if (KelvollinenNimi(nimi)) {
+        KorjaaTallenne(peli.kansio, nimi);
         fxf = LueTallennetiedosto(peli, nimi, ".fxf");
         if (fxf)
             sav = LueTallennetiedosto(peli, nimi, ".sav");
     }
-    if (!fxf || !sav || EnsimmäinenRivi(*fxf) != Tarkiste(*sav)) {
-        Kieltäydy(peli);
+    if (!fxf || !sav || !PariKelpaa(*sav, *fxf)) {
+        peli.ui.Viesti(std::string(kAlku) + kKieltäytyminen, 0);
         return false;
     }
 
@@ -183,20 +298,15 @@ bool AvaaTilanne(Peli& peli)
     Ikkunatila ik = peli.ik;
     try {
         LueTallenne(*sav, m, ik);
-    } catch (const Virhe& v) {
-        // The dialog names both versions when the game comes from another one; the running
-        // game keeps its own afterwards.
-        const Single versio = peli.m.TallenneVersio;
-        peli.m.TallenneVersio = m.TallenneVersio;
-        IlmoitaJaJatka(peli, v);
-        peli.m.TallenneVersio = versio;
-        Kieltäydy(peli);
+    } catch (const Tallennevirhe& v) {
+        // One notice: a game of another version gets the version advice, any other the line.
+        const bool toinenVersio = m.TallenneVersio != peli.m.OhjelmaVersio && v.Kohde() != Kohteet()[0].nimi;
+        peli.ui.Viesti(toinenVersio ? std::string(kAlku) + VersioNeuvo(peli.m.OhjelmaVersio, m.TallenneVersio) + "\n"
+                                    : RiviIlmoitus(v),
+                       0);
         return false;
     }
-
-    OtaKäyttöön(peli, std::move(m), std::move(ik));
-    ajo.Valmis();
-    return true;
+    return OtaKäyttöön(peli, std::move(m), std::move(ik));
 }
 
 } // namespace torpi

@@ -133,4 +133,9 @@ std::string Tarkiste(std::string_view sav)
     return LaskeTarkiste(heksa, TarkisteAvain);
 }
 
+bool PariKelpaa(std::string_view sav, std::string_view fxf)
+{
+    return fxf.substr(0, fxf.find_first_of("\r\n")) == Tarkiste(sav);
+}
+
 } // namespace torpi

@@ -47,5 +47,7 @@ std::string LaskeTarkiste(std::string_view teksti, std::string_view avain);
 // The check line of a `.sav` content: its CRC-32 as upper-case hexadecimal without leading
 // zeros ("0" for an empty file), through `LaskeTarkiste` with `TarkisteAvain`.
 std::string Tarkiste(std::string_view sav);
+// Whether a check file's content (its first line, without the line end) fits the `.sav`.
+bool PariKelpaa(std::string_view sav, std::string_view fxf);
 
 } // namespace torpi

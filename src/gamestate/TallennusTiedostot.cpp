@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Virhe.h"
+#include "platform/KansioLevy.h"
 
 namespace torpi {
 
@@ -15,13 +16,6 @@ namespace {
 // A saved game is a few kilobytes; anything far past that is not one of ours.
 constexpr std::uintmax_t SuurinTiedosto = 16u << 20;
 
-fs::path Päätteellä(const fs::path& polku, const char* pääte)
-{
-    fs::path p = polku;
-    p += pääte;
-    return p;
-}
-
 [[noreturn]] void KirjoitusEpäonnistui(const fs::path& polku)
 {
     std::error_code ec;
@@ -30,24 +24,33 @@ fs::path Päätteellä(const fs::path& polku, const char* pääte)
     Heitä(TiedostonKäyttö, "Polku- tai tiedostokäyttövirhe");
 }
 
-void Kirjoita(const fs::path& polku, const std::string& sisältö)
-{
-    std::ofstream ulos(polku, std::ios::binary | std::ios::trunc);
-    if (!ulos)
-        KirjoitusEpäonnistui(polku);
-    ulos.write(sisältö.data(), static_cast<std::streamsize>(sisältö.size()));
-    ulos.close();
-    if (!ulos)
-        KirjoitusEpäonnistui(polku);
-}
-
 void Poista(const fs::path& polku)
 {
     std::error_code ec;
     fs::remove(polku, ec);
 }
 
+// The old content aside under a second name, the file itself left in place: a hard link, or
+// a flushed copy where the file system has none.
+bool PidäVanha(const fs::path& polku, const fs::path& vanha)
+{
+    Poista(vanha);
+    std::error_code ec;
+    fs::create_hard_link(polku, vanha, ec);
+    if (!ec)
+        return true;
+    const auto sisältö = LueTiedosto(polku);
+    return sisältö && !KirjoitaLevylle(vanha, *sisältö);
+}
+
 } // namespace
+
+fs::path Päätteellä(const fs::path& polku, std::string_view pääte)
+{
+    fs::path p = polku;
+    p += std::string(pääte);
+    return p;
+}
 
 std::optional<std::string> LueTiedosto(const fs::path& polku)
 {
@@ -68,63 +71,64 @@ std::optional<std::string> LueTiedosto(const fs::path& polku)
 
 void KorvaaTiedostot(const std::vector<std::pair<fs::path, std::string>>& tiedostot)
 {
-    // 1. Every new content beside its file.
-    std::vector<fs::path> uudet;
-    try {
-        for (const auto& [polku, sisältö] : tiedostot) {
-            uudet.push_back(Päätteellä(polku, ".uusi"));
-            Kirjoita(uudet.back(), sisältö);
-        }
-    } catch (...) {
-        for (const fs::path& u : uudet)
-            Poista(u);
-        throw;
-    }
-
-    // 2. Swap them in, each old file kept aside until all new ones stand in place.
+    if (tiedostot.empty())
+        return;
     struct Vaihto {
         fs::path kohde;
-        fs::path vara;
-        bool oliVanha;
+        fs::path uusi;
+        fs::path vanha;
+        bool oliVanha = false;
     };
-    std::vector<Vaihto> tehdyt;
-    const auto peru = [&] {
-        for (auto it = tehdyt.rbegin(); it != tehdyt.rend(); ++it) {
-            std::error_code ec;
-            if (it->oliVanha)
-                fs::rename(it->vara, it->kohde, ec);
-            else
-                fs::remove(it->kohde, ec);
+    std::vector<Vaihto> vaihdot;
+    for (const auto& [polku, sisältö] : tiedostot)
+        vaihdot.push_back({polku, Päätteellä(polku, UusiPääte), Päätteellä(polku, VanhaPääte)});
+    const auto siivoa = [&] {
+        for (const Vaihto& v : vaihdot) {
+            Poista(v.uusi);
+            Poista(v.vanha);
         }
-        for (const fs::path& u : uudet)
-            Poista(u);
     };
-    for (std::size_t i = 0; i < tiedostot.size(); ++i) {
-        Vaihto v{tiedostot[i].first, Päätteellä(tiedostot[i].first, ".vanha"), false};
-        std::error_code ec;
-        v.oliVanha = fs::exists(v.kohde, ec);
-        if (v.oliVanha) {
-            fs::rename(v.kohde, v.vara, ec);
-            if (ec) {
-                peru();
-                KirjoitusEpäonnistui(v.kohde);
-            }
+
+    // 1. Every new content beside its file, on the disk before anything is replaced.
+    for (std::size_t i = 0; i < vaihdot.size(); ++i) {
+        if (KirjoitaLevylle(vaihdot[i].uusi, tiedostot[i].second)) {
+            siivoa();
+            KirjoitusEpäonnistui(vaihdot[i].kohde);
         }
-        fs::rename(uudet[i], v.kohde, ec);
-        if (ec) {
-            std::error_code palautus;
-            if (v.oliVanha)
-                fs::rename(v.vara, v.kohde, palautus);
-            peru();
-            KirjoitusEpäonnistui(v.kohde);
-        }
-        tehdyt.push_back(v);
     }
 
-    // 3. The old files are no longer needed.
-    for (const Vaihto& v : tehdyt)
-        if (v.oliVanha)
-            Poista(v.vara);
+    // 2. The old contents kept aside, so a set interrupted half way can be put back.
+    for (Vaihto& v : vaihdot) {
+        std::error_code ec;
+        v.oliVanha = fs::exists(v.kohde, ec);
+        if (v.oliVanha && !PidäVanha(v.kohde, v.vanha)) {
+            siivoa();
+            KirjoitusEpäonnistui(v.kohde);
+        }
+    }
+    (void)VieKansioLevylle(vaihdot.front().kohde.parent_path());
+
+    // 3. Each new file over its old one: a rename replaces a file in one step.
+    for (std::size_t i = 0; i < vaihdot.size(); ++i) {
+        std::error_code ec;
+        fs::rename(vaihdot[i].uusi, vaihdot[i].kohde, ec);
+        if (ec) {
+            for (std::size_t j = 0; j < i; ++j) {
+                std::error_code palautus;
+                if (vaihdot[j].oliVanha)
+                    fs::rename(vaihdot[j].vanha, vaihdot[j].kohde, palautus);
+                else
+                    fs::remove(vaihdot[j].kohde, palautus);
+            }
+            siivoa();
+            KirjoitusEpäonnistui(vaihdot[i].kohde);
+        }
+    }
+    (void)VieKansioLevylle(vaihdot.front().kohde.parent_path());
+
+    // 4. The old files are no longer needed.
+    for (const Vaihto& v : vaihdot)
+        Poista(v.vanha);
 }
 
 } // namespace torpi

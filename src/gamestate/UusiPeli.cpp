@@ -180,6 +180,7 @@ bool UusiPeli(Peli& peli, const Alkuasetukset& alku, const UusiPeliValinnat& val
         [&] {
             m.Tähdet = 0;
             m.TähtiJärjestelmä = valinnat.tähtiJärjestelmä;
+            m.TavoiteIlmoitettu = false;
         },
         [&] { näyttö.Tähtikuvat(valinnat.tähtiJärjestelmä); },
         [&] { AsetaPerusPalkat(peli); },

@@ -69,6 +69,21 @@ std::optional<fs::path> EtsiKansiosta(const fs::path& kansio, const std::string&
     return fs::path(*paras);
 }
 
+// The first `määrä` components resolved where they exist; from the first missing one on, the
+// rest as written (composed to NFC).
+fs::path Kohteeksi(fs::path polku, const std::vector<std::string>& osat, std::size_t määrä)
+{
+    bool olemassa = true;
+    for (std::size_t i = 0; i < määrä; ++i) {
+        std::optional<fs::path> löytö;
+        if (olemassa)
+            löytö = EtsiKansiosta(polku, osat[i]);
+        olemassa = löytö.has_value();
+        polku /= olemassa ? *löytö : fs::path(nimi::Utf8(nimi::Nfc(nimi::Koodit(osat[i]))));
+    }
+    return polku;
+}
+
 } // namespace
 
 fs::path Kansio::OhjelmanKansio()
@@ -105,16 +120,58 @@ fs::path Kansio::Kohde(const std::string& pelipolku) const
     const auto osat = Osat(pelipolku);
     if (!osat)
         Heitä(virhe::Tiedostonimi);
+    return Kohteeksi(Perusta(), *osat, osat->size());
+}
+
+std::optional<fs::path> Kansio::EtsiTarkasti(const std::string& pelipolku) const
+{
+    const auto osat = Osat(pelipolku);
+    if (!osat || osat->empty())
+        return std::nullopt;
+    fs::path polku = Perusta();
+    for (std::size_t i = 0; i + 1 < osat->size(); ++i) {
+        const auto löytö = EtsiKansiosta(polku, (*osat)[i]);
+        if (!löytö)
+            return std::nullopt;
+        polku /= *löytö;
+    }
+    polku /= osat->back();
+    std::error_code ec;
+    if (!fs::exists(polku, ec))
+        return std::nullopt;
+    return polku;
+}
+
+fs::path Kansio::KohdeTarkasti(const std::string& pelipolku) const
+{
+    const auto osat = Osat(pelipolku);
+    if (!osat || osat->empty())
+        Heitä(virhe::Tiedostonimi);
+    return Kohteeksi(Perusta(), *osat, osat->size() - 1) / osat->back();
+}
+
+std::string Kansio::Kirjoitusasu(const std::string& pelipolku) const
+{
+    const auto osat = Osat(pelipolku);
+    if (!osat)
+        return pelipolku;
+    const bool alussa = pelipolku.find_first_of("\\/") == 0;
+    const bool lopussa = pelipolku.find_last_of("\\/") == pelipolku.size() - 1;
+    std::string asu = alussa ? "\\" : "";
     fs::path polku = Perusta();
     bool olemassa = true;
-    for (const std::string& osa : *osat) {
+    for (std::size_t i = 0; i < osat->size(); ++i) {
         std::optional<fs::path> löytö;
         if (olemassa)
-            löytö = EtsiKansiosta(polku, osa);
+            löytö = EtsiKansiosta(polku, (*osat)[i]);
         olemassa = löytö.has_value();
-        polku /= olemassa ? *löytö : fs::path(nimi::Utf8(nimi::Nfc(nimi::Koodit(osa))));
+        const std::string osa = olemassa ? löytö->string() : (*osat)[i];
+        polku /= osa;
+        asu += osa;
+        if (i + 1 < osat->size() || lopussa)
+            asu += '\\';
     }
-    return polku;
+    return asu;
 }
 
 } // namespace torpi

@@ -30,6 +30,15 @@ public:
     // is error 52.
     std::filesystem::path Kohde(const std::string& pelipolku) const;
 
+    // The same for a file told apart by its exact name (a saved game: "Peli" and "peli" are
+    // two games). The folders resolve as above; the file name is taken byte for byte.
+    std::optional<std::filesystem::path> EtsiTarkasti(const std::string& pelipolku) const;
+    std::filesystem::path KohdeTarkasti(const std::string& pelipolku) const;
+
+    // A game path spelt as the folder spells it: every component that exists takes its name
+    // on disk ("\kuvat\talikko.ico" reads "\Kuvat\talikko.ico"), the rest stand as written.
+    std::string Kirjoitusasu(const std::string& pelipolku) const;
+
 private:
     std::filesystem::path Perusta() const;
 

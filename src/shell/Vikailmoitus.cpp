@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/Luvut.h"
@@ -60,10 +61,7 @@ std::string Neuvo(const Peli& peli, int numero, const std::string& paikka)
         break;
     }
     if (paikka == kLukuPaikka && peli.m.OhjelmaVersio != peli.m.TallenneVersio) {
-        neuvo = "Tämän torpin versio on " + Teksti(peli.m.OhjelmaVersio) +
-                " ja ladattavan tilanteen data:n mukaan tilanteen versio on " + Teksti(peli.m.TallenneVersio) +
-                ". Joudut joko jatkamaan tilannetta vanhemmalla torpi:n versiolla tai aloittamalla uusi "
-                "tilanne. Jos ongelma ei kuitenkaan johdu tästä ota yhteyttä pelin tekijään.";
+        neuvo = VersioNeuvo(peli.m.OhjelmaVersio, peli.m.TallenneVersio);
     }
     return neuvo;
 }
@@ -82,6 +80,14 @@ Virhe Muunnettu(const std::exception& e)
 }
 
 } // namespace
+
+std::string VersioNeuvo(float ohjelma, float tallenne)
+{
+    return "Tämän torpin versio on " + Teksti(ohjelma) + " ja ladattavan tilanteen data:n mukaan tilanteen versio on " +
+           Teksti(tallenne) +
+           ". Joudut joko jatkamaan tilannetta vanhemmalla torpi:n versiolla tai aloittamalla uusi tilanne. Jos "
+           "ongelma ei kuitenkaan johdu tästä ota yhteyttä pelin tekijään.";
+}
 
 std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus)
 {
@@ -141,6 +147,16 @@ VartioituAjo::VartioituAjo(Peli& peli, std::string paikka) : peli_(peli), paikka
 }
 
 VartioituAjo::~VartioituAjo()
+{
+    Paikat().pop_back();
+}
+
+VianPaikkana::VianPaikkana(std::string paikka)
+{
+    Paikat().push_back(std::move(paikka));
+}
+
+VianPaikkana::~VianPaikkana()
 {
     Paikat().pop_back();
 }

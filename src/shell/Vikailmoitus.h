@@ -14,6 +14,9 @@ struct Peli;
 // `IlmoitaVika` has counted it) and the place `VianPaikka` holds.
 std::string VikaTeksti(const Peli& peli, int numero, const std::string& kuvaus);
 
+// The advice for a saved game of another version, naming both versions.
+std::string VersioNeuvo(float ohjelma, float tallenne);
+
 // Counts the error, and unless eight have come already, explains it to the player and
 // stores the answer in `VirheJatka`.
 void IlmoitaVika(Peli& peli, const Virhe& virhe);
@@ -43,6 +46,16 @@ public:
 private:
     Peli& peli_;
     std::string paikka_;
+};
+
+// Names the place of work that is no routine of its own (a window's activation) for the
+// failures told without stopping it, a missing picture among them; the count goes on.
+class VianPaikkana {
+public:
+    explicit VianPaikkana(std::string paikka);
+    ~VianPaikkana();
+    VianPaikkana(const VianPaikkana&) = delete;
+    VianPaikkana& operator=(const VianPaikkana&) = delete;
 };
 
 // A routine whose steps are a fixed list: on Yes the next step runs, on No the routine

@@ -123,6 +123,24 @@ TEST(Mittaripalkki, KorkeusJaYläreuna)
     EXPECT_EQ(MittarinPalkki(150, 100), (Palkki{150, -50}));
     EXPECT_EQ(MittarinPalkki(-5, 100), (Palkki{0, 100}));
     EXPECT_EQ(MittarinPalkki(0, 100), (Palkki{0, 100}));
+    // Far past the frame: held, never an error while the window paints.
+    const Palkki täysi = MittarinPalkki(2147483647, 400);
+    EXPECT_GT(täysi.korkeus, 400);
+    EXPECT_EQ(täysi.yläreuna, 400 - täysi.korkeus);
+}
+
+// The largest herds a saved game can hold, in a cowshed of one: the readouts still come.
+TEST_F(Lukemat, SuurinLaumaEiKaadaLukemia)
+{
+    for (auto& laji : m.EläinMäärät)
+        for (Eläinluokka luokka : {Eläinluokka::Naaras, Eläinluokka::Uros})
+            laji[luokka] = 2147483647;
+    m.NavetanKoko = 1;
+    m.TuoteVarasto[Tuote::Maito] = 3.0e38f;
+    ASSERT_NO_THROW(Päivitälukemat(peli));
+    EXPECT_EQ(Mittari(Mittari::Navetta), 2147483647);
+    EXPECT_EQ(Mittari(Mittari::Varasto), 2147483647);
+    EXPECT_EQ(pää.Päiväz, "7");
 }
 
 TEST_F(Lukemat, VuodenaikaNapit)

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Virhe.h"
 #include "daycycle/Ruokinta.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
@@ -107,6 +108,29 @@ TEST_F(Ruokinta_, AnnoksetRyhmittäin)
         EXPECT_TRUE(rnd.arvot.empty()) << "draws left";
         EXPECT_FLOAT_EQ(m.TuoteVarasto[Tuote::Rehu], static_cast<float>(100 - r.syöty));
         EXPECT_EQ(m.Syönnit[r.luokka.first], 1 + static_cast<Long>(r.syöty));
+    }
+}
+
+// A class at the largest count: the ration without a draw is counted at once, and no counter
+// passes its range (the loop would run past it, or for ever).
+TEST_F(Ruokinta_, SuurinLuokkaIlmanArvontaaLasketaanKerralla)
+{
+    m.Vuodenaika = "Kesä";
+    m.TuoteVarasto[Tuote::Rehu] = 100;
+    m.EläinMäärät[L::Siipikarja][K::Naaras] = 2147483646;
+    Ruokinta(peli);
+    EXPECT_EQ(rnd.nostot, 0);
+    EXPECT_FLOAT_EQ(m.TuoteVarasto[Tuote::Rehu], 100.0f - 2147483647.0f);
+    EXPECT_EQ(m.Syönnit[L::Siipikarja], 2147483647);
+
+    // One more: the rations eaten no longer fit their Long, the game's overflow error.
+    m.Syönnit[L::Siipikarja] = 0;
+    m.EläinMäärät[L::Siipikarja][K::Naaras] = 2147483647;
+    try {
+        Ruokinta(peli);
+        ADD_FAILURE() << "no overflow";
+    } catch (const Virhe& v) {
+        EXPECT_EQ(v.Numero(), virhe::Ylivuoto);
     }
 }
 

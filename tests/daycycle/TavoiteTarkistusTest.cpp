@@ -6,6 +6,7 @@
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
 #include "daycycle/TavoiteTarkistus.h"
+#include "gamestate/Nollaus.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {
@@ -50,7 +51,7 @@ TEST_F(Tavoite_, TavoitteenRajat)
     }
 }
 
-TEST_F(Tavoite_, ViestiKerranEikäJokaPäivä)
+TEST_F(Tavoite_, ViestiKerranPeliäKohden)
 {
     m.Tavoite = "Miljoona";
     m.Raha = 1000000;
@@ -58,10 +59,17 @@ TEST_F(Tavoite_, ViestiKerranEikäJokaPäivä)
         TavoiteTarkistus(peli);
     EXPECT_EQ(ui.Kutsut("Ilmoitus"), std::vector<std::string>{Miljoona});
 
-    // A fortune lost and made again is a goal reached anew.
+    // A fortune lost and made again brings neither the message nor the story back.
     m.Raha = 10;
     TavoiteTarkistus(peli);
     m.Raha = 1000000;
+    TavoiteTarkistus(peli);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 1u);
+
+    // The game after it (the reset to a new game clears the record) announces its own goal.
+    NollaaTilanne(peli);
+    m.Tavoite = "Miljoona";
+    m.Raha = 2000000;
     TavoiteTarkistus(peli);
     EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 2u);
 }

@@ -105,6 +105,28 @@ TEST_F(Asetukset, EachLineGoesToItsFieldAndABadLineToItsDefault)
     }
 }
 
+// A file far past nine short lines is read a line at a time: an over-long line is a bad line,
+// and the lines after it still count.
+TEST_F(Asetukset, AnOverLongLineIsABadLineAndTheRestStillRead)
+{
+    KaikkiPäälle();
+    const std::string pitkä(4u << 20, '1');
+    Kirjoita("0\n" + pitkä + "\n25\n1\n0\n1\n0\n1\n0\n" + pitkä);
+    LueAsetukset(peli, alku);
+    EXPECT_EQ(Luetut(), (Arvot{0, 0, 25, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(ui.kutsut, std::vector<std::string>{"Ilmoitus Torpi: Torpi ei ymmärtänyt \\Data kansion Asetukset.dat "
+                                                  "tiedoston riviä 2. Sen asetus on nyt oletusarvossaan (pois päältä, "
+                                                  "nopeus 0)."});
+
+    // One huge line without an end: every line is bad, and nothing is held but a line's worth.
+    ui.kutsut.clear();
+    Kirjoita(pitkä);
+    LueAsetukset(peli, alku);
+    EXPECT_EQ(Luetut(), (Arvot{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(ui.kutsut.size(), 1u);
+    EXPECT_NE(ui.kutsut[0].find("rivejä 1, 2, 3, 4, 5, 6, 7, 8, 9."), std::string::npos);
+}
+
 TEST_F(Asetukset, WithoutTheFileOneMessageAndNothingChanges)
 {
     KaikkiPäälle();

@@ -41,7 +41,7 @@ protected:
     void TearDown() override { fs::remove_all(juuri); }
 
     // A game in January on "Vaikea" with twenty cows, a cleaner and wages of its own.
-    void TallennaPeli(const std::string& nimi)
+    void TallennaPeli(const std::string& nimi, bool tähdet = false)
     {
         testi::FakePelaaja ui2;
         testi::SkriptiSatunnainen rnd2;
@@ -59,6 +59,8 @@ protected:
         m.Työläiset[S] = 1;
         m.PakkaamoKapasiteetti = 2500;
         m.PakkaamoLaatu = 1.0f;
+        m.TähtiJärjestelmä = tähdet;
+        m.Tähdet = tähdet ? 2 : 0;
         for (int a = 0; a < 17; ++a)
             m.Palkka[a] = static_cast<Integer>(1000 + a);
         tallentaja.ik.Tilanne.Kohde = nimi;
@@ -96,7 +98,7 @@ TEST_F(JatkaTesti, ContinuesTheSavedGameAndSetsWhatNoSaveHolds)
     EXPECT_EQ(peli.ik.Tilanne.Kohde, "Peli1");
     EXPECT_FALSE(fs::exists(juuri / "Data" / "temp.dat"));
 
-    EXPECT_EQ(näyttö.Muut(), (std::vector<std::string>{"Vaihe: Jatketaan edellistä..", "LataaNappikuvat",
+    EXPECT_EQ(näyttö.Muut(), (std::vector<std::string>{"Vaihe: Jatketaan edellistä..", "LataaNappikuvat", "Ei tähtiä",
                                                        "Vaihe: Avataan pelin kursorit..", "SoitaMidi 3"}));
     EXPECT_EQ(näyttö.Määrä("Kuva: "), 28);
     ASSERT_EQ(näyttö.leveydet.size(), 31u);
@@ -104,13 +106,15 @@ TEST_F(JatkaTesti, ContinuesTheSavedGameAndSetsWhatNoSaveHolds)
     EXPECT_EQ(m.VirheMäärä, 0);
 }
 
-TEST_F(JatkaTesti, TheOwnCursorOnlyWithItsSetting)
+// The star pictures follow the game as read (the start screen's choice plays no part), and the
+// cursor its setting.
+TEST_F(JatkaTesti, TheStarsOfTheGameReadAndTheOwnCursorOnlyWithItsSetting)
 {
-    TallennaPeli("Peli1");
+    TallennaPeli("Peli1", true);
     alku.OmaKursori = true;
     rnd.arvot = {0.5, 0.5, 0.5, 0.5, 0.5};
     ASSERT_TRUE(JatkaTilannetta(peli, alku, "Peli1", näyttö));
-    EXPECT_EQ(näyttö.Muut(), (std::vector<std::string>{"Vaihe: Jatketaan edellistä..", "LataaNappikuvat",
+    EXPECT_EQ(näyttö.Muut(), (std::vector<std::string>{"Vaihe: Jatketaan edellistä..", "LataaNappikuvat", "Tähdet",
                                                        "Vaihe: Avataan pelin kursorit..", "LataaKursorit"}));
 }
 

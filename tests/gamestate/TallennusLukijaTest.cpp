@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Virhe.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"
@@ -93,65 +94,151 @@ TEST_F(TallennusLukija, AGameWithoutTheBlockKeepsWhatTheBlockWouldHold)
     EXPECT_TRUE(peli.m.YlityöPäällä[15]);
 }
 
-TEST_F(TallennusLukija, ARefusedGameLeavesTheRunningGameExactlyAsItWas)
+TEST_F(TallennusLukija, ARefusedGameLeavesTheRunningGameExactlyAsItWasWithOneNotice)
 {
     struct Tapaus {
         std::string nimi;
-        int vikanumero; // 0: refused before reading, no error dialog
+        std::string ilmoitus; // the notice after its opening line
     };
+    const std::string kielto = Kielto.substr(std::string("Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\n").size());
     const Tapaus tapaukset[] = {
-        {"Peukaloitu", 0}, // the check does not fit
-        {"Orpo", 0},       // no check file
-        {"Puuttuu", 0},    // no files at all
-        {"../Rikas", 0},   // no save name
-        {"a/b", 0},
-        {"Kirjain", 13},   // a letter where a number belongs
-        {"Katkaistu", 62}, // the file ends too early
+        {"Peukaloitu", kielto}, // the check does not fit
+        {"Orpo", kielto},       // no check file
+        {"Puuttuu", kielto},    // no files at all
+        {"../Rikas", kielto},   // no save name
+        {"a/b", kielto},
+        {"rikas", kielto},      // another name than "Rikas"
+        {"Kirjain", "Tilanteen rivi 2 (Päivä) ei kelpaa: \" 1x \". Tämän takia peli ei suostu avaamaan tilannetta.\n"},
+        {"Merkki", "Tilanteen rivi 3 (Kuukausi) ei kelpaa. Tämän takia peli ei suostu avaamaan tilannetta.\n"},
+        {"Katkaistu", "Tilanne loppuu kesken: rivillä 201 pitäisi olla Tuotteet.Määrä (14/20). Tämän takia peli ei "
+                      "suostu avaamaan tilannetta.\n"},
     };
+    // A byte no saved text holds, where the month belongs, under a check that fits.
+    const std::string rikas = testi::LueKokonaan(Data("Rikas.sav"));
+    std::vector<std::string_view> rivit = Rivit(rikas);
+    rivit[2] = "\x05";
+    std::string merkki;
+    for (std::string_view r : rivit)
+        merkki += std::string(r) + "\r\n";
+    testi::KirjoitaKokonaan(Data("Merkki.sav"), merkki);
+    testi::KirjoitaKokonaan(Data("Merkki.fxf"), Tarkiste(merkki) + "\r\n");
+
     testi::TäytäRikasTila(peli.m, peli.ik);
     peli.m.Päivä = 3;
+    peli.m.VirheMäärä = 2;
     peli.ik.Käyrät.LV = {"1", "2", "3"};
     for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
         ui.kutsut.clear();
         peli.ik.Tilanne.Kohde = t.nimi;
         const Muuttujat m = peli.m;
         const Ikkunatila ik = peli.ik;
-        if (t.vikanumero)
-            ui.vikaVastaukset = {true}; // "go on" cannot half load a game either
-        EXPECT_FALSE(AvaaTilanne(peli)) << t.nimi;
-        Muuttujat jälkeen = peli.m;
-        jälkeen.VirheMäärä = m.VirheMäärä; // the dialog's own count
-        EXPECT_TRUE(jälkeen == m) << t.nimi;
-        EXPECT_TRUE(peli.ik == ik) << t.nimi;
-        ASSERT_FALSE(ui.kutsut.empty()) << t.nimi;
-        EXPECT_EQ(ui.kutsut.back(), Kielto) << t.nimi;
-        const auto dialogit = ui.Kutsut("VikaKysymys");
-        if (t.vikanumero) {
-            ASSERT_EQ(dialogit.size(), 1u) << t.nimi;
-            EXPECT_NE(dialogit[0].find("Vian paikka : Moduulissa. Avattaessa tilannetta."), std::string::npos);
-            EXPECT_NE(dialogit[0].find("vikanro." + std::to_string(t.vikanumero) + " "), std::string::npos)
-                << dialogit[0];
-        } else {
-            EXPECT_TRUE(dialogit.empty()) << t.nimi;
-        }
+        EXPECT_FALSE(AvaaTilanne(peli));
+        EXPECT_TRUE(peli.m == m);
+        EXPECT_TRUE(peli.ik == ik);
+        EXPECT_EQ(ui.kutsut, std::vector<std::string>{"Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\n" + t.ilmoitus});
     }
     EXPECT_TRUE(fs::exists(juuri / "Data"));
     EXPECT_FALSE(fs::exists(Data("temp.dat")));
 }
 
-TEST_F(TallennusLukija, AGameOfAnotherVersionNamesBothVersions)
+// No game has a day 0, a month 13, a year before the first or a fourth difficulty: such a file
+// would fail on every later day. Whatever play reaches still loads, however odd.
+TEST_F(TallennusLukija, ACalendarOrDifficultyNoGameCanHaveIsRefusedAtItsLine)
+{
+    struct Tapaus {
+        int päivä, kuukausi, vuosi, vaikeus;
+        const char* rivi; // "" when the game loads
+    };
+    const Tapaus tapaukset[] = {
+        {1, 6, 1980, 0, ""},
+        {31, 12, 32767, 2, ""},
+        {32, 1, 1985, 1, ""},   // a day step left at an error before the month end
+        {200, 2, 1985, 1, ""},  // and again, day after day
+        {0, 6, 1980, 1, "rivi 2 (Päivä) ei kelpaa: \" 0 \""},
+        {5, 13, 1980, 1, "rivi 3 (Kuukausi) ei kelpaa: \" 13 \""},
+        {5, 0, 1980, 1, "rivi 3 (Kuukausi) ei kelpaa: \" 0 \""},
+        {5, 6, 1979, 1, "rivi 4 (Vuosi) ei kelpaa: \" 1979 \""},
+        {5, 6, -3, 1, "rivi 4 (Vuosi) ei kelpaa: \"-3 \""},
+        {5, 6, 1980, 3, "rivi 5 (Vaikeustaso) ei kelpaa: \" 3 \""},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(std::to_string(t.päivä) + "." + std::to_string(t.kuukausi) + "." + std::to_string(t.vuosi));
+        Muuttujat m;
+        Ikkunatila ik;
+        m.OhjelmaVersio = testi::TestiVersio;
+        m.Päivä = static_cast<Byte>(t.päivä);
+        m.Kuukausi = static_cast<Byte>(t.kuukausi);
+        m.Vuosi = static_cast<Integer>(t.vuosi);
+        m.Vaikeustaso = static_cast<Byte>(t.vaikeus);
+        Tallenne("Kalenteri", m, ik);
+        peli.m.Päivä = 9;
+        ui.kutsut.clear();
+        const bool auki = Avaa("Kalenteri");
+        EXPECT_EQ(auki, std::string(t.rivi).empty());
+        if (auki) {
+            EXPECT_EQ(peli.m.Kuukausi, t.kuukausi);
+            continue;
+        }
+        EXPECT_EQ(peli.m.Päivä, 9);
+        ASSERT_EQ(ui.kutsut.size(), 1u);
+        EXPECT_NE(ui.kutsut[0].find(t.rivi), std::string::npos) << ui.kutsut[0];
+    }
+}
+
+TEST_F(TallennusLukija, AGameOfAnotherVersionGetsOnlyTheVersionAdvice)
 {
     peli.m.OhjelmaVersio = 1.7f;
     peli.m.TallenneVersio = 1.2f;
-    ui.vikaVastaukset = {false};
     EXPECT_FALSE(Avaa("Kirjain"));
-    const auto dialogit = ui.Kutsut("VikaKysymys");
-    ASSERT_EQ(dialogit.size(), 1u);
-    EXPECT_NE(dialogit[0].find("Tämän torpin versio on 1,7 ja ladattavan tilanteen data:n mukaan tilanteen "
-                               "versio on 1,6. Joudut joko jatkamaan"),
-              std::string::npos)
-        << dialogit[0];
+    EXPECT_EQ(ui.kutsut, std::vector<std::string>{
+                             "Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTämän torpin versio on 1,7 ja ladattavan "
+                             "tilanteen data:n mukaan tilanteen versio on 1,6. Joudut joko jatkamaan tilannetta "
+                             "vanhemmalla torpi:n versiolla tai aloittamalla uusi tilanne. Jos ongelma ei kuitenkaan "
+                             "johdu tästä ota yhteyttä pelin tekijään.\n"});
     EXPECT_EQ(peli.m.TallenneVersio, 1.2f);
+}
+
+// A player whose "siirto" fails: the stable's reaction to its bar then raises an error.
+class ÄänetönPelaaja : public testi::FakePelaaja {
+public:
+    void Ääni(const std::string& nimi) override
+    {
+        FakePelaaja::Ääni(nimi);
+        if (nimi == "siirto")
+            Heitä(virhe::Ominaisuus);
+    }
+};
+
+// The controls' reactions to what was read run under the error dialog: leaving there refuses
+// the game whole, going on takes it in with the rest of the reactions done.
+TEST_F(TallennusLukija, AnErrorInAReactionToTheReadGameNeverLeavesItHalfTakenIn)
+{
+    ÄänetönPelaaja äänetön;
+    Peli p{äänetön, rnd, Kansio{juuri}};
+    p.m.OhjelmaVersio = testi::TestiVersio;
+    p.m.Päivä = 9;
+    p.ik.Hevostalli.rulla = 0; // "Rikas" moves it to 3
+    p.ik.Tilanne.Kohde = "Rikas";
+    const Muuttujat ennen = p.m;
+    const Ikkunatila ikEnnen = p.ik;
+
+    äänetön.vikaVastaukset = {false};
+    EXPECT_FALSE(AvaaTilanne(p));
+    const auto viat = äänetön.Kutsut("VikaKysymys");
+    ASSERT_EQ(viat.size(), 1u);
+    EXPECT_NE(viat[0].find("Vian paikka : Moduulissa. Avattaessa tilannetta."), std::string::npos);
+    Muuttujat jälkeen = p.m;
+    jälkeen.VirheMäärä = ennen.VirheMäärä;
+    EXPECT_TRUE(jälkeen == ennen);
+    EXPECT_TRUE(p.ik == ikEnnen);
+
+    äänetön.vikaVastaukset = {true};
+    ASSERT_TRUE(AvaaTilanne(p));
+    EXPECT_EQ(p.m.Päivä, 14);
+    EXPECT_EQ(p.ik.Hevostalli.rulla, 3);
+    EXPECT_EQ(p.m.VirheMäärä, 0);
+    EXPECT_FALSE(p.m.LatausKäynnissä);
 }
 
 TEST_F(TallennusLukija, TheStablesBarSetsThePriceOnlyWhenItMoves)
@@ -169,6 +256,7 @@ TEST_F(TallennusLukija, TheStablesBarSetsThePriceOnlyWhenItMoves)
     for (const Tapaus& t : tapaukset) {
         Muuttujat m;
         Ikkunatila ik;
+        testi::AlkuKalenteri(m);
         m.RatsastusTuntihinta = 55;
         ik.Hevostalli.rulla = t.tallennettu;
         Tallenne("Talli", m, ik);
@@ -184,6 +272,7 @@ TEST_F(TallennusLukija, TheLimitBoxesKeepWholeNumbersOfZeroOrMore)
 {
     Muuttujat m;
     Ikkunatila ik;
+    testi::AlkuKalenteri(m);
     ik.Eläimet.TeurasLehmäRaja = "2,9";
     ik.Eläimet.TeurasSonniRaja = "-0,5";
     ik.Eläimet.TeurasLammasRaja = "abc";
@@ -206,6 +295,7 @@ TEST_F(TallennusLukija, TheBlockOfALaterVersionGivesTheValuesThisOneKnows)
 {
     Muuttujat m;
     Ikkunatila ik;
+    testi::AlkuKalenteri(m);
     m.LainaKorko = 7.5f;
     m.PalkkaSovittu[16] = true;
     std::vector<std::string> rivit;

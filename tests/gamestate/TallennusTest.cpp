@@ -119,6 +119,7 @@ TEST(Tallennus, SinglesKeepSevenSignificantDigits)
     for (const Tapaus& t : tapaukset) {
         Muuttujat m;
         Ikkunatila ik;
+        testi::AlkuKalenteri(m);
         ik.Pellot.Metsuri_Prioriteetti.clear();
         m.Raha = t.arvo;
         const auto rivit = Selväkieliset(KirjoitaTallenne(m, ik));

@@ -22,6 +22,14 @@ namespace torpi::testi {
 
 inline constexpr Single TestiVersio = 1.6f;
 
+// The calendar a new game starts with: the reader refuses the zeros of a bare record.
+inline void AlkuKalenteri(Muuttujat& m)
+{
+    m.Päivä = 1;
+    m.Kuukausi = 6;
+    m.Vuosi = 1980;
+}
+
 inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
 {
     m.OhjelmaVersio = TestiVersio;

@@ -24,6 +24,7 @@ struct Kylvö : ::testing::Test {
 
     Kylvö()
     {
+        testi::AlkuKalenteri(m);
         m.Vaikeustaso = 1;
         MääritäPerushinnat(peli);
         m.PeltoHa = 10;

@@ -133,6 +133,41 @@ TEST_F(KansioTest, WritesGoToExistingFoldersOrAsWritten)
     }
 }
 
+// A saved game's file is its exact name: only its folders resolve without regard to case.
+TEST_F(KansioTest, ExactNamesFindAndWriteOnlyThemselves)
+{
+    struct Tapaus {
+        std::string pelipolku;
+        std::string löytyy; // "" nothing
+        std::string kohde;
+    };
+    const Tapaus tapaukset[] = {
+        {"\\Data\\Savetus.dat", "Data/Savetus.dat", "Data/Savetus.dat"},
+        {"\\data\\savetus.dat", "Data/savetus.dat", "Data/savetus.dat"},
+        {"\\DATA\\SAVETUS.DAT", "", "Data/SAVETUS.DAT"},
+        {"\\Data\\Autosave.sav", "", "Data/Autosave.sav"},
+        {"\\Uusi\\Peli.sav", "", "Uusi/Peli.sav"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.pelipolku);
+        const auto löytö = kansio.EtsiTarkasti(t.pelipolku);
+        EXPECT_EQ(löytö.has_value(), !t.löytyy.empty());
+        if (löytö)
+            EXPECT_EQ(löytö->lexically_normal(), (juuri / t.löytyy).lexically_normal());
+        EXPECT_EQ(kansio.KohdeTarkasti(t.pelipolku).lexically_normal(), (juuri / t.kohde).lexically_normal());
+    }
+    EXPECT_FALSE(kansio.EtsiTarkasti("\\Data\\..").has_value());
+    EXPECT_THROW(kansio.KohdeTarkasti("\\Data\\..\\x.sav"), Virhe);
+}
+
+TEST_F(KansioTest, APathIsSpeltAsTheFolderSpellsIt)
+{
+    EXPECT_EQ(kansio.Kirjoitusasu("\\kuvat\\tähti.gif"), "\\Kuvat\\Tähti.gif");
+    EXPECT_EQ(kansio.Kirjoitusasu("\\kuvat\\puuttuu\\x.jpg"), "\\Kuvat\\puuttuu\\x.jpg");
+    EXPECT_EQ(kansio.Kirjoitusasu("\\DATA\\"), "\\Data\\");
+    EXPECT_EQ(kansio.Kirjoitusasu("\\..\\x"), "\\..\\x");
+}
+
 TEST(NimienVertailu, CompositionAndCaseMakeOneKey)
 {
     using nimi::VertailuAvain;

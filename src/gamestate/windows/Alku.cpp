@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "core/Virhe.h"
 #include "gamestate/Jatka.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
+#include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/UusiPeli.h"
 #include "gamestate/windows/Alkuesitys.h"
@@ -289,11 +291,13 @@ void Alku::Lataa(const Alkuavaus& avaus)
             n->AsetaKuva(nappi);
     });
 
-    TarjoaViimeisin();
+    // A save cut short by a crash is put back before its name is offered.
+    (void)ajo.Yritä([&] { KorjaaTallenteet(p.kansio); });
+    (void)ajo.Yritä([&] { TarjoaViimeisin(); });
     for (const Tehtävä& t : Tehtävät)
         lista_->addItem(Q(t.listateksti));
     lista_->setCurrentRow(0);
-    LueAsetukset(p, asetukset_);
+    (void)ajo.Yritä([&] { LueAsetukset(p, asetukset_); });
     ajo.Valmis();
 
     show();
@@ -372,12 +376,13 @@ void Alku::Command1_Click()
     if (latautuu_)
         return;
     Peli& p = peli();
-    if (!NimiKelpaa(p, nimesi_->text().toStdString()))
+    VartioituAjo ajo(p, std::string(AloitusPaikka));
+    bool kelpaa = false;
+    if (!ajo.Yritä([&] { kelpaa = NimiKelpaa(p, nimesi_->text().toStdString()); }) || !kelpaa)
         return;
     latautuu_ = true;
-    VartioituAjo ajo(p, std::string(AloitusPaikka));
     (void)ajo.Yritä([&] { VaihdaNäyttötila(p, pohja().Kokoruutu()); });
-    Latausnäkymä();
+    (void)ajo.Yritä([&] { Latausnäkymä(); });
     // The run starts once this press has returned and the loading panel is on the screen.
     timer1_->start();
     ajo.Valmis();
@@ -395,13 +400,19 @@ void Alku::Timer1_Timer()
     valinnat.ohjeita = ohjeita_->isChecked();
 
     IkkunaLataus näyttö(pohja(), *lataus_);
-    if (!UusiPeli(p, asetukset_, valinnat, näyttö)) {
+    bool valmis = false;
+    {
+        VartioituAjo ajo(p, std::string(UusiPeliPaikka));
+        (void)ajo.Yritä([&] { valmis = UusiPeli(p, asetukset_, valinnat, näyttö); });
+    }
+    if (!valmis) {
         // The run starts once per press: after "No" the player is back at the start panel.
         Aloitusnäkymä();
         p.ui.Viesti(std::string(AloitusKeskeytyi), 0);
         return;
     }
-    Pääikkunaan();
+    Pääikkunaan(UusiPeliPaikka);
+    p.m.VirheMäärä = 0;
 }
 
 void Alku::Command2_Click()
@@ -410,23 +421,26 @@ void Alku::Command2_Click()
         return;
     latautuu_ = true;
     Peli& p = peli();
+    bool jatkuu = false;
     {
-        // A picture that fails here is told at the continuation's place.
+        // A failure on the way, a missing picture included, is told at the continuation's place.
         VartioituAjo ajo(p, std::string(JatkoPaikka));
-        VaihdaNäyttötila(p, pohja().Kokoruutu());
+        (void)ajo.Yritä([&] { VaihdaNäyttötila(p, pohja().Kokoruutu()); });
         Tapahtumakierros();
-        Latausnäkymä();
+        (void)ajo.Yritä([&] { Latausnäkymä(); });
         Tapahtumakierros();
+        IkkunaLataus näyttö(pohja(), *lataus_);
+        (void)ajo.Yritä([&] { jatkuu = JatkaTilannetta(p, asetukset_, viime_[0]->text().toStdString(), näyttö); });
     }
-
-    IkkunaLataus näyttö(pohja(), *lataus_);
-    if (!JatkaTilannetta(p, asetukset_, viime_[0]->text().toStdString(), näyttö)) {
-        // The reader has told why; the player can start a new game instead.
+    if (!jatkuu) {
+        // The reader has told why, and would only tell it again: the player can start a new
+        // game instead.
         Aloitusnäkymä();
+        command2_->setEnabled(false);
         return;
     }
-    Pääikkunaan();
-    JatkonVaroitukset(p);
+    Pääikkunaan(JatkoPaikka);
+    (void)Yritä(p, std::string(JatkoPaikka), [&] { JatkonVaroitukset(p); });
 }
 
 void Alku::Latausnäkymä()
@@ -459,18 +473,28 @@ void Alku::Aloitusnäkymä()
     Aktivoitu();
 }
 
-void Alku::Pääikkunaan()
+void Alku::Pääikkunaan(std::string_view paikka)
 {
     Peli& p = peli();
     hide();
     lataus_->hide();
     lataus_->AsetaPalkki(50);
     Tapahtumakierros();
-    Torpi& torpi = pohja().Ikkuna<Torpi>();
-    torpi.show();
-    torpi.Päivitälukemat();
+    // The game is running by now: whatever fails here is told, and the main window still comes.
+    // The run's count of errors goes on: the continuation's warnings read it.
+    const Long virheitä = p.m.VirheMäärä;
+    {
+        VartioituAjo ajo(p, std::string(paikka));
+        Torpi* torpi = nullptr;
+        (void)ajo.Yritä([&] { torpi = &pohja().Ikkuna<Torpi>(); });
+        if (torpi) {
+            (void)ajo.Yritä([&] { torpi->show(); });
+            (void)ajo.Yritä([&] { torpi->Päivitälukemat(); });
+        }
+    }
+    p.m.VirheMäärä = static_cast<Long>(std::min<long long>(static_cast<long long>(virheitä) + p.m.VirheMäärä,
+                                                           std::numeric_limits<Long>::max()));
     Tapahtumakierros();
-    p.m.VirheMäärä = 0;
     deleteLater();
 }
 

@@ -80,8 +80,9 @@ private:
     // panel lies over it.
     void Latausnäkymä();
     void Aloitusnäkymä();
-    // The game is ready: the start screen goes, the main window comes.
-    void Pääikkunaan();
+    // The game is ready: the start screen goes, the main window comes; a failure on the way
+    // is told at `paikka`, the place of the run that made the game.
+    void Pääikkunaan(std::string_view paikka);
 
     Alkuasetukset asetukset_;
     bool latautuu_ = false;

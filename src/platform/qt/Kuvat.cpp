@@ -27,13 +27,14 @@ QPixmap LataaKuva(const Kansio& kansio, const std::string& pelipolku)
         const std::string kansiosta = Kansiopolku(pelipolku);
         const bool kansioPuuttuu = kansiosta.find_first_not_of("\\/") != std::string::npos && !kansio.Etsi(kansiosta);
         const int numero = kansioPuuttuu ? virhe::Polku : virhe::EiTiedostoa;
-        Heitä(numero, VirheenKuvaus(numero) + ": " + pelipolku);
+        // Named as the folder spells it, so the player finds the place ("\Kuvat\", not "\kuvat\").
+        Heitä(numero, VirheenKuvaus(numero) + ": " + kansio.Kirjoitusasu(pelipolku));
     }
     QImageReader lukija(QFile::decodeName(polku->c_str()));
     lukija.setDecideFormatFromContent(true);
     const QImage kuva = lukija.read();
     if (kuva.isNull())
-        Heitä(kVirheellinenKuva, "Virheellinen kuva: " + pelipolku);
+        Heitä(kVirheellinenKuva, "Virheellinen kuva: " + kansio.Kirjoitusasu(pelipolku));
     return QPixmap::fromImage(kuva);
 }
 

@@ -206,14 +206,17 @@ void Torpi::Aktivoitu()
 {
     Peli& p = peli();
     Muuttujat& m = p.m;
+    // The rules run guarded: an error here is told in the dialog, never ends the program.
+    const std::string paikka(AktivointiPaikka);
+    const VianPaikkana nimetty(paikka);
     napit_->Lukitse(!(m.TähtiJärjestelmä && m.Tähdet == 0), m.KysyntäLaki);
-    EläintenKunto(p);
-    torpi::Päivitälukemat(p);
+    (void)Yritä(p, paikka, [&] { EläintenKunto(p); });
+    (void)Yritä(p, paikka, [&] { torpi::Päivitälukemat(p); });
     NäytäLukemat();
     player_->hide();
     if (isEnabled())
         (*napit_)[Command4].setFocus(Qt::OtherFocusReason);
-    VuodenaikaNapit(p);
+    (void)Yritä(p, paikka, [&] { VuodenaikaNapit(p); });
     PuePainikkeet(true);
     päivä_->PiilotaValikko();
     if (m.OhjeTila) {

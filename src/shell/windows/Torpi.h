@@ -34,6 +34,7 @@ class Torpi : public PeliIkkuna {
 public:
     // The place the error dialog names for a failure of the Load.
     static constexpr std::string_view LatausPaikka = "Torpi pää formi. Ladatessa alkuasetuksia.";
+    static constexpr std::string_view AktivointiPaikka = "Torpi pää formi. Aktivoitaessa.";
     static constexpr std::string_view Tervetuloa =
         "Tervetuloa ensimmäistä kertaa torpi pelin pariin. Tämä on torpin pää valikko, josta kuljet eri "
         "paikkoihin valikkonappejen avulla. Alhaalla näet napit, joita painamalla pääset ostamaan eläimiä, "

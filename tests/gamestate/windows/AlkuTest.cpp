@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 
 #include "gamestate/Peli.h"
+#include "gamestate/Lataus.h"
+#include "gamestate/Tallennus.h"
+#include "gamestate/TallennusMuoto.h"
 #include "gamestate/UusiPeli.h"
 #include "gamestate/windows/AlkuKuori.h"
 #include "gamestate/windows/Kursorit.h"
@@ -10,6 +13,7 @@
 #include "platform/Aineistot.h"
 #include "platform/qt/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Torpi.h"
 
 namespace torpi::testi {
 namespace {
@@ -281,21 +285,142 @@ TEST_F(AlkuTesti, JatkaAvaaTallennetunPelin)
     EXPECT_TRUE(ui.viat.empty());
 }
 
+// The refusal is told once: "Jatka tilannetta" can no longer repeat it.
 TEST_F(AlkuTesti, KieltäydyttyTallenneJättääAloitukseen)
 {
     std::filesystem::copy_file(std::string(TORPI_FIXTURES) + "/saves/Orpo.sav", ohjelma / "Data/Orpo.sav");
     Kirjoita("Data/Savetus.dat", "Orpo\r\n");
     Alku& alku = Avaa();
-    SuljeViesti();
+    int ilmoituksia = 0;
+    Kun([&] { return Näkyy("Message"); }, [&] { ++ilmoituksia; Napsauta("Message", "sulje"); });
     Napsauta("Alku", "Command2");
+    EXPECT_EQ(ilmoituksia, 1);
     EXPECT_FALSE(OhjelmaSulkeutuu());
     EXPECT_FALSE(alku.Latautuu());
     EXPECT_TRUE(alku.isVisible());
     EXPECT_TRUE(Ohjain("Command2")->isVisible());
-    EXPECT_TRUE(Ohjain("Command2")->isEnabled());
+    EXPECT_FALSE(Ohjain("Command2")->isEnabled());
+    EXPECT_TRUE(Ohjain("Command1")->isEnabled());
     EXPECT_TRUE(Ohjain("Lataus")->isHidden());
     EXPECT_FALSE(Näkyy("Torpi"));
     EXPECT_EQ(peli->m.Päivä, 0);
+
+    Napsauta("Alku", "Command2");
+    QTest::qWait(20);
+    EXPECT_FALSE(Näkyy("Message"));
+    EXPECT_EQ(ilmoituksia, 1);
+    EXPECT_TRUE(ui.viat.empty());
+}
+
+// A game whose continuation starts with the star system on shows its stars: three earned.
+TEST_F(AlkuTesti, JatkoNäyttääTähdet)
+{
+    for (const char* pääte : {".sav", ".fxf"})
+        std::filesystem::copy_file(std::string(TORPI_FIXTURES) + "/saves/Rikas" + pääte,
+                                   ohjelma / ("Data/Rikas" + std::string(pääte)));
+    Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+    Avaa();
+    Napsauta("Alku", "Command2");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    ASSERT_TRUE(peli->m.TähtiJärjestelmä);
+    ASSERT_EQ(peli->m.Tähdet, 3);
+    QImage ansaittu, puuttuva;
+    for (int i = 0; i < 5; ++i) {
+        auto* tähti = Osa<QLabel>("Torpi", ("TP_Kuva(" + std::to_string(i) + ")").c_str());
+        ASSERT_NE(tähti, nullptr);
+        EXPECT_TRUE(tähti->isVisible()) << i;
+        const QImage kuva = tähti->pixmap().toImage();
+        ASSERT_FALSE(kuva.isNull()) << i;
+        (i < 3 ? ansaittu : puuttuva) = kuva;
+    }
+    EXPECT_NE(ansaittu, puuttuva);
+}
+
+// A saved game whose herd is the largest a file can hold: the continuation and the main
+// window's readouts come without an error, let alone an end of the program.
+TEST_F(AlkuTesti, SuurinLaumaJatkuu)
+{
+    Muuttujat m;
+    Ikkunatila ik;
+    m.OhjelmaVersio = 1.6f;
+    m.Päivä = 5;
+    m.Kuukausi = 6;
+    m.Vuosi = 1981;
+    m.NavetanKoko = 7;
+    m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Naaras] = 2147483647;
+    const std::string sav = KirjoitaTallenne(m, ik);
+    Kirjoita("Data/Lauma.sav", sav);
+    Kirjoita("Data/Lauma.fxf", Tarkiste(sav) + "\r\n");
+    Kirjoita("Data/Savetus.dat", "Lauma\r\n");
+    Avaa();
+    Napsauta("Alku", "Command2");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    EXPECT_EQ(peli->pää.mittarit[Mittari::Navetta], 2147483647);
+    EXPECT_EQ(Osa<QLabel>("Torpi", "Päiväz")->text(), "5");
+    EXPECT_TRUE(ui.viat.empty()) << ui.viat.front();
+}
+
+struct IlmanTalvea : AlkuKuori {
+    IlmanTalvea() : AlkuKuori({"Talvi.jpg"}) {}
+};
+
+// A picture missing on the way into the game names the run it belongs to and its path.
+TEST_F(IlmanTalvea, PuuttuvaKuvaNimeääPaikkansa)
+{
+    for (const char* pääte : {".sav", ".fxf"})
+        std::filesystem::copy_file(std::string(TORPI_FIXTURES) + "/saves/Rikas" + pääte,
+                                   ohjelma / ("Data/Rikas" + std::string(pääte)));
+    Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+    Avaa();
+    ui.vikaVastaukset = {true, true, true};
+    Napsauta("Alku", "Command2");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    ASSERT_FALSE(ui.viat.empty());
+    for (const std::string& vika : ui.viat) {
+        // The main window's activation, which shows the picture, inside the continuation.
+        const bool nimetty = vika.find("Vian paikka : Alku formi. Jatka tilannetta.") != std::string::npos ||
+                             vika.find("Vian paikka : " + std::string(Torpi::AktivointiPaikka)) != std::string::npos;
+        EXPECT_TRUE(nimetty) << vika;
+        EXPECT_NE(vika.find("\\Kuvat\\Talvi.jpg"), std::string::npos) << vika;
+    }
+}
+
+struct IlmanKevättä : AlkuKuori {
+    IlmanKevättä() : AlkuKuori({"Kevät.jpg"}) {}
+};
+
+// The main window's activation names itself when the season's picture is missing.
+TEST_F(IlmanKevättä, AktivoinninPuuttuvaKuvaNimeääPaikkansa)
+{
+    for (const char* pääte : {".sav", ".fxf"})
+        std::filesystem::copy_file(std::string(TORPI_FIXTURES) + "/saves/Rikas" + pääte,
+                                   ohjelma / ("Data/Rikas" + std::string(pääte)));
+    Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+    Avaa();
+    Napsauta("Alku", "Command2");
+    ASSERT_TRUE(Näkyy("Torpi"));
+    ASSERT_TRUE(ui.viat.empty());
+
+    peli->m.Kuukausi = 3;
+    AsetaVuodenaika(*peli);
+    Sijainen& muu = Ikkuna("Muu");
+    muu.hide(); // the main window is the topmost again: its Activate runs
+    ASSERT_EQ(ui.viat.size(), 1u);
+    EXPECT_NE(ui.viat[0].find("Vian paikka : " + std::string(Torpi::AktivointiPaikka)), std::string::npos)
+        << ui.viat[0];
+    EXPECT_NE(ui.viat[0].find("\\Kuvat\\Kevät.jpg"), std::string::npos) << ui.viat[0];
+}
+
+struct IlmanBanneria : AlkuKuori {
+    IlmanBanneria() : AlkuKuori({"vinkulabs.jpg"}) {}
+};
+
+TEST_F(IlmanBanneria, PuuttuvanKuvanKansioKutenSeOnKirjoitettu)
+{
+    Avaa();
+    ASSERT_EQ(ui.viat.size(), 1u);
+    EXPECT_NE(ui.viat[0].find("Vian paikka : " + std::string(Alku::LatausPaikka)), std::string::npos) << ui.viat[0];
+    EXPECT_NE(ui.viat[0].find(": \\Kuvat\\vinkulabs.jpg"), std::string::npos) << ui.viat[0];
 }
 
 } // namespace

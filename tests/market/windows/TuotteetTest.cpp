@@ -237,6 +237,9 @@ TEST_F(TuotteetTesti, TheAccountantsPanelKeepsItsSettings)
     EXPECT_TRUE(Näkyvissä("MyyVillaMäärä"));
 
     // Saved, the panel reset as a new game leaves it, loaded back.
+    peli->m.Päivä = 1;
+    peli->m.Kuukausi = 6;
+    peli->m.Vuosi = 1980;
     const std::string tallenne = KirjoitaTallenne(peli->m, peli->ik);
     peli->ik.Tuotteet = {};
     t.Aktivoitu();
