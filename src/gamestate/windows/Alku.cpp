@@ -137,7 +137,8 @@ Alku::Alku(Pohja& pohja) : PeliIkkuna(pohja, "Alku", 12000, 9000, Reuna::Ei)
 
     ohjeita_ = Osa<QCheckBox>("Ohjeita", 0, 7035, 9375, 420, "Pelaan peliä ensimmäistä kertaa ja haluan ohjeita");
     Valintaruutu(ohjeita_, "Tämä valinta antaa pelaajalle pieniä ohjeita miten peliä pelataan.", false, Qt::black);
-    ohjeita_->setStyleSheet("QCheckBox { padding-left: 12px; }");
+    // A style sheet leaves the palette's band unpainted: the sheet paints it itself.
+    ohjeita_->setStyleSheet("QCheckBox { padding-left: 12px; background-color: black; color: white; }");
 
     nimesi_ = Osa<QLineEdit>("Nimesi", 1680, 315, 3270, 435);
     nimesi_->setMaxLength(NimiEnintään);
