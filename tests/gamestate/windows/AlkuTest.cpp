@@ -44,22 +44,24 @@ TEST_F(AlkuTesti, LatausTäyttääAloituspaneelin)
     EXPECT_TRUE(ui.viat.empty());
 }
 
-// The first-time help box stretches across the panel on a black band, its text white on it,
-// so it reads over the panel's picture like the other check boxes.
+// The first-time help box stretches across the panel on a black band, its box and text light
+// on it, so it reads over the panel's picture like the other check boxes.
 TEST_F(AlkuTesti, OhjeitaValinnallaOnMustaNauha)
 {
     Alku& alku = Avaa();
     auto* ohjeita = Ohjain<QCheckBox>("Ohjeita");
     const QImage kuva = alku.grab(QRect(ohjeita->mapTo(&alku, QPoint(0, 0)), ohjeita->size())).toImage();
-    int mustia = 0, valkoisia = 0;
+    int mustia = 0, valkoisia = 0, ruudussa = 0;
     for (int y = 0; y < kuva.height(); ++y)
         for (int x = 0; x < kuva.width(); ++x) {
             const QColor c = kuva.pixelColor(x, y);
             mustia += c.lightness() < 16;
             valkoisia += c.lightness() > 200;
+            ruudussa += x < 30 && c.lightness() > 200;
         }
     EXPECT_GT(mustia, kuva.width() * kuva.height() * 8 / 10);
-    EXPECT_GT(valkoisia, 20); // the caption
+    EXPECT_GT(valkoisia, 20);
+    EXPECT_GT(ruudussa, 40); // the box, a little in from the edge
     EXPECT_EQ(kuva.pixelColor(kuva.width() - 4, kuva.height() / 2).lightness(), 0);
     EXPECT_EQ(kuva.pixelColor(2, 2).lightness(), 0);
 }
