@@ -1,7 +1,7 @@
 // The main window as the player meets it after a new game: readouts, locks, keys, the quit
 // question, the hover highlight and help line, and its Load when pictures are missing.
 #include <QLabel>
-#include <QMouseEvent>
+#include <cmath>
 
 #include "daycycle/Paanakyma.h"
 #include "platform/qt/Odottaminen.h"
