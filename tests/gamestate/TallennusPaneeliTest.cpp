@@ -2,10 +2,15 @@
 // opening by a picked name, deleting, and the last game offered at start-up.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
-#include <sys/resource.h>
 
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
@@ -123,6 +128,28 @@ TEST_F(TallennusPaneeli, SavingOverAnOldGameAsksFirst)
     EXPECT_NE(LueKokonaan(Data("peli.sav")), vanha);
 }
 
+// While it lives, the process can open no further file: what a folder without write
+// permission is to everyone else, for the superuser too.
+class EiUusiaTiedostoja {
+public:
+    EiUusiaTiedostoja()
+    {
+        getrlimit(RLIMIT_NOFILE, &ennen_);
+        // The lowest free descriptor is the one the next open would get.
+        const int vapaa = ::open("/dev/null", O_RDONLY);
+        ::close(vapaa);
+        rlimit raja = ennen_;
+        raja.rlim_cur = static_cast<rlim_t>(vapaa);
+        setrlimit(RLIMIT_NOFILE, &raja);
+    }
+    ~EiUusiaTiedostoja() { setrlimit(RLIMIT_NOFILE, &ennen_); }
+    EiUusiaTiedostoja(const EiUusiaTiedostoja&) = delete;
+    EiUusiaTiedostoja& operator=(const EiUusiaTiedostoja&) = delete;
+
+private:
+    rlimit ennen_{};
+};
+
 // A save that cannot be completed, however it fails, leaves the old pair byte for byte, no
 // stray file, and says the save failed.
 class EpäonnistuvaTallennus : public TallennusPaneeli {
@@ -140,11 +167,19 @@ protected:
         ui.kutsut.clear();
     }
 
-    void TallennaJaTarkista()
+    // `eiTiedostoja`: the save runs where no file opens (for the superuser too).
+    void TallennaJaTarkista(bool eiTiedostoja = false)
     {
         ui.vastaukset = {"Kyllä"};
         ui.vikaVastaukset = {true};
-        EXPECT_FALSE(Tallenna("peli"));
+        bool tallennettu;
+        {
+            std::optional<EiUusiaTiedostoja> este;
+            if (eiTiedostoja)
+                este.emplace();
+            tallennettu = Tallenna("peli");
+        }
+        EXPECT_FALSE(tallennettu);
         EXPECT_EQ(ui.Kutsut("VikaKysymys").size(), 1u);
         EXPECT_EQ(ui.kutsut.back(),
                   "Viesti 0: Tilanteen tallentaminen epäonnistui. Aiemmin tallennettu tilanne on ennallaan.");
@@ -159,9 +194,10 @@ protected:
 TEST_F(EpäonnistuvaTallennus, AnUnwritableFolderKeepsTheOldPair)
 {
     fs::permissions(juuri / "Data", fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(Data("koe")).good()) // the superuser writes anyway
-        GTEST_SKIP() << "the folder stays writable for this user";
-    TallennaJaTarkista();
+    const bool kirjoittaaSilti = std::ofstream(Data("koe")).good(); // the superuser writes anyway
+    if (kirjoittaaSilti)
+        fs::remove(Data("koe"));
+    TallennaJaTarkista(kirjoittaaSilti);
 }
 
 TEST_F(EpäonnistuvaTallennus, AWriteThatStopsHalfwayKeepsTheOldPair)

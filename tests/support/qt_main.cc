@@ -1,11 +1,24 @@
-// Window tests need one QApplication for the whole run.
+// Window tests need one QApplication for the whole run. Unless told otherwise they draw
+// offscreen and play to SDL's dummy audio device.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "support/Loppusana.h"
+
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const std::pair<const char*, const char*> oletukset[] = {{"QT_QPA_PLATFORM", "offscreen"},
+                                                             {"SDL_AUDIODRIVER", "dummy"}};
+    for (const auto& [nimi, arvo] : oletukset)
+        if (qEnvironmentVariableIsEmpty(nimi))
+            qputenv(nimi, arvo);
+    int tulos = 1;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        tulos = RUN_ALL_TESTS();
+    }
+    return torpi::testi::Loppusana(tulos);
 }

@@ -2,6 +2,7 @@
 // folder into the folder given as the only argument.
 #include "Gif.h"
 #include "Ico.h"
+#include "Kirjoitus.h"
 #include "Piirto.h"
 #include "Resepti.h"
 
@@ -13,7 +14,6 @@
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -62,15 +62,6 @@ Tavut Koodaa(const QImage& kuva, std::string_view polku)
     if (!w.write(Taustalle(kuva, Qt::white)))
         return {};
     return Tavut(b.begin(), b.end());
-}
-
-bool Kirjoita(const fs::path& polku, const Tavut& tavut)
-{
-    std::error_code virhe;
-    fs::create_directories(polku.parent_path(), virhe);
-    std::ofstream f(polku, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(tavut.data()), static_cast<std::streamsize>(tavut.size()));
-    return static_cast<bool>(f);
 }
 
 // The build runs us without a session: Qt's note about the missing runtime folder is noise there.
@@ -151,7 +142,7 @@ int main(int argc, char** argv)
             std::string ongelma;
             if (kuva.width() != a.leveys || kuva.height() != a.korkeus)
                 ongelma = "drawn at the wrong size";
-            else if (!Kirjoita(Kohde(juuri, a.polku), Koodaa(kuva, a.polku)))
+            else if (!KirjoitaKokonaan(Kohde(juuri, a.polku), Koodaa(kuva, a.polku)))
                 ongelma = "could not be written";
             if (!ongelma.empty()) {
                 std::lock_guard<std::mutex> l(tulostus);
@@ -170,7 +161,7 @@ int main(int argc, char** argv)
         s.join();
 
     for (const Aineisto* a : muut)
-        if (!Kirjoita(Kohde(juuri, a->polku), r.tiedostot.find(a->polku)->second())) {
+        if (!KirjoitaKokonaan(Kohde(juuri, a->polku), r.tiedostot.find(a->polku)->second())) {
             std::fprintf(stderr, "assetgen: %.*s could not be written\n", static_cast<int>(a->polku.size()),
                          a->polku.data());
             ++virheitä;

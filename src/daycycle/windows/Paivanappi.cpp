@@ -138,6 +138,8 @@ void Päivänappi::Valitse(const QString& valinta)
         });
     }
     valikko_->hide();
+    // The menu had the focus: Space and Enter step single days again.
+    torpi_.FokusPäivään();
 }
 
 } // namespace torpi

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 
 #include <algorithm>
@@ -80,6 +82,26 @@ void Valintaruutu(QCheckBox* ruutu, const char* vihje, bool päällä, const QCo
     ruutu->setPalette(p);
 }
 
+// The first-time help box: a band across the whole panel with the box a little in from its
+// edge. (A style sheet's padding would leave the band unpainted.)
+class Nauharuutu : public QCheckBox {
+public:
+    Nauharuutu(const QString& teksti, QWidget* parent) : QCheckBox(teksti, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton valinta;
+        initStyleOption(&valinta);
+        valinta.rect.adjust(Sisennys, 0, 0, 0);
+        p.drawControl(QStyle::CE_CheckBox, valinta);
+    }
+
+private:
+    static constexpr int Sisennys = 12;
+};
+
 // The caption after one press of ">" (+1) or "<" (−1): the three steps, no further.
 const char* Askeleen(const QString& nyt, int suunta)
 {
@@ -137,9 +159,8 @@ Alku::Alku(Pohja& pohja) : PeliIkkuna(pohja, "Alku", 12000, 9000, Reuna::Ei)
     taustakuva_ = Osa<Kuvaruutu>("Taustakuva", 0, 0, PaneelinLeveys, PaneelinKorkeus, true);
     taustakuva_->hide(); // until the Load gives it its picture
 
-    ohjeita_ = Osa<QCheckBox>("Ohjeita", 0, 7035, 9375, 420, "Pelaan peliä ensimmäistä kertaa ja haluan ohjeita");
+    ohjeita_ = Osa<Nauharuutu>("Ohjeita", 0, 7035, 9375, 420, "Pelaan peliä ensimmäistä kertaa ja haluan ohjeita");
     Valintaruutu(ohjeita_, "Tämä valinta antaa pelaajalle pieniä ohjeita miten peliä pelataan.", false, Qt::black);
-    ohjeita_->setStyleSheet("QCheckBox { padding-left: 12px; }");
 
     nimesi_ = Osa<QLineEdit>("Nimesi", 1680, 315, 3270, 435);
     nimesi_->setMaxLength(NimiEnintään);

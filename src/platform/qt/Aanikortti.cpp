@@ -185,6 +185,7 @@ void Äänikortti::MusiikkiLoppui()
 
 void Äänikortti::Loppui(std::uint64_t soitto)
 {
+    ++ilmoituksia_;
     if (soitto == 0 || soitto != soiva_)
         return; // stopped, replaced, or released since
     soiva_ = 0;

@@ -44,6 +44,9 @@ public:
     void Vapauta() override;
     // Whether a song is playing now.
     bool Soi() const;
+    // The song-end reports that have reached the game's thread, stale ones included: what
+    // follows a stop can be judged once its own report has come.
+    std::uint64_t Loppuilmoituksia() const { return ilmoituksia_; }
 
     // Closes the device; the next sound opens it again.
     void Sulje();
@@ -63,6 +66,7 @@ private:
     // The song playing now (0: none). A report names it, so a stale one is told apart.
     std::atomic<std::uint64_t> soiva_{0};
     std::uint64_t soittoja_ = 0;
+    std::uint64_t ilmoituksia_ = 0;
 };
 
 } // namespace torpi

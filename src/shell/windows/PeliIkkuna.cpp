@@ -1,9 +1,15 @@
 #include "shell/windows/PeliIkkuna.h"
 
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -39,19 +45,70 @@ int OtsikonKorkeus(PeliIkkuna::Reuna reuna)
     return reuna == PeliIkkuna::Reuna::Otsikollinen ? kOtsikko : 0;
 }
 
+// The message box and the report disable the windows under them; a picture that greyed out
+// with its window would read as lost (an earned star as a missing one).
+class VäritPysyvät : public QProxyStyle {
+public:
+    QPixmap generatedIconPixmap(QIcon::Mode tila, const QPixmap& kuva, const QStyleOption* valinta) const override
+    {
+        if (tila == QIcon::Disabled)
+            return kuva;
+        return QProxyStyle::generatedIconPixmap(tila, kuva, valinta);
+    }
+};
+
+QStyle* KuvienTyyli()
+{
+    static QPointer<VäritPysyvät> tyyli;
+    if (!tyyli) {
+        tyyli = new VäritPysyvät;
+        tyyli->setParent(qApp);
+    }
+    return tyyli;
+}
+
 } // namespace
 
 // The client area: draws the window's background and tells the window where the pointer
-// moves over it.
+// moves over it. The controls made on it are prepared as they are polished (Valmistele).
 class IkkunanPinta : public QWidget {
 public:
     explicit IkkunanPinta(PeliIkkuna& ikkuna) : QWidget(&ikkuna), ikkuna_(ikkuna)
     {
         setObjectName("Pinta");
         setMouseTracking(true);
+        installEventFilter(this);
+    }
+
+    // A control of the window and everything on it: a control that ignores a bare mouse move
+    // (a label, a picture, a gauge, a button) gets the moves and so hands them on to the
+    // surface, where the window's hover reactions are; a label's picture keeps its colours.
+    // Lists and text boxes keep the moves they use.
+    void Valmistele(QWidget* w)
+    {
+        if (qobject_cast<QAbstractScrollArea*>(w))
+            return;
+        w->installEventFilter(this); // for the controls put on it later
+        w->setMouseTracking(true);
+        if (qobject_cast<QLabel*>(w) && w->style() != KuvienTyyli())
+            w->setStyle(KuvienTyyli());
+        for (QObject* lapsi : w->children())
+            if (lapsi->isWidgetType())
+                Valmistele(static_cast<QWidget*>(lapsi));
     }
 
 protected:
+    bool eventFilter(QObject* kohde, QEvent* e) override
+    {
+        // A control is polished before it first shows, its own children before it.
+        if (e->type() == QEvent::ChildPolished) {
+            QObject* lapsi = static_cast<QChildEvent*>(e)->child();
+            if (lapsi && lapsi->isWidgetType())
+                Valmistele(static_cast<QWidget*>(lapsi));
+        }
+        return QWidget::eventFilter(kohde, e);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);

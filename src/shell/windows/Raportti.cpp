@@ -1,6 +1,7 @@
 #include "shell/windows/Raportti.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "gamestate/Peli.h"
@@ -102,6 +103,29 @@ void Raportti::SuljeRaportti()
         pankki->setEnabled(true);
     }
     suljetaan_ = false;
+}
+
+void Raportti::Aktivoitu()
+{
+    command1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Raportti::Näppäin(QKeyEvent& e)
+{
+    // Space reaches the focused button itself. A repeat of a key held down on the day button
+    // would close the month's report before the player saw it.
+    if (e.isAutoRepeat() || !isEnabled())
+        return;
+    switch (e.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        command1_->click();
+        break;
+    default:
+        break;
+    }
 }
 
 void Raportti::HiiriNapilla(KuvaNappi& nappi)

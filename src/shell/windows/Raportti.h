@@ -38,9 +38,12 @@ public:
 
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
+    // Its one button takes the focus, so the keys close the sheet.
+    void Aktivoitu() override;
 
 protected:
     void Piirrä(QPainter& p) override;
+    void Näppäin(QKeyEvent& e) override;
 
 private:
     void SuljeRaportti();

@@ -1,5 +1,6 @@
 #include "shell/windows/Torpi.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -102,11 +103,17 @@ Torpi::Torpi(Pohja& pohja) : PeliIkkuna(pohja, "Torpi", 12000, 9000, Reuna::Ei)
         o->installEventFilter(this);
     for (int i = 0; i < Tähtirivi::Tähtiä; ++i)
         tähdet_->Kuva(i)->installEventFilter(this);
+    fokusVahti_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) { FokusSiirtyi(uusi); });
 
     Lataa();
 }
 
-Torpi::~Torpi() = default;
+Torpi::~Torpi()
+{
+    // The controls go after the parts that know them; no focus change may reach us meanwhile.
+    disconnect(fokusVahti_);
+}
 
 void Torpi::LuoMuut()
 {
@@ -337,6 +344,22 @@ void Torpi::Ohjeeksi(std::string_view teksti)
 {
     if (peli().m.OhjeTila)
         ohje_->setText(Q(teksti));
+}
+
+void Torpi::FokusPäivään()
+{
+    if (pohja().Aktiivinen() == this && isEnabled() && isVisible())
+        (*napit_)[Command4].setFocus(Qt::OtherFocusReason);
+}
+
+void Torpi::FokusSiirtyi(QWidget* uusi)
+{
+    // The other windows' open and return steps come in many orders; whatever leaves the focus
+    // off this window, or on a control no longer on the screen, while this is the active
+    // window, gives it back to the day button.
+    if (uusi && isAncestorOf(uusi) && uusi->isVisible())
+        return;
+    FokusPäivään();
 }
 
 void Torpi::setVisible(bool näkyvä)

@@ -90,6 +90,10 @@ public:
     // Help mode: the help line `Ohje` takes the sentence of the control under the pointer.
     void Ohjeeksi(std::string_view teksti);
 
+    // The keyboard focus on "Seuraava päivä", so Space and Enter step a day, when this is the
+    // active window and takes input (never from the window in front of it).
+    void FokusPäivään();
+
     void setVisible(bool näkyvä) override;
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
@@ -110,6 +114,7 @@ private:
     void LuoMuut();
     void NäytäTaustakuva();
     void PuePainikkeet(bool aina);
+    void FokusSiirtyi(QWidget* uusi);
 
     std::unique_ptr<TorpiNapit> napit_;
     std::unique_ptr<Lukemat> lukemat_;
@@ -133,6 +138,7 @@ private:
     QPixmap kuukaudenvaihdeKuva_;
     Integer alkuKorkeus_ = 0;  // `AlkuKorkeus`, twips
     Integer alkuYläreuna_ = 0; // `AlkuYläreuna`
+    QMetaObject::Connection fokusVahti_;
 };
 
 } // namespace torpi

@@ -1,6 +1,6 @@
 #pragma once
-// The start screen on a backdrop, in a program folder of the test's own: the built pictures,
-// songs and sounds, and a `Data` folder the test fills (settings all off by default).
+// The start screen on a backdrop, in a program folder of the test's own: copies of the built
+// pictures, songs and sounds, and a `Data` folder the test fills (settings all off by default).
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,22 +23,9 @@ struct AlkuKuori : Kuori {
 
     // `puuttuvat`: files of "Kuvat" (paths under it, '/'-separated) the folder goes without.
     explicit AlkuKuori(const std::set<std::string>& puuttuvat = {})
+        : omaKansio_(Ohjelmakansio::Sisältö{.data = false, .puuttuvat = puuttuvat})
     {
-        namespace fs = std::filesystem;
-        ohjelma = kansio / "ohjelma";
-        const fs::path rakennettu(TORPI_OHJELMAKANSIO);
-        fs::create_directories(ohjelma / "Data");
-        fs::create_directories(ohjelma / "Kuvat");
-        for (const char* osa : {"Midi", "Äänet"})
-            fs::create_directory_symlink(rakennettu / osa, ohjelma / osa);
-        // Every picture a link of its own, so a test can leave some out.
-        for (const auto& e : fs::recursive_directory_iterator(rakennettu / "Kuvat")) {
-            const fs::path suhteellinen = fs::relative(e.path(), rakennettu / "Kuvat");
-            if (e.is_directory())
-                fs::create_directories(ohjelma / "Kuvat" / suhteellinen);
-            else if (!puuttuvat.contains(suhteellinen.generic_string()))
-                fs::create_symlink(e.path(), ohjelma / "Kuvat" / suhteellinen);
-        }
+        ohjelma = omaKansio_.Polku();
         Kirjoita("Data/Asetukset.dat", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
         peli = std::make_unique<Peli>(ui, rnd, Kansio(ohjelma));
         pohja.Kiinnitä(*peli);
@@ -59,19 +46,17 @@ struct AlkuKuori : Kuori {
     }
     QString Teksti(const char* nimi) const { return Ohjain<QLabel>(nimi)->text(); }
 
-    // Waits, handling window events, until `ehto` holds (at most five seconds).
-    static bool Odota(const std::function<bool()>& ehto)
-    {
-        for (int i = 0; i < 500 && !ehto(); ++i)
-            QTest::qWait(10);
-        return ehto();
-    }
+    // Handles window events until `ehto` holds (a hang ends at the tests' ceiling).
+    static bool Odota(const std::function<bool()>& ehto) { return QTest::qWaitFor(ehto, AikarajaMs()); }
 
     // The notice of the program's message box, answered with "Sulje" as soon as it shows.
     void SuljeViesti()
     {
         Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
     }
+
+private:
+    Ohjelmakansio omaKansio_;
 };
 
 } // namespace torpi::testi

@@ -48,6 +48,28 @@ TEST_F(AlkuTesti, LatausTäyttääAloituspaneelin)
     EXPECT_TRUE(ui.viat.empty());
 }
 
+// The first-time help box stretches across the panel on a black band, its box and text light
+// on it, so it reads over the panel's picture like the other check boxes.
+TEST_F(AlkuTesti, OhjeitaValinnallaOnMustaNauha)
+{
+    Alku& alku = Avaa();
+    auto* ohjeita = Ohjain<QCheckBox>("Ohjeita");
+    const QImage kuva = alku.grab(QRect(ohjeita->mapTo(&alku, QPoint(0, 0)), ohjeita->size())).toImage();
+    int mustia = 0, valkoisia = 0, ruudussa = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x) {
+            const QColor c = kuva.pixelColor(x, y);
+            mustia += c.lightness() < 16;
+            valkoisia += c.lightness() > 200;
+            ruudussa += x < 30 && c.lightness() > 200;
+        }
+    EXPECT_GT(mustia, kuva.width() * kuva.height() * 8 / 10);
+    EXPECT_GT(valkoisia, 20);
+    EXPECT_GT(ruudussa, 40); // the box, a little in from the edge
+    EXPECT_EQ(kuva.pixelColor(kuva.width() - 4, kuva.height() / 2).lightness(), 0);
+    EXPECT_EQ(kuva.pixelColor(2, 2).lightness(), 0);
+}
+
 struct IlmanPaneelinKuvaa : AlkuKuori {
     IlmanPaneelinKuvaa() : AlkuKuori({"sattumat/Pako.jpg"}) {}
 };
@@ -110,7 +132,7 @@ TEST_F(AlkuTesti, TyhjäNimiEiAloitaMitään)
         EXPECT_TRUE(Ohjain("Lataus")->isHidden());
         EXPECT_TRUE(Ohjain("Command1")->isVisible());
         EXPECT_TRUE(Ohjain("Nimesi")->hasFocus()); // back to the name once the box goes
-        QTest::qWait(20);
+        Tapahtumakierros(); // the timer is off, so nothing can start from here
         EXPECT_FALSE(Näkyy("Torpi"));
         EXPECT_EQ(peli->m.Raha, 0);
     }
@@ -218,7 +240,7 @@ TEST_F(IlmanRahakylttiä, KieltäytyminenPalaaAloitukseen)
     kuori.SuljeViesti();
     kuori.Napsauta("Alku", "Command1");
     ASSERT_TRUE(AlkuKuori::Odota([&] { return !kuori.Näyttö()->Latautuu(); }));
-    QTest::qWait(50);
+    Tapahtumakierros();
 
     EXPECT_EQ(kuori.ui.viat.size(), 1u);
     EXPECT_EQ(kuori.peli->m.ViestiTeksti, Alku::AloitusKeskeytyi);

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "platform/qt/YksiKappale.h"
+#include "support/Aikaraja.h"
+#include "support/UusiKansio.h"
 
 namespace torpi::testi {
 namespace {
@@ -18,9 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct YksiKappaleTesti : ::testing::Test {
-    fs::path juuri = fs::temp_directory_path() /
-                     ("torpi-lukko-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path juuri = UusiKansio("torpi-lukko");
     Kansio kansio{juuri};
 
     YksiKappaleTesti() { fs::create_directories(juuri / "Data"); }
@@ -57,7 +57,7 @@ TEST_F(YksiKappaleTesti, KaatuneenLukkoOtetaanHaltuun)
     // A process that has ended: its lock is left behind as a crash would leave it.
     QProcess loppunut;
     loppunut.start("true", {});
-    ASSERT_TRUE(loppunut.waitForFinished(5000));
+    ASSERT_TRUE(loppunut.waitForFinished(AikarajaMs()));
     const qint64 pid = loppunut.processId() > 0 ? loppunut.processId() : 999999;
     std::ofstream(Lukko()) << pid << "\ntrue\n" << QSysInfo::machineHostName().toStdString() << "\n";
     EXPECT_TRUE(YksiKappale(kansio).Varaa());
@@ -71,28 +71,46 @@ TEST_F(YksiKappaleTesti, LukotonKansioEiEstäPeliä)
     EXPECT_TRUE(YksiKappale(kansio).Varaa());
 }
 
-// The built program, started while this test holds its folder's lock, ends at once.
+// The built program, started from a program folder whose lock this test holds, ends at once.
+// The folder is the test's own, so a game played from the build folder changes nothing here.
 TEST(YksiKappaleOhjelma, ToinenKäynnistysPäättyyHeti)
 {
-    const fs::path ohjelma = fs::path(TORPI_OHJELMAKANSIO) / "torpi";
-    if (!fs::exists(ohjelma))
-        GTEST_SKIP() << "the program is not built";
-    YksiKappale lukko{Kansio(TORPI_OHJELMAKANSIO)};
-    if (!lukko.Varaa())
-        GTEST_SKIP() << "a copy of the program is running in the build folder";
+    const fs::path rakennettu = fs::path(TORPI_OHJELMAKANSIO) / "torpi";
+    ASSERT_TRUE(fs::exists(rakennettu)) << "the tests are built with the program";
+    const fs::path juuri = UusiKansio("torpi-lukko");
+    struct Siivous {
+        fs::path p;
+        ~Siivous()
+        {
+            std::error_code ec;
+            fs::remove_all(p, ec);
+        }
+    } siivous{juuri};
+    fs::create_directories(juuri / "Data");
+    // The program finds its folder from where it was started: a link of its own there.
+    const fs::path ohjelma = juuri / "torpi";
+    std::error_code ec;
+    fs::create_hard_link(rakennettu, ohjelma, ec);
+    if (ec)
+        fs::copy_file(rakennettu, ohjelma);
+
+    YksiKappale lukko{Kansio(juuri)};
+    ASSERT_TRUE(lukko.Varaa());
     QProcess toinen;
     QProcessEnvironment ympäristö = QProcessEnvironment::systemEnvironment();
     ympäristö.insert("QT_QPA_PLATFORM", "offscreen");
     ympäristö.insert("SDL_AUDIODRIVER", "dummy");
     toinen.setProcessEnvironment(ympäristö);
     toinen.start(QString::fromStdString(ohjelma.string()), {});
-    ASSERT_TRUE(toinen.waitForStarted(5000));
-    const bool päättyi = toinen.waitForFinished(3000);
+    ASSERT_TRUE(toinen.waitForStarted(AikarajaMs()));
+    const bool päättyi = toinen.waitForFinished(AikarajaMs());
     if (!päättyi)
         toinen.kill();
     EXPECT_TRUE(päättyi);
     EXPECT_EQ(toinen.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(toinen.exitCode(), 0);
+    // Nothing but its own lock was made in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(juuri / "Data"), fs::directory_iterator()), 1);
 }
 
 } // namespace

@@ -20,7 +20,9 @@
 #include "platform/qt/Aanikortti.h"
 #include "shell/Aanet.h"
 #include "shell/Musiikki.h"
+#include "support/Aikaraja.h"
 #include "support/FakePelaaja.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -66,10 +68,18 @@ std::vector<std::uint8_t> Wav(int ms)
     return t;
 }
 
-// A one-track MIDI file with one short drum hit: it ends on its own soon after.
-std::vector<std::uint8_t> Midi()
+// A one-track MIDI file with one drum hit held for `tikit` (192 to a second): a short one
+// ends on its own soon after, an hour's cannot end while a test looks at it.
+std::vector<std::uint8_t> Midi(std::uint32_t tikit = 0x10)
 {
-    const std::vector<std::uint8_t> raita{0x00, 0x99, 42, 90, 0x10, 0x89, 42, 0, 0x00, 0xff, 0x2f, 0x00};
+    std::vector<std::uint8_t> raita{0x00, 0x99, 42, 90};
+    // The hold as a variable-length number, seven bits a byte, the highest first.
+    std::vector<std::uint8_t> pituus{static_cast<std::uint8_t>(tikit & 0x7f)};
+    for (tikit >>= 7; tikit; tikit >>= 7)
+        pituus.insert(pituus.begin(), static_cast<std::uint8_t>(0x80 | (tikit & 0x7f)));
+    raita.insert(raita.end(), pituus.begin(), pituus.end());
+    for (std::uint8_t b : {0x89, 42, 0, 0x00, 0xff, 0x2f, 0x00})
+        raita.push_back(b);
     std::vector<std::uint8_t> t{'M', 'T', 'h', 'd'};
     Lisää(t, 6, 4, true);
     Lisää(t, 0, 2, true);
@@ -82,20 +92,21 @@ std::vector<std::uint8_t> Midi()
     return t;
 }
 
-// Passes of the event loop until `valmis` holds or the time is up.
-bool Odota(const std::function<bool()>& valmis, std::chrono::milliseconds enintään)
+constexpr std::uint32_t Tunti = 3600 * 192;
+
+// Passes of the event loop until `valmis` holds; a hang ends at the tests' ceiling.
+bool Odota(const std::function<bool()>& valmis)
 {
-    const auto raja = Kello::now() + enintään;
+    const auto raja = Kello::now() + testi::Aikaraja();
     while (!valmis() && Kello::now() < raja) {
         QCoreApplication::processEvents();
-        usleep(5000);
+        usleep(2000);
     }
     return valmis();
 }
 
 struct AanikorttiTesti : ::testing::Test {
-    fs::path kansio = fs::temp_directory_path() / ("torpi-aanikortti-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path kansio = testi::UusiKansio("torpi-aanikortti");
     testi::FakePelaaja ui;
     PeliSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{kansio}};
@@ -114,11 +125,10 @@ TEST_F(AanikorttiTesti, WavSoiLoppuunEnnenPaluuta)
     Kirjoita(kansio / "Äänet" / "virhe.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'j', 'u', 'n', 'k'});
     Äänikortti kortti;
 
+    // However slow the machine, the sound cannot be over sooner than it lasts.
     const auto alku = Kello::now();
     SoitaÄäni(peli, kortti, "Sairas");
-    const auto kesto = Kello::now() - alku;
-    EXPECT_GE(kesto, std::chrono::milliseconds(120));
-    EXPECT_LT(kesto, std::chrono::milliseconds(1500));
+    EXPECT_GE(Kello::now() - alku, std::chrono::milliseconds(120));
     EXPECT_TRUE(ui.kutsut.empty());
 
     SoitaÄäni(peli, kortti, "virhe"); // not a sound the device can read
@@ -128,25 +138,34 @@ TEST_F(AanikorttiTesti, WavSoiLoppuunEnnenPaluuta)
 
 TEST_F(AanikorttiTesti, VainLuonnollinenLoppuVieSeuraavaan)
 {
-    for (const char* nimi : {"a.mid", "b.mid", "c.mid"})
-        Kirjoita(kansio / "Midi" / nimi, Midi());
+    Kirjoita(kansio / "Midi" / "a.mid", Midi(Tunti));
+    Kirjoita(kansio / "Midi" / "b.mid", Midi());
+    Kirjoita(kansio / "Midi" / "c.mid", Midi(Tunti));
     Äänikortti kortti;
     Musiikki musiikki(peli, kortti);
     musiikki.LueSoittolista();
     ASSERT_TRUE(musiikki.AlustaMidit()) << (ui.kutsut.empty() ? "" : ui.kutsut[0]);
-
-    // The first start is replaced at once: only the second one's end counts.
+    // A start replaced at once: the song plays on, and the list stays.
     musiikki.Valitse(0);
     musiikki.SoitaMidi();
     musiikki.SoitaMidi();
+    EXPECT_EQ(musiikki.Lista().valittu, 0);
     EXPECT_TRUE(kortti.Soi());
-    ASSERT_TRUE(Odota([&] { return musiikki.Lista().valittu != 0; }, std::chrono::seconds(15)));
-    EXPECT_EQ(musiikki.Lista().valittu, 1);
-    EXPECT_TRUE(kortti.Soi()); // the next song started
 
-    // "Stop": no end comes, and the music stays off.
+    // A song that ends by itself moves the list on, and the next one plays.
+    musiikki.Valitse(1);
+    musiikki.SoitaMidi();
+    ASSERT_TRUE(Odota([&] { return musiikki.Lista().valittu != 1; }));
+    EXPECT_EQ(musiikki.Lista().valittu, 2);
+    EXPECT_TRUE(kortti.Soi());
+
+    // "Stop": the hook reports the end, nothing follows it, and the music stays off.
+    const std::uint64_t ilmoituksia = kortti.Loppuilmoituksia();
     musiikki.PysäytäMidi();
-    EXPECT_FALSE(Odota([&] { return musiikki.Lista().valittu != 1 || kortti.Soi(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(Odota([&] { return kortti.Loppuilmoituksia() > ilmoituksia; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(musiikki.Lista().valittu, 2);
+    EXPECT_FALSE(kortti.Soi());
     EXPECT_TRUE(ui.kutsut.empty());
 
     EXPECT_TRUE(musiikki.LopetaMidit());

@@ -21,6 +21,8 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
 #include "shell/windows/Pohja.h"
+#include "support/Aikaraja.h"
+#include "support/Ohjelmakansio.h"
 
 namespace torpi::testi {
 
@@ -77,9 +79,7 @@ struct Kuori : ::testing::Test {
 
     Kuori()
     {
-        kansio = std::filesystem::temp_directory_path() /
-                 ("torpi-kuori-" + std::to_string(QCoreApplication::applicationPid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        kansio = UusiKansio("torpi-kuori");
         Kuva(kansio / "Kuvat/Buttons/nappi2.jpg", 140, 33, QColor(0xc8, 0xb0, 0x80));
         Kuva(kansio / "Kuvat/peltosumu.jpg", 482, 297, QColor(0x70, 0x88, 0x70));
         Kuva(kansio / "Kuvat/peltosumu2.jpg", 482, 297, QColor(0x88, 0x70, 0x70));
@@ -116,7 +116,8 @@ struct Kuori : ::testing::Test {
     }
 
     // Runs `teko` once `ehto` holds, from the event passes of whatever wait is running. A wait
-    // that nobody ends within five seconds fails the test and is ended by hiding every window.
+    // that nobody ends before the tests' ceiling fails the test and is ended by hiding every
+    // window.
     void Kun(std::function<bool()> ehto, std::function<void()> teko)
     {
         auto* ajastin = new QTimer(&pohja);
@@ -136,8 +137,11 @@ struct Kuori : ::testing::Test {
                 w->hide();
         });
         ajastin->start(1);
-        vahti->start(5000);
+        vahti->start(AikarajaMs());
     }
+
+    // A key as the player presses it: to whatever has the keyboard focus.
+    void Paina(Qt::Key näppäin) { QTest::keyClick(pohja.windowHandle(), näppäin); }
 
     void Napsauta(const char* ikkuna, const char* nappi)
     {

@@ -109,6 +109,36 @@ TEST_F(Raporttiikkuna, KuukausiraporttiTulostetaanJaSuljetaanPääikkunaan)
     EXPECT_EQ(raportti.Painetut().size(), 1u);
 }
 
+// The sheet's one button has the focus when it shows, so Space, Enter and Esc close the
+// monthly report as the mouse does; a key held down from the day button does not.
+TEST_F(Raporttiikkuna, NäppäimetSulkevatKuukausiraportin)
+{
+    Sijainen& torpi = Ikkuna("Torpi");
+    auto* seuraava = new QPushButton("Seuraava päivä", torpi.Pinta());
+    seuraava->setObjectName("Command4");
+    seuraava->show();
+    for (const Qt::Key näppäin : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(näppäin);
+        ui.äänet.clear();
+        peli->m.Liikevaihto = 100;
+        ui.Raportti("Matti - Kuukausiraportti : 30.6.1980", Rivit());
+        ASSERT_TRUE(Näkyy("Raportti"));
+        EXPECT_TRUE(Osa("Raportti", "Command1")->hasFocus());
+
+        // A repeat of the key that stepped the day into the month end.
+        QKeyEvent toisto(QEvent::KeyPress, näppäin, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &toisto);
+        EXPECT_TRUE(Näkyy("Raportti"));
+
+        Paina(näppäin);
+        EXPECT_FALSE(Näkyy("Raportti"));
+        EXPECT_TRUE(torpi.isEnabled());
+        EXPECT_TRUE(seuraava->hasFocus());
+        EXPECT_EQ(peli->m.Liikevaihto, 0);
+        EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
+    }
+}
+
 TEST_F(Raporttiikkuna, PörssikurssitPalaavatPankkiin)
 {
     Sijainen& torpi = Ikkuna("Torpi", false);

@@ -1,5 +1,6 @@
 #pragma once
-// The main window on a backdrop with a new game in it, pictures from the built program folder.
+// The main window on a backdrop with a new game in it, in a copy of the built program folder
+// of the test's own.
 #include <QLabel>
 #include <QListWidget>
 
@@ -43,10 +44,11 @@ public:
 
 struct TorpiKuori : Kuori {
     TorpiPelaaja tui{pohja};
+    Ohjelmakansio ohjelma;
 
     TorpiKuori()
     {
-        peli = std::make_unique<Peli>(tui, rnd, Kansio(TORPI_OHJELMAKANSIO));
+        peli = std::make_unique<Peli>(tui, rnd, Kansio(ohjelma.Polku()));
         pohja.Kiinnitä(*peli);
         peli->m.OhjelmaVersio = 1.6f;
         peli->m.KysyntäLaki = true;
@@ -76,6 +78,14 @@ struct TorpiKuori : Kuori {
         return (Teksti("Päiväz") + "." + Teksti("Kuukausiz") + "." + Teksti("Vuosiz")).toStdString();
     }
     KuvaNappi* Nappi(const char* nimi) const { return Osa<KuvaNappi>("Torpi", nimi); }
+
+    // The pointer moved over a control (its middle by default), as the player moves it: the
+    // event goes to whatever lies on top there.
+    static void Osoita(QWidget* w, QPoint kohta = QPoint(-1, -1))
+    {
+        QTest::mouseMove(w, kohta == QPoint(-1, -1) ? w->rect().center() : kohta);
+    }
+    void OsoitaPintaa() { Osoita(Osa("Torpi", "Pinta"), QPoint(300, 250)); }
     QListWidget* Lista() const { return Osa<QListWidget>("Torpi", "Lista"); }
     QListWidget* Valikko() const { return Osa<QListWidget>("Torpi", "Päivävalikko"); }
 };

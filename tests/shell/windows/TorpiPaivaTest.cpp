@@ -2,7 +2,9 @@
 #include <QMouseEvent>
 
 #include "platform/qt/Odottaminen.h"
+#include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Raportti.h"
+#include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/TorpiKuori.h"
 
 namespace torpi::testi {
@@ -117,16 +119,71 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     EXPECT_EQ(kuva.size(), raportti.size());
     EXPECT_EQ(kuva.toImage(), raportti.grab().toImage());
 
-    // Space on the waiting main window starts nothing.
-    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
-    EXPECT_EQ(Päivämäärä(), "1.7.1980");
-
-    Napsauta("Raportti", "Command1");
+    // The sheet's button has the focus: the key that ran the days closes it and steps no day
+    // itself; the next press steps one.
+    Paina(Qt::Key_Space);
     EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
     EXPECT_TRUE(torpi().isEnabled());
     EXPECT_EQ(peli->m.Liikevaihto, 0);
-    QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+    Paina(Qt::Key_Space);
     EXPECT_EQ(Päivämäärä(), "2.7.1980");
+}
+
+// Space and Enter step a day wherever the player has been: after a run of days from the menu
+// and after a window of a main-window button has returned.
+TEST_F(TorpiPäiväTesti, VälilyöntiJaEnterAskeltavatValikonJaIkkunanJälkeen)
+{
+    UusiPeli();
+    Valitse("Kuluta viikko");
+    EXPECT_EQ(Päivämäärä(), "9.6.1980");
+    Paina(Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "10.6.1980");
+    Valitse("Peruuta");
+    Paina(Qt::Key_Return);
+    EXPECT_EQ(Päivämäärä(), "11.6.1980");
+
+    int päivä = 11;
+    for (const char* nappi : {"Command3", "Stat", "Command1"}) {
+        SCOPED_TRACE(nappi);
+        QTest::mouseClick(Nappi(nappi), Qt::LeftButton); // the click gives the button the focus
+        ASSERT_FALSE(Näkyy("Torpi"));
+        auto* ikkuna = qobject_cast<SiirtymaIkkuna*>(pohja.Aktiivinen());
+        ASSERT_NE(ikkuna, nullptr);
+        PalaaPääikkunaan(*ikkuna);
+        ASSERT_TRUE(Näkyy("Torpi"));
+        Paina(Qt::Key_Enter);
+        EXPECT_EQ(Päivämäärä(), std::to_string(++päivä) + ".6.1980");
+    }
+}
+
+// A window whose own return steps leave the focus on one of its controls: the main window
+// takes it back once it is the active window again, whatever the order of the steps.
+class Karkaava : public SiirtymaIkkuna {
+public:
+    explicit Karkaava(Pohja& pohja)
+        : SiirtymaIkkuna(pohja, "Karkaava", 6000, 4000), nappi_(Luo<KuvaNappi>("Command1", 0, 0, 1500, 495, "X"))
+    {
+    }
+    void PaluunJälkeen() override { nappi_->setFocus(); }
+
+private:
+    KuvaNappi* nappi_;
+};
+
+TEST_F(TorpiPäiväTesti, FokusPalaaVaikkaIkkunaVieSen)
+{
+    UusiPeli();
+    auto& karkaava = *new Karkaava(pohja);
+    AvaaPääikkunasta(torpi(), karkaava);
+    PalaaPääikkunaan(karkaava);
+    Paina(Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "2.6.1980");
+
+    // Anything that later hands the focus to a window off the screen hands it back.
+    Osa("Karkaava", "Command1")->setFocus();
+    Paina(Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "3.6.1980");
 }
 
 } // namespace

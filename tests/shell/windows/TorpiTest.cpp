@@ -1,10 +1,11 @@
 // The main window as the player meets it after a new game: readouts, locks, keys, the quit
 // question, the hover highlight and help line, and its Load when pictures are missing.
 #include <QLabel>
-#include <QMouseEvent>
+#include <cmath>
 
 #include "daycycle/Paanakyma.h"
 #include "platform/qt/Odottaminen.h"
+#include "shell/windows/Player.h"
 #include "shell/windows/TorpiKuori.h"
 #include "shell/windows/TorpiNapit.h"
 
@@ -12,12 +13,6 @@ namespace torpi::testi {
 namespace {
 
 using TorpiTesti = TorpiKuori;
-
-void Liiku(QWidget* pinta, QPoint kohta)
-{
-    QMouseEvent e(QEvent::MouseMove, kohta, pinta->mapToGlobal(kohta), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(pinta, &e);
-}
 
 TEST_F(TorpiTesti, UusiPeliNäyttääLukemat)
 {
@@ -176,53 +171,137 @@ TEST_F(TorpiTesti, KorostusJaOhjeteksti)
     EXPECT_EQ(ohje->text().toStdString(), Torpi::Tervetuloa);
 
     // "Sopimukset" starts at 11.25 points and counts as not highlighted.
-    t.HiiriNapilla(*Nappi("Command10"));
+    Osoita(Nappi("Command10"));
     EXPECT_EQ(Nappi("Command10")->Koko(), TorpiNapit::Korostus);
     EXPECT_TRUE(ohje->text().startsWith("Sopimukset sisältävät"));
     // Its neighbour goes back to rest with the normal picture.
-    t.HiiriNapilla(*Nappi("Command9"));
+    Osoita(Nappi("Command9"));
     EXPECT_EQ(Nappi("Command10")->Koko(), TorpiNapit::Korostus); // not in the shop's list
-    t.HiiriNapilla(*Nappi("Command8"));
+    Osoita(Nappi("Command8"));
     EXPECT_EQ(Nappi("Command9")->Koko(), TorpiNapit::Perus);
     EXPECT_EQ(Nappi("Command9")->Kuva().toImage(), Nappi("Command1")->Kuva().toImage());
     EXPECT_NE(Nappi("Command8")->Kuva().toImage(), Nappi("Command1")->Kuva().toImage());
 
-    // The gauges and the date line have their sentences; the bare window puts every button back.
-    QWidget* pinta = Osa("Torpi", "Pinta");
-    Liiku(pinta, Osa("Torpi", "Image1")->geometry().center());
-    EXPECT_TRUE(ohje->text().startsWith("Mittarit kertovat"));
-    Liiku(pinta, QPoint(300, 250));
+    // The bare window puts every button back; the help sentence stays until another writes.
+    OsoitaPintaa();
     EXPECT_EQ(Nappi("Command8")->Koko(), TorpiNapit::Perus);
     EXPECT_EQ(Nappi("Command10")->Koko(), TorpiNapit::Perus);
-    EXPECT_TRUE(ohje->text().startsWith("Mittarit kertovat")); // stays until another writes
+    EXPECT_TRUE(ohje->text().startsWith("Tämä valikko sisältää työntekijöiden"));
 
-    // A star grows a tenth under the pointer and gets its size back on the bare window.
-    QWidget* tähti = Osa("Torpi", "TP_Kuva(2)");
-    Liiku(pinta, tähti->geometry().center());
-    EXPECT_EQ(tähti->width(), 28);
-    Liiku(pinta, QPoint(300, 250));
-    EXPECT_EQ(tähti->width(), 25);
-
-    t.HiiriNapilla(*Nappi("Lopetus"));
+    Osoita(Nappi("Lopetus"));
     EXPECT_EQ(ohje->text(), "Tämä valikko sulkee torpin välittömästi, ilman eläkkeelle jäämistä.");
 
     // A locked button leaves the pointer to the window, which puts the highlights back.
     peli->m.Tähdet = 0;
     t.Aktivoitu();
-    t.HiiriNapilla(*Nappi("Command5"));
+    Osoita(Nappi("Command5"));
     EXPECT_EQ(Nappi("Command5")->Koko(), TorpiNapit::Perus);
     EXPECT_EQ(Nappi("Lopetus")->Koko(), TorpiNapit::Perus);
+}
+
+// The pointer over the readouts and pictures themselves, not only over the bare hover areas
+// around them: each control hands the move on, and in help mode writes its sentence.
+TEST_F(TorpiTesti, OhjeLukemienJaMittarienYllä)
+{
+    UusiPeli("Normaali", true, true);
+    peli->pää.liikevaihtoNäkyvissä = true; // as with a bookkeeper
+    torpi().NäytäLukemat();
+    QLabel* ohje = Osa<QLabel>("Torpi", "Ohje");
+    const struct {
+        const char* osa;
+        const char* alku;
+    } tapaukset[] = {
+        {"mit1", "Mittarit kertovat"},   {"mit4", "Mittarit kertovat"}, {"Image1", "Mittarit kertovat"},
+        {"Päiväz", "Päivämäärästä näet"}, {"Vuosiz", "Päivämäärästä näet"}, {"Vuodenaikaz", "Päivämäärästä näet"},
+        {"Label2", "Päivämäärästä näet"}, {"Rahaz", "Tästä näet käteismäärän."},
+        {"liikevaihtoz", "Liike vaihto kertoo"}, {"PlayerLogo", Player::LogonOhje},
+    };
+    for (const auto& c : tapaukset) {
+        SCOPED_TRACE(c.osa);
+        QWidget* w = Osa("Torpi", c.osa);
+        ASSERT_TRUE(w && w->isVisible());
+        ohje->setText("");
+        // Image1 is only seen where no gauge covers it: its left margin.
+        Osoita(w, std::string_view(c.osa) == "Image1" ? QPoint(5, w->height() / 2) : w->rect().center());
+        EXPECT_TRUE(ohje->text().startsWith(QString::fromUtf8(c.alku))) << ohje->text().toStdString();
+    }
+    // Over a bar inside its frame too.
+    ohje->setText("");
+    Osoita(Osa("Torpi", "Mittari1"));
+    EXPECT_TRUE(ohje->text().startsWith("Mittarit kertovat"));
+}
+
+// The music icon grows a fifth and a star a tenth under the pointer, with or without help
+// mode, and both take their pictures' size back over the bare window.
+TEST_F(TorpiTesti, KuvakeJaTähtiKasvavatOsoittimenAlla)
+{
+    UusiPeli();
+    QLabel* logo = Osa<QLabel>("Torpi", "PlayerLogo");
+    QLabel* tähti = Osa<QLabel>("Torpi", "TP_Kuva(2)");
+    const QSize logoKoko = logo->size(), tähtiKoko = tähti->size();
+    ASSERT_FALSE(tähti->pixmap().isNull());
+
+    Osoita(tähti);
+    EXPECT_EQ(tähti->width(), std::lround(tähti->pixmap().width() * 1.1));
+    EXPECT_EQ(tähti->height(), std::lround(tähti->pixmap().height() * 1.1));
+    Osoita(logo);
+    EXPECT_EQ(logo->width(), std::lround(logoKoko.width() * 1.2));
+
+    OsoitaPintaa();
+    EXPECT_EQ(logo->size(), logoKoko);
+    EXPECT_EQ(tähti->size(), tähtiKoko);
+    EXPECT_TRUE(Osa("Torpi", "Ohje")->isHidden());
 }
 
 TEST_F(TorpiTesti, IlmanOhjetilaaOhjeriviPysyyPiilossa)
 {
     UusiPeli();
     QLabel* ohje = Osa<QLabel>("Torpi", "Ohje");
-    torpi().HiiriNapilla(*Nappi("Command1"));
-    Liiku(Osa("Torpi", "Pinta"), Osa("Torpi", "Image2")->geometry().center());
+    Osoita(Nappi("Command1"));
+    Osoita(Osa("Torpi", "Päiväz"));
+    Osoita(Osa("Torpi", "mit2"));
     EXPECT_TRUE(ohje->isHidden());
     EXPECT_TRUE(ohje->text().isEmpty());
+    Osoita(Nappi("Command1"));
     EXPECT_EQ(Nappi("Command1")->Koko(), TorpiNapit::Korostus); // the highlight still works
+}
+
+// Under the message box and under the monthly report the main window waits disabled, and its
+// pictures keep their colours: an earned star stays golden, the weather keeps its sky.
+TEST_F(TorpiTesti, KuvatPitävätVärinsäIkkunanOdottaessa)
+{
+    UusiPeli();
+    peli->m.Tähdet = 1;
+    torpi().NäytäLukemat();
+    const char* kuvat[] = {"TP_Kuva(0)", "TP_Kuva(1)", "Sää", "PlayerLogo", "mit1"};
+    const auto Katso = [&] {
+        std::vector<QImage> k;
+        for (const char* n : kuvat)
+            k.push_back(Osa("Torpi", n)->grab().toImage());
+        return k;
+    };
+    const std::vector<QImage> ennen = Katso();
+    ASSERT_NE(ennen[0], ennen[1]); // earned and missing look apart
+
+    bool katsottu = false;
+    Kun([&] { return Näkyy("Message"); },
+        [&] {
+            EXPECT_FALSE(torpi().isEnabled());
+            const std::vector<QImage> nyt = Katso();
+            for (size_t i = 0; i < nyt.size(); ++i)
+                EXPECT_EQ(nyt[i], ennen[i]) << kuvat[i];
+            katsottu = true;
+            Napsauta("Message", "sulje");
+        });
+    tui.Viesti("Huomio", 0);
+    EXPECT_TRUE(katsottu);
+
+    tui.Raportti("Testaaja - Kuukausiraportti : 30.6.1980", {{"Tulot :", 0, 5}});
+    ASSERT_FALSE(torpi().isEnabled());
+    const std::vector<QImage> raportinAlla = Katso();
+    for (size_t i = 0; i < raportinAlla.size(); ++i)
+        EXPECT_EQ(raportinAlla[i], ennen[i]) << kuvat[i];
+    Napsauta("Raportti", "Command1");
 }
 
 // The money sign stands behind the main window, so it covers neither "Lopeta peli" nor the
