@@ -175,7 +175,7 @@ TEST_F(TorpiPäiväTesti, FokusPalaaVaikkaIkkunaVieSen)
 {
     UusiPeli();
     auto& karkaava = *new Karkaava(pohja);
-    AvaaPääikkunasta(torpi(), karkaava);
+    AvaaPääikkunasta(torpi(), karkaava, "Testi.");
     PalaaPääikkunaan(karkaava);
     Paina(Qt::Key_Space);
     EXPECT_EQ(Päivämäärä(), "2.6.1980");
