@@ -122,6 +122,7 @@ Tilanne::Tilanne(Pohja& pohja)
     Sijoita(tarinateksti_, 240, 120, 9135, 5055);
     tarinateksti_->setReadOnly(true);
     tarinateksti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tarinateksti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tarinateksti_->setFont(PeliFontti("Arial", 9, true, true));
     tarinateksti_->setPlainText(Q(peli().ik.Tilanne.Tarinateksti));
     command7_->setObjectName("Command7");
@@ -142,6 +143,9 @@ Tilanne::Tilanne(Pohja& pohja)
     ohje_->setFont(PeliFontti("Times New Roman", 9.75, true));
     Väritä(ohje_, QPalette::Window, Qt::black);
     Väritä(ohje_, QPalette::WindowText, Qt::white);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{paneeli_->Poista(), command10_})
+        w->installEventFilter(this);
 
     // The pointer over the pictures and labels reaches the window's hover rule.
     for (QWidget* w : std::initializer_list<QWidget*>{tarina_, diplomi1_, diplomiteksti_, ohje_})
@@ -282,14 +286,18 @@ void Tilanne::Näppäin(QKeyEvent& e)
 {
     if (e.key() != Qt::Key_Escape)
         return;
-    // "Poista" and "Uusi tilanne" take no keys.
-    const QWidget* fokus = focusWidget();
-    if (fokus == paneeli_->Poista() || fokus == command10_)
-        return;
     if (paneeli_->Ruutu()->isVisible())
         paneeli_->SuljePaneeli();
     else
         PalaaPääikkunaan(*this);
+}
+
+bool Tilanne::eventFilter(QObject* kohde, QEvent* e)
+{
+    // "Poista" and "Uusi tilanne" take no keys: Esc on them goes no further.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
+        return true;
+    return SiirtymaIkkuna::eventFilter(kohde, e);
 }
 
 void Tilanne::Command4_Click()

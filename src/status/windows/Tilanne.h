@@ -49,6 +49,7 @@ public:
 protected:
     void Piirrä(QPainter& p) override;
     void Näppäin(QKeyEvent& e) override;
+    bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
     KuvaNappi* Alanappi(const char* nimi, int vasen, const char* teksti, const char* vihje);

@@ -1,5 +1,6 @@
 #include "status/windows/Topten.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -29,6 +30,12 @@ QLabel* Rivinosa(QLabel* label)
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(p);
+    // White on the field's light sky and straw needs a dark edge to read.
+    auto* varjo = new QGraphicsDropShadowEffect(label);
+    varjo->setOffset(1.5, 1.5);
+    varjo->setBlurRadius(3);
+    varjo->setColor(QColor(0, 0, 0, 220));
+    label->setGraphicsEffect(varjo);
     return label;
 }
 
