@@ -90,6 +90,9 @@ void Topten::NäytäListat()
 
 void Topten::LaskeListat()
 {
+    // The caption tells the mode while the ranking waits for the player.
+    if (const Listamoodi* moodi = ListanMoodi(peli().m.Tavoite))
+        AsetaOtsikko(Q(std::string(moodi->otsikko)));
     const bool kuva = LataaTausta();
     Näytä(torpi::LaskeListat(peli(), !kuva));
 }
