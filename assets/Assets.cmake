@@ -13,6 +13,7 @@ target_compile_options(torpi_assetgen PRIVATE ${TORPI_WARNINGS})
 set_target_properties(torpi_assetgen PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 file(GLOB TORPI_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Data/*)
+file(GLOB TORPI_ALKUTILA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/Alkutila/*)
 set(TORPI_ASSETS_STAMP ${CMAKE_BINARY_DIR}/torpi_assets.stamp)
 add_custom_command(
   OUTPUT ${TORPI_ASSETS_STAMP}
@@ -22,7 +23,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DLAHDE=${CMAKE_SOURCE_DIR}/assets/Alkutila -DKOHDE=${CMAKE_BINARY_DIR}/Data
           -P ${CMAKE_SOURCE_DIR}/assets/KopioiPuuttuvat.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${TORPI_ASSETS_STAMP}
-  DEPENDS torpi_assetgen ${TORPI_DATA_FILES} ${CMAKE_SOURCE_DIR}/assets/Alkutila/Savetus.dat
+  DEPENDS torpi_assetgen ${TORPI_DATA_FILES} ${TORPI_ALKUTILA_FILES}
   COMMENT "Drawing the program folder (Kuvat, Äänet, Midi) and copying Data"
   VERBATIM)
 add_custom_target(torpi_assets ALL DEPENDS ${TORPI_ASSETS_STAMP})

@@ -159,6 +159,10 @@ struct Sopimukset {
 // The save-name box of the status window; the saved-game writer and reader work on its text.
 struct Tilanne {
     String Kohde;
+    // The retirement story `Tarina`: the game has ended by retirement exactly while it shows.
+    // Its text `Tarinateksti` is only ever appended to. Neither is saved.
+    bool Tarina = false;
+    String Tarinateksti = "Eläkepäivät.....";
 
     friend bool operator==(const Tilanne&, const Tilanne&) = default;
 };

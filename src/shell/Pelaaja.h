@@ -63,6 +63,18 @@ public:
     // Whether the report, message or event window shows: a multi-day run stops before a day then.
     virtual bool IkkunaNäkyvissä() const { return false; }
 
+    // The platform's input box: a prompt, a title and the default text. Returns the text typed,
+    // "" when the player cancels.
+    virtual std::string Syöte(const std::string& /*kehote*/, const std::string& /*otsikko*/,
+                              const std::string& oletus)
+    {
+        return oletus;
+    }
+
+    // The status window `Tilanne` made visible, then its story panel `Tarina` with the text the
+    // rules wrote (peli.ik.Tilanne); the status sheet is cleared from the window.
+    virtual void NäytäTarina() {}
+
     // `LopetaPeli`: music stopped, display given back, the program ended at once without
     // saving. The real one does not come back; a fake does, and its caller then stops.
     virtual void LopetaPeli() {}

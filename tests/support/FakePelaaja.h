@@ -79,6 +79,21 @@ public:
         kutsut.push_back(std::string(näytä ? "Rahakyltti näytä: " : "Rahakyltti: ") + teksti);
     }
     bool IkkunaNäkyvissä() const override { return ikkunaNäkyvissä; }
+    // Answers for the input box, in order.
+    std::deque<std::string> syötteet;
+    std::string Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override
+    {
+        kutsut.push_back("Syöte " + otsikko + ": " + kehote + " [" + oletus + "]");
+        if (syötteet.empty()) {
+            ADD_FAILURE() << "unexpected input box: " << kehote;
+            return "";
+        }
+        std::string v = syötteet.front();
+        syötteet.pop_front();
+        return v;
+    }
+    void NäytäTarina() override { kutsut.push_back("NäytäTarina"); }
+    void LopetaPeli() override { kutsut.push_back("LopetaPeli"); }
 
     // The calls whose line starts with `alku`.
     std::vector<std::string> Kutsut(const std::string& alku) const

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGraphicsView>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 
@@ -16,6 +17,7 @@
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Raportti.h"
 #include "shell/windows/ikkuna.h"
+#include "status/windows/Tilanne.h"
 
 namespace torpi {
 
@@ -160,6 +162,25 @@ void IkkunaPelaaja::Ääni(const std::string& nimi)
 void IkkunaPelaaja::LopetaPeli()
 {
     torpi::LopetaPeli(pohja_);
+}
+
+std::string IkkunaPelaaja::Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus)
+{
+    if (OhjelmaSulkeutuu())
+        return "";
+    QInputDialog laatikko(Omistaja(pohja_));
+    laatikko.setWindowTitle(QString::fromStdString(otsikko));
+    laatikko.setLabelText(QString::fromStdString(kehote));
+    laatikko.setTextValue(QString::fromStdString(oletus));
+    laatikko.setOkButtonText("OK");
+    laatikko.setCancelButtonText("Peruuta");
+    // Cancelling gives the empty text.
+    return laatikko.exec() == QDialog::Accepted ? laatikko.textValue().toStdString() : std::string();
+}
+
+void IkkunaPelaaja::NäytäTarina()
+{
+    pohja_.Ikkuna<Tilanne>().NäytäTarina();
 }
 
 void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)

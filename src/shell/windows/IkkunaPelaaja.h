@@ -32,6 +32,8 @@ public:
     void Rahakyltti(const std::string& teksti, bool näytä) override;
     bool IkkunaNäkyvissä() const override;
     void LopetaPeli() override;
+    std::string Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override;
+    void NäytäTarina() override;
 
 private:
     // The main window's headline list, once the main window exists.

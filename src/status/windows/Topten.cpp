@@ -1,0 +1,152 @@
+#include "status/windows/Topten.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+
+#include <string>
+
+#include "core/Virhe.h"
+#include "gamestate/Peli.h"
+#include "platform/qt/Fontit.h"
+#include "platform/qt/Kuvat.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Pohja.h"
+#include "status/Listat.h"
+#include "status/windows/Tilanne.h"
+
+namespace torpi {
+
+namespace {
+
+constexpr const char* TaustaKuva = "\\Kuvat\\OhraPelto2.jpg";
+constexpr const char* NappiKuva = "\\kuvat\\Buttons\\nappi2.jpg";
+constexpr int Rivi = 360; // twips from one rank to the next
+
+QLabel* Rivinosa(QLabel* label)
+{
+    label->setFont(PeliFontti("Times New Roman", 12, true));
+    label->setAlignment(Qt::AlignCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(p);
+    // White on the field's light sky and straw needs a dark edge to read.
+    auto* varjo = new QGraphicsDropShadowEffect(label);
+    varjo->setOffset(1.5, 1.5);
+    varjo->setBlurRadius(3);
+    varjo->setColor(QColor(0, 0, 0, 220));
+    label->setGraphicsEffect(varjo);
+    return label;
+}
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+Topten::Topten(Pohja& pohja)
+    : PeliIkkuna(pohja, "Topten", 4635, 5400, Reuna::Otsikollinen),
+      command2_(Luo<KuvaNappi>("Command2", 1320, 4440, 2055, 255, "Tyhjennä listat")),
+      command1_(Luo<KuvaNappi>("Command1", 1320, 4800, 2055, 495, "Sulje"))
+{
+    AsetaOtsikko("Parhaiden maajussien taulu");
+    AsetaTaustaväri(Qt::black);
+    const Ennätyslista oletus = OletusLista(Listamoodit[0]);
+    for (int r = 1; r <= ListanPaikat; ++r) {
+        const std::string k = std::to_string(r);
+        Rivinosa(Luo<QLabel>(("Label" + k).c_str(), 120, Rivi * r, 375, 255, QString::number(r)));
+        n_[r - 1] = Rivinosa(Luo<QLabel>(("n" + k).c_str(), 720, Rivi * r, 3015, 255, Q(oletus.nimet[r - 1])));
+        p_[r - 1] = Rivinosa(Luo<QLabel>(("p" + k).c_str(), 3600, Rivi * r, 1095, 255, Q(oletus.pisteet[r - 1])));
+    }
+    command2_->AsetaFontti("Times New Roman", 9.75, true, true);
+    command1_->AsetaFontti("Times New Roman", 12, true, true);
+    QPixmap nappi;
+    if (LataaKuva(nappi, NappiKuva))
+        for (KuvaNappi* n : {command1_, command2_})
+            n->AsetaKuva(nappi);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+}
+
+bool Topten::LataaTausta()
+{
+    // A missing picture is one of the call's failures, told with the list's own notice.
+    try {
+        AsetaTaustakuva(torpi::LataaKuva(peli().kansio, TaustaKuva));
+        return true;
+    } catch (const Virhe&) {
+        return false;
+    }
+}
+
+void Topten::NäytäListat()
+{
+    const bool kuva = LataaTausta();
+    Näytä(torpi::NäytäListat(peli(), !kuva));
+}
+
+void Topten::LaskeListat()
+{
+    // The caption tells the mode while the ranking waits for the player.
+    if (const Listamoodi* moodi = ListanMoodi(peli().m.Tavoite))
+        AsetaOtsikko(Q(std::string(moodi->otsikko)));
+    const bool kuva = LataaTausta();
+    Näytä(torpi::LaskeListat(peli(), !kuva));
+}
+
+void Topten::Näytä(const ListanLataus& lataus)
+{
+    if (lataus.otsikko)
+        AsetaOtsikko(Q(std::string(lataus.otsikko->otsikko)));
+    for (int i = 0; i < ListanPaikat; ++i) {
+        n_[i]->setText(Q(lataus.lista.nimet[i]));
+        p_[i]->setText(Q(lataus.lista.pisteet[i]));
+    }
+}
+
+Ennätyslista Topten::Näkyvä() const
+{
+    Ennätyslista lista;
+    for (int i = 0; i < ListanPaikat; ++i) {
+        lista.nimet[i] = n_[i]->text().toStdString();
+        lista.pisteet[i] = p_[i]->text().toStdString();
+    }
+    return lista;
+}
+
+void Topten::Piirrä(QPainter& p)
+{
+    // The rule under the first rank, drawn so it shows on any picture.
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(QPen(Qt::white, 1));
+    const int y = 720 / Twip;
+    p.drawLine(0, y, 5040 / Twip, y);
+}
+
+void Topten::Command1_Click()
+{
+    Peli& p = peli();
+    if (SuljeListat(p, Näkyvä())) {
+        // The program has ended; a test's quit comes back here.
+        if (PeliIkkuna* tilanne = pohja().Etsi("Tilanne"))
+            if (QWidget* tarina = tilanne->findChild<QWidget*>("Tarina"))
+                tarina->hide();
+        return;
+    }
+    hide();
+    Tilanne& tilanne = pohja().Ikkuna<Tilanne>();
+    tilanne.show();
+    tilanne.setEnabled(true);
+    tilanne.LaskePisteet();
+}
+
+void Topten::Command2_Click()
+{
+    if (TyhjennäListat(peli()))
+        NäytäListat();
+}
+
+} // namespace torpi
