@@ -86,7 +86,7 @@ struct TilanneKuori : AlkuKuori {
         valinnat.ohjeita = ohjeet;
         EXPECT_TRUE(torpi::UusiPeli(*peli, Alkuasetukset{}, valinnat, näyttö));
         t.show();
-        AvaaPääikkunasta(t, tilanne());
+        AvaaPääikkunasta(t, tilanne(), "Testi.");
         return tilanne();
     }
 
