@@ -73,4 +73,9 @@ std::string TarvikelistaVirhe(const Peli& peli)
     return {};
 }
 
+const std::vector<String>& Tavarat(const Peli& peli)
+{
+    return peli.ik.Tarvikkeet.Tavarat;
+}
+
 } // namespace torpi

@@ -29,6 +29,9 @@ void TäytäTarvikelistat(const Muuttujat& m, tila::Tarvikkeet& t);
 // end of its for-sale list, entry gone from `Tavarat`. A position past the list is error 5.
 void PalautaKauppaan(Peli& peli, int kohta);
 
+// The owned list `Tavarat`: the names of the owned pieces, in list order.
+const std::vector<String>& Tavarat(const Peli& peli);
+
 // The rule above, for checks: "" when it holds, else what breaks it.
 std::string TarvikelistaVirhe(const Peli& peli);
 

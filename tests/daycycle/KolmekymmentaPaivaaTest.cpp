@@ -5,6 +5,7 @@
 // and read the diff before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -76,6 +77,8 @@ TEST(Kulta, ViikoinJaKuukausinUudenVuodenYli)
 
     const auto Aja = [&](std::string_view valinta, int enintään) {
         ui.tapahtumaNäkyvissä = ui.raporttiNäkyvissä = false;
+        // Animals a relative gave eat too: the player keeps fodder in the silo.
+        m.TuoteVarasto[Tuote::Rehu] = std::max(m.TuoteVarasto[Tuote::Rehu], 1000.0f);
         const int päiviä = KulutaPäiviä(peli, valinta);
         EXPECT_GE(päiviä, 1);
         EXPECT_LE(päiviä, enintään);
