@@ -139,11 +139,13 @@ void OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     for (const auto raja : TeurasRajat)
         if (peli.ik.Eläimet.*raja != ennen.Eläimet.*raja)
             peli.ik.Eläimet.*raja = TeurasRajaSyöte(peli.ik.Eläimet.*raja);
+    bool vakuutusMuuttui = false;
     for (const auto vakuutus : Vakuutukset)
-        if (peli.ik.Pankki.*vakuutus != ennen.Pankki.*vakuutus) {
-            PäivitäVakuutus(peli);
-            LaskeVaku(peli);
-        }
+        vakuutusMuuttui = vakuutusMuuttui || peli.ik.Pankki.*vakuutus != ennen.Pankki.*vakuutus;
+    // The premiums are those of the loaded holding, not of the game that ran before it.
+    PäivitäVakuutus(peli);
+    if (vakuutusMuuttui)
+        LaskeVaku(peli);
     TäytäTarvikelistat(peli);
 
     peli.m.LatausKäynnissä = false;

@@ -63,6 +63,9 @@ public:
     // Whether the report, message or event window shows: a multi-day run stops before a day then.
     virtual bool IkkunaNäkyvissä() const { return false; }
 
+    // The main window's phone icon `Puhelin`: shown while a contract offer waits for a call.
+    virtual void Puhelin(bool /*näkyvä*/) {}
+
     // `LopetaPeli`: music stopped, display given back, the program ended at once without
     // saving. The real one does not come back; a fake does, and its caller then stops.
     virtual void LopetaPeli() {}

@@ -79,6 +79,7 @@ public:
         kutsut.push_back(std::string(näytä ? "Rahakyltti näytä: " : "Rahakyltti: ") + teksti);
     }
     bool IkkunaNäkyvissä() const override { return ikkunaNäkyvissä; }
+    void Puhelin(bool näkyvä) override { kutsut.push_back(näkyvä ? "Puhelin näytä" : "Puhelin piilota"); }
 
     // The calls whose line starts with `alku`.
     std::vector<std::string> Kutsut(const std::string& alku) const

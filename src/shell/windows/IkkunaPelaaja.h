@@ -32,6 +32,7 @@ public:
     void Rahakyltti(const std::string& teksti, bool näytä) override;
     bool IkkunaNäkyvissä() const override;
     void LopetaPeli() override;
+    void Puhelin(bool näkyvä) override;
 
 private:
     // The main window's headline list, once the main window exists.
