@@ -44,6 +44,22 @@ protected:
     }
 };
 
+// A dusky plate under the white information text.
+class Tumma : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 40, 30, 170));
+        p.drawRoundedRect(rect(), 6, 6);
+    }
+};
+
 QString Rivit(const std::string& s)
 {
     QString t = Q(s);
@@ -76,31 +92,32 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
 
     // The offers panel.
     picture1_ = Luo<Kuvaruutu>("Picture1", 360, 1740, 11280, 2940, false);
-    auto* vasen = Lapsi<Levy>(picture1_, "", QRect(8, 8, 196, 180));
-    Teksti(vasen, "Label1", QRect(8, 4, 186, 20), "Sopimukset seuraavista tuotteista :", PeliFontti("MS Sans Serif", 8.25, true));
-    sopimuksia_ = Lapsi<QListWidget>(vasen, "Sopimuksia", QRect(8, 26, 180, 146));
+    auto* vasen = Lapsi<Levy>(picture1_, "", QRect(8, 8, 236, 180));
+    Teksti(vasen, "Label1", QRect(8, 4, 224, 20), "Sopimukset seuraavista tuotteista :", PeliFontti("MS Sans Serif", 8.25, true));
+    sopimuksia_ = Lapsi<QListWidget>(vasen, "Sopimuksia", QRect(8, 26, 220, 146));
     sopimuksia_->setToolTip("Saamasi sopimustarjoukset tuotteista");
     sopimuksia_->setFont(f);
-    const QRect tekstille(218, 10, 524, 138);
+    Lapsi<Tumma>(picture1_, "", QRect(252, 8, 492, 136));
+    const QRect tekstille(260, 12, 476, 128);
     infoa_[1] = Lapsi<QLabel>(picture1_, "infoa(1)", tekstille.translated(-1, -1), "Infoa");
     infoa_[0] = Lapsi<QLabel>(picture1_, "infoa(0)", tekstille, "Infoa");
     for (int i = 0; i < 2; ++i) {
-        infoa_[i]->setFont(PeliFontti("MS Sans Serif", 9.75, true));
+        infoa_[i]->setFont(PeliFontti("MS Sans Serif", 8.25, true));
         infoa_[i]->setWordWrap(true);
         infoa_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         infoa_[i]->setToolTip("Informoi sinua sopimuksissa");
         Väri(infoa_[i], QPalette::WindowText, i == 0 ? Qt::white : Qt::black);
     }
-    napit_[2] = Lapsi<KuvaNappi>(picture1_, "Command3", QRect(218, 152, 130, 30), "Hyväksy");
+    napit_[2] = Lapsi<KuvaNappi>(picture1_, "Command3", QRect(252, 152, 130, 30), "Hyväksy");
     napit_[2]->setToolTip("Hyväksy ehdot ja aloita sopimus");
-    napit_[1] = Lapsi<KuvaNappi>(picture1_, "Command2", QRect(358, 152, 130, 30), "Hylkää");
+    napit_[1] = Lapsi<KuvaNappi>(picture1_, "Command2", QRect(392, 152, 130, 30), "Hylkää");
     napit_[1]->setToolTip("Hylkää kyseinen sopimusehdoitus");
     napit_[7] = Lapsi<KuvaNappi>(picture1_, "Command9", QRect(620, 152, 120, 30), "Sulje");
     napit_[7]->setToolTip("Sulkee ikkunan");
     picture1_->hide();
 
     // The contracts panel.
-    picture2_ = Luo<Kuvaruutu>("Picture2", 360, 4860, 11280, 3120, false);
+    picture2_ = Luo<Kuvaruutu>("Picture2", 360, 4860, 11280, 3120, true);
     auto* taulu = Lapsi<Levy>(picture2_, "", QRect(8, 8, 736, 138));
     const QFont rivifontti = PeliFontti("MS Sans Serif", 8.25, true);
     Teksti(taulu, "Label2", QRect(4, 4, 728, 20), Otsake, rivifontti);
