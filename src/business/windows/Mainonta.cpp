@@ -101,8 +101,8 @@ Mainonta::Mainonta(Pohja& pohja) : SiirtymaIkkuna(pohja, "Mainonta", 12000, 9000
     Teksti(akkuna_, "Label3", QRect(0, 178, 88, 18), "Yhteishinta :", pieni, Qt::AlignCenter);
     yhteensä_ = Teksti(akkuna_, "Yhteensä", QRect(88, 178, 96, 18), "0", pieni, Qt::AlignCenter);
     yhteensä_->setToolTip("Yhteishinta = valittu määrä * yksiköt");
-    Teksti(akkuna_, "Label7", QRect(192, 168, 112, 18), "Mainospäiviä voimassa:", PeliFontti("Arial", 8.25));
-    mainosta_ = Teksti(akkuna_, "Mainosta", QRect(304, 168, 50, 18), "0", pieni, Qt::AlignCenter);
+    Teksti(akkuna_, "Label7", QRect(192, 168, 124, 18), "Mainospäiviä voimassa:", PeliFontti("Arial", 8.25));
+    mainosta_ = Teksti(akkuna_, "Mainosta", QRect(316, 168, 44, 18), "0", pieni, Qt::AlignCenter);
     tilaa_ = Lapsi<KuvaNappi>(akkuna_, "Command7", QRect(72, 204, 73, 25), "Tilaa");
     pura_ = Lapsi<KuvaNappi>(akkuna_, "Command8", QRect(200, 204, 121, 25), Q(v_.Command8));
     for (KuvaNappi* b : {miinus_, plus_, tilaa_, pura_})
@@ -227,6 +227,13 @@ void Mainonta::HiiriPinnalla()
 
 void Mainonta::Piirrä(QPainter& p)
 {
+    // A dusky plate under the white days-left lines, so that they read on the wall.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30, 150));
+    p.drawRoundedRect(QRect(254, 60, 232, 98), 6, 6);
+    p.restore();
     // The rule under "Markkinointi : " inverts what lies under it.
     p.save();
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -65,6 +65,7 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
     }
     LuoLappu();
     LuoVakuLappu();
+    Otsikkokuva({ots_});
     for (KuvaNappi* b : napit_)
         b->AsetaFontti("Times New Roman", 12, true, true);
 
@@ -253,8 +254,6 @@ void Pankki::AvauksenJälkeen()
 {
     lappu_->hide();
     Paneelitausta(lappu_);
-    if (ots_->Kuva().isNull())
-        Otsikkokuva({ots_});
     NäytäLappu();
     PäivitäLainat();
 }
