@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "business/SopimusTarjoukset.h"
 #include "business/SopimusToimitukset.h"
 #include "business/Vakuutus.h"
 #include "core/Luvut.h"
@@ -92,7 +93,7 @@ void Kuukaudenvaihde(Peli& peli)
         [&] { LisääKäyrätiedot(peli); },
         [&] { NollaaKuunLaskurit(m); },
         // `Liikevaihto` stays until the player closes the report.
-        [&] { if (Arvo(peli.rnd, 3) == 0) peli.ik.Sopimukset.Sopimuksia.clear(); },
+        [&] { if (Arvo(peli.rnd, 3) == 0) TyhjennäTarjoukset(peli); },
     });
 
     Yritä(peli, paikka, [&] { KalenterinVaihto(peli); });

@@ -149,9 +149,19 @@ struct Kylvö {
     friend bool operator==(const Kylvö&, const Kylvö&) = default;
 };
 
-// The pending contract offers.
+// The pending contract offers, and the call with a firm whose terms show. None of it is saved;
+// the reset starts it afresh, as it loads the contracts window again.
 struct Sopimukset {
     std::vector<String> Sopimuksia; // not saved
+    Boolean Yhteydessä = false;
+    Integer TarjousIndeksi = 0;
+    Single TarjousMäärä = 0;
+    Long TarjousTulot = 0;
+    Long TarjousSakko = 0;
+    Long TarjousKesto = 0;
+    String infoa;      // the offers panel's information text
+    String Peruttava;  // the product of the slot chosen for cancellation
+    Byte PeruttavaPaikka = 0;
 
     friend bool operator==(const Sopimukset&, const Sopimukset&) = default;
 };

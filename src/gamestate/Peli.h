@@ -1,6 +1,7 @@
 #pragma once
 // One running game: the record, the state the windows hold for it, and the seams
 // (the player, the random source, the program folder). Every rule takes it by reference.
+#include "business/Vakuutushinnat.h"
 #include "core/Satunnainen.h"
 #include "daycycle/Paanakyma.h"
 #include "gamestate/Ikkunatila.h"
@@ -17,6 +18,7 @@ struct Peli {
     Muuttujat m;
     Ikkunatila ik;
     Päänäkymä pää; // what the main window shows of the rules
+    Vakuutushinnat vakuutushinnat; // the bank window's premium labels, kept across games
     Pelaaja& ui;
     Satunnainen& rnd;
     Kansio kansio;

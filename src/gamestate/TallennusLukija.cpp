@@ -229,6 +229,7 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
 
     VartioituAjo ajo(luettu, std::string(AvausPaikka));
     luettu.m.LatausKäynnissä = true;
+    luettu.vakuutushinnat = peli.vakuutushinnat;
     const bool kokonaan = ajo.Yritä([&] {
         if (uusi.Hevostalli.rulla != ennen.Hevostalli.rulla)
             RatsastusRullaMuuttui(luettu);
@@ -237,11 +238,13 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
             if (uusi.Eläimet.*raja != ennen.Eläimet.*raja)
                 uusi.Eläimet.*raja = TeurasRajaSyöte(uusi.Eläimet.*raja);
     }) && ajo.Yritä([&] {
+        bool vakuutusMuuttui = false;
         for (const auto vakuutus : Vakuutukset)
-            if (uusi.Pankki.*vakuutus != ennen.Pankki.*vakuutus) {
-                PäivitäVakuutus(luettu);
-                LaskeVaku(luettu);
-            }
+            vakuutusMuuttui = vakuutusMuuttui || uusi.Pankki.*vakuutus != ennen.Pankki.*vakuutus;
+        // The premiums are those of the loaded holding, not of the game that ran before it.
+        PäivitäVakuutus(luettu);
+        if (vakuutusMuuttui)
+            LaskeVaku(luettu);
     }) && ajo.Yritä([&] { TäytäTarvikelistat(luettu); });
     if (!kokonaan) {
         // The dialog's count belongs to the running game.
@@ -256,6 +259,7 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     peli.m = std::move(luettu.m);
     peli.ik = std::move(luettu.ik);
     peli.pää = luettu.pää;
+    peli.vakuutushinnat = luettu.vakuutushinnat;
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();
     return true;

@@ -74,6 +74,8 @@ public:
     // The status window `Tilanne` made visible, then its story panel `Tarina` with the text the
     // rules wrote (peli.ik.Tilanne); the status sheet is cleared from the window.
     virtual void NäytäTarina() {}
+    // The main window's phone icon `Puhelin`: shown while a contract offer waits for a call.
+    virtual void Puhelin(bool /*näkyvä*/) {}
 
     // `LopetaPeli`: music stopped, display given back, the program ended at once without
     // saving. The real one does not come back; a fake does, and its caller then stops.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Virhe.h"
+#include "business/Vakuutus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"
@@ -68,6 +69,15 @@ TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsStays)
     ik.Hevostalli.Ratsastus = {"tunti"};
     ik.Sopimukset.Sopimuksia = {"Maito"};
     ik.Tilanne.Kohde = "Rikas";
+    // The ticked policies are priced and totalled for the loaded holding.
+    Peli hinnoiteltu{ui, rnd, Kansio{}};
+    hinnoiteltu.m = m;
+    hinnoiteltu.ik = ik;
+    PäivitäVakuutus(hinnoiteltu);
+    LaskeVaku(hinnoiteltu);
+    m.Vakuutusmaksut = hinnoiteltu.m.Vakuutusmaksut;
+    EXPECT_GT(m.Vakuutusmaksut, 0);
+    EXPECT_EQ(peli.vakuutushinnat, hinnoiteltu.vakuutushinnat);
     EXPECT_TRUE(peli.m == m);
     EXPECT_TRUE(peli.ik == ik);
     EXPECT_EQ(peli.m.VirheMäärä, 0);
@@ -75,6 +85,19 @@ TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsStays)
     // The stable's bar moved from 2 to 3: one "siirto"; the headline list is emptied and hidden.
     EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: siirto", "Lista tyhjennä", "Lista piilota"}));
     EXPECT_FALSE(fs::exists(Data("temp.dat")));
+}
+
+// The premiums of the game that ran before would otherwise be charged at the first month end.
+TEST_F(TallennusLukija, ThePremiumsAreThoseOfTheLoadedHoldingAlsoWithTheSameBoxes)
+{
+    peli.ik.Pankki = {1, 1, 1, 1, 1}; // as the file has them: no box changes
+    peli.vakuutushinnat = {999, 999, 999, 999, 999};
+    ASSERT_TRUE(Avaa("Rikas"));
+    Peli hinnoiteltu{ui, rnd, Kansio{}};
+    hinnoiteltu.m = peli.m;
+    PäivitäVakuutus(hinnoiteltu);
+    EXPECT_EQ(peli.vakuutushinnat, hinnoiteltu.vakuutushinnat);
+    EXPECT_NE(peli.vakuutushinnat.VakuPalo, 999);
 }
 
 TEST_F(TallennusLukija, AGameWithoutTheBlockKeepsWhatTheBlockWouldHold)

@@ -94,6 +94,7 @@ public:
     }
     void NäytäTarina() override { kutsut.push_back("NäytäTarina"); }
     void LopetaPeli() override { kutsut.push_back("LopetaPeli"); }
+    void Puhelin(bool näkyvä) override { kutsut.push_back(näkyvä ? "Puhelin näytä" : "Puhelin piilota"); }
 
     // The calls whose line starts with `alku`.
     std::vector<std::string> Kutsut(const std::string& alku) const

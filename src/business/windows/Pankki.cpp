@@ -1,38 +1,54 @@
 #include "business/windows/Pankki.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
+#include "business/Porssikurssit.h"
+#include "business/Vakuutus.h"
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
 #include "gamestate/windows/Kuvaruutu.h"
+#include "livestock/windows/Asettelu.h"
 #include "platform/qt/Fontit.h"
+#include "shell/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {
 
+using namespace asettelu;
+
 namespace {
+
+const QColor Muste(0x1c, 0x2a, 0x1c); // dark ink reads on sky and cloud alike
 
 QLabel* Tyyli(QLabel* l, double pt)
 {
     l->setFont(PeliFontti("Times New Roman", pt, true, true));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0x1c, 0x2a, 0x1c)); // dark ink reads on sky and cloud alike
-    l->setPalette(p);
+    Väri(l, QPalette::WindowText, Muste);
     return l;
 }
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+// The buttons down the left side, top to bottom.
+struct Nappi {
+    const char* nimi;
+    const char* teksti;
+    int ylä; // pixels
+};
+constexpr Nappi Vasemmat[] = {
+    {"Command2", "Ota lainaa", 184},        {"Command3", "Maksa lainat", 232}, {"Command4", "Talleta rahaa", 280},
+    {"Command5", "Nosta talletukset", 328}, {"Command6", "Pörssikurssit", 376}, {"vaku", "Vakuutukset", 424},
+};
+
+constexpr const char* Paikka = "Pankki formi";
 
 } // namespace
 
-Pankki::Pankki(Pohja& pohja)
-    : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reuna::Ei),
-      ots_(Luo<Kuvaruutu>("ots", 0, 0, 4695, 495, true))
+Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reuna::Ei)
 {
     Tyyli(Luo<QLabel>("Label1", 360, 720, 1335, 615, "Lainaa :\nTilillä :"), 12);
     lainaz_ = Tyyli(Luo<QLabel>("lainaz", 1800, 720, 1935, 300, "0"), 12);
@@ -41,20 +57,192 @@ Pankki::Pankki(Pohja& pohja)
     maksuaikaz_ = Tyyli(Luo<QLabel>("Maksuaikaz", 2880, 1440, 735, 300, "0"), 12);
     Väliin(findChild<QLabel*>("textihomma"), maksuaikaz_);
 
-    // The sheets open over the right side of the window.
+    napit_[0] = Luo<KuvaNappi>("Command1", 9960, 8160, 1695, 495, "Sulje");
+    for (int i = 0; i < 6; ++i) {
+        const Nappi& n = Vasemmat[i];
+        KuvaNappi* b = Luo<KuvaNappi>(n.nimi, 360, n.ylä * Twip, 2775, 495, n.teksti);
+        napit_[i < 5 ? i + 1 : 8] = b;
+    }
+    LuoLappu();
+    LuoVakuLappu();
+    Otsikkokuva({ots_});
+    for (KuvaNappi* b : napit_)
+        b->AsetaFontti("Times New Roman", 12, true, true);
+
+    connect(napit_[0], &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
+    connect(napit_[1], &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Ota lainaa kohdassa.", [this] {
+            if (AvaaLainalappu(peli(), lappu)) {
+                vakuLappu_->hide();
+                lappu_->show();
+            }
+        });
+    });
+    connect(napit_[2], &QPushButton::clicked, this,
+            [this] { Toimi("Pankki. Maksa lainat kohdassa.", [this] { MaksaLainat(peli()); }); });
+    connect(napit_[3], &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Talleta rahaa kohdassa.", [this] {
+            if (AvaaTalletuslappu(peli(), lappu)) {
+                vakuLappu_->hide();
+                lappu_->show();
+            }
+        });
+    });
+    connect(napit_[4], &QPushButton::clicked, this,
+            [this] { Toimi("Pankki. Nosta talletukset kohdassa.", [this] { NostaTalletukset(peli()); }); });
+    connect(napit_[5], &QPushButton::clicked, this,
+            [this] { Toimi("Pankki. Pörssikurssit kohdassa.", [this] { Pörssikurssit(peli()); }); });
+    connect(napit_[8], &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Vakuutukset kohdassa.", [this] {
+            AvaaVakuutukset(peli());
+            lappu_->hide();
+            vakuLappu_->show();
+        });
+    });
+}
+
+void Pankki::LuoLappu()
+{
+    // The sheet opens over the right side of the window.
     lappu_ = Luo<Kuvaruutu>("Lappu", 4800, 1200, 6615, 5655, true);
+    const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
+    ots_ = Lapsi<Kuvaruutu>(lappu_, "ots", QRect(0, 0, 441, 33), true);
+    otsikko_ = Lapsi<QLabel>(ots_, "otsikko", QRect(12, 0, 417, 33), QString::fromUtf8(lappu.otsikko.c_str()));
+    otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
+    Väri(otsikko_, QPalette::WindowText, Qt::white);
+    info_ = Lapsi<QPlainTextEdit>(lappu_, "info", QRect(16, 44, 409, 112));
+    info_->setReadOnly(true);
+    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    info_->setFont(PeliFontti("MS Sans Serif", 9.75));
+
+    auto* txt1 = Teksti(lappu_, "txt1", QRect(16, 172, 190, 24), "Lainan maksuaika :", f);
+    auto* miinus = Lapsi<QPushButton>(lappu_, "Command9", QRect(210, 172, 26, 24), "<");
+    aika_ = Teksti(lappu_, "aika", QRect(238, 172, 100, 24), Q(lappu.aika), f, Qt::AlignCenter, QColor(0xf4, 0xf0, 0xe0));
+    auto* plus = Lapsi<QPushButton>(lappu_, "Command10", QRect(340, 172, 26, 24), ">");
+    auto* txt2 = Teksti(lappu_, "txt2", QRect(16, 206, 330, 24), "Lainan korkoprosentti :                  %", f);
+    prossa_ = Teksti(lappu_, "prossa", QRect(210, 206, 60, 24), "", f, Qt::AlignCenter);
+    Väliin(txt2, prossa_);
+    lainaosat_ = {txt1, miinus, aika_, plus, txt2, prossa_};
+
+    Teksti(lappu_, "Label2", QRect(16, 252, 200, 24), "Valitse haluamasi summa:", f);
+    summa_ = Lapsi<QLineEdit>(lappu_, "Summa", QRect(220, 250, 150, 26), Q(lappu.Summa));
+    summa_->setAlignment(Qt::AlignCenter);
+    summa_->setMaxLength(12);
+    summa_->setFont(f);
+
+    valmis_ = napit_[7] = Lapsi<KuvaNappi>(lappu_, "Command8", QRect(60, 312, 150, 33), "Valmis");
+    napit_[6] = Lapsi<KuvaNappi>(lappu_, "Command7", QRect(236, 312, 150, 33), "Sulje");
     lappu_->hide();
+
+    connect(plus, &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Maksuaika kohdassa.", [this] { PidennäMaksuaikaa(peli(), lappu); });
+    });
+    connect(miinus, &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Maksuaika kohdassa.", [this] { LyhennäMaksuaikaa(peli(), lappu); });
+    });
+    connect(summa_, &QLineEdit::textEdited, this, [this](const QString& t) { lappu.Summa = t.toStdString(); });
+    connect(valmis_, &QPushButton::clicked, this, [this] {
+        Toimi(Paikka, [this] { LappuValmis(peli(), lappu); });
+        PäivitäLainat();
+    });
+    connect(napit_[6], &QPushButton::clicked, this, [this] {
+        Toimi("Pankki. Sulje kohdassa.", [this] {
+            SuljeLappu(peli(), lappu);
+            lappu_->hide();
+        });
+    });
+}
+
+void Pankki::LuoVakuLappu()
+{
     vakuLappu_ = Luo<Kuvaruutu>("VakuLappu", 4800, 600, 5385, 6240, true);
-    vakuLappu_->hide();
     QPixmap vihko;
     LataaKuva(vihko, "\\kuvat\\vihko.gif");
     vakuLappu_->AsetaKuva(vihko);
+    vakuLappu_->installEventFilter(this);
+    vakuLappu_->setMouseTracking(true);
 
-    sulje_ = Luo<KuvaNappi>("Command1", 9960, 8160, 1695, 495, "Sulje");
-    sulje_->AsetaFontti("Times New Roman", 12, true, true);
-    connect(sulje_, &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
+    const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
+    Teksti(vakuLappu_, "Label3", QRect(24, 14, 311, 28), "Vakuutussopimus", PeliFontti("Times New Roman", 15, true, true));
+    Teksti(vakuLappu_, "Label4", QRect(24, 46, 311, 22), "Rastita haluamasi vakuutukset listalta.",
+           PeliFontti("MS Sans Serif", 8.25));
+    for (int i = 0; i < 5; ++i) {
+        const Vakuutuslaji& l = Vakuutuslajit[static_cast<std::size_t>(i)];
+        const int y = 80 + 38 * i;
+        ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(), QRect(20, y, 240, 30), Q(l.teksti));
+        ruudut_[i]->setFont(PeliFontti("MS Sans Serif", 8.25, true));
+        Väri(ruudut_[i], QPalette::WindowText, Qt::black);
+        ruudut_[i]->setMouseTracking(true);
+        ruudut_[i]->installEventFilter(this);
+        hinnat_[i] = Teksti(vakuLappu_, std::string(l.hintaLabel).c_str(), QRect(262, y + 4, 44, 22), "0", f,
+                            Qt::AlignRight | Qt::AlignVCenter);
+        Teksti(vakuLappu_, "Label6", QRect(310, y + 4, 40, 22), "/ kk", f);
+        connect(ruudut_[i], &QCheckBox::toggled, this, [this, i](bool päällä) {
+            Yritä(peli(), "Pankki. Vakuutukset kohdassa.", [&] {
+                peli().ik.Pankki.*Vakuutuslajit[static_cast<std::size_t>(i)].valittu = päällä ? 1 : 0;
+                VakuutusMuuttui(peli());
+            });
+            NäytäVakuutukset();
+        });
+    }
+    vakuinfo_ = Teksti(vakuLappu_, "Vakuinfo", QRect(20, 276, 319, 62), "", PeliFontti("MS Sans Serif", 8.25),
+                       Qt::AlignCenter);
+    vakuinfo_->setWordWrap(true);
+    vakuinfo_->installEventFilter(this);
+    vakuinfo_->setMouseTracking(true);
+    auto* yhteensä = Teksti(vakuLappu_, "Label5", QRect(20, 342, 330, 24),
+                            "Vakuutusmaksut yhteensä :                   / kk", f);
+    vakusummaz_ = Teksti(vakuLappu_, "Vakusummaz", QRect(200, 342, 80, 24), "0", f, Qt::AlignCenter);
+    Väliin(yhteensä, vakusummaz_);
+    vakuSulje_ = Lapsi<KuvaNappi>(vakuLappu_, "Command11", QRect(110, 374, 140, 30), "Sulje");
+    vakuSulje_->AsetaFontti("Times New Roman", 12, true, true);
+    vakuLappu_->hide();
+    connect(vakuSulje_, &QPushButton::clicked, this, [this] {
+        peli().ui.Ääni("klik");
+        vakuLappu_->hide();
+    });
+}
 
-    Otsikkokuva({ots_});
+void Pankki::Toimi(const char* paikka, const std::function<void()>& teko)
+{
+    Yritä(peli(), paikka, teko);
+    NäytäLappu();
+    PäivitäLainat();
+}
+
+void Pankki::NäytäLappu()
+{
+    otsikko_->setText(Q(lappu.otsikko));
+    if (info_->toPlainText() != Q(lappu.info))
+        info_->setPlainText(Q(lappu.info));
+    aika_->setText(Q(lappu.aika));
+    prossa_->setText(Q(lappu.prossa));
+    if (summa_->text() != Q(lappu.Summa))
+        summa_->setText(Q(lappu.Summa));
+    valmis_->setEnabled(lappu.valmis);
+    for (QWidget* w : lainaosat_)
+        w->setVisible(lappu.lainaosat);
+}
+
+void Pankki::NäytäVakuutukset()
+{
+    const Peli& p = peli();
+    for (int i = 0; i < 5; ++i) {
+        const Vakuutuslaji& l = Vakuutuslajit[static_cast<std::size_t>(i)];
+        hinnat_[i]->setText(Q(Teksti(p.vakuutushinnat.*l.hinta)));
+        const QSignalBlocker hiljaa(ruudut_[i]);
+        ruudut_[i]->setChecked(p.ik.Pankki.*l.valittu != 0);
+    }
+    vakusummaz_->setText(Q(Teksti(p.m.Vakuutusmaksut)));
+}
+
+void Pankki::PäivitäLainat()
+{
+    const Muuttujat& m = peli().m;
+    lainaz_->setText(Q(Teksti(m.Laina)));
+    tiliz_->setText(Q(Teksti(m.Tili)));
+    maksuaikaz_->setText(Q(Teksti(static_cast<int>(m.Maksuaika))));
+    NäytäVakuutukset();
 }
 
 void Pankki::KasvunJälkeen()
@@ -64,12 +252,10 @@ void Pankki::KasvunJälkeen()
 
 void Pankki::AvauksenJälkeen()
 {
-    const Muuttujat& m = peli().m;
     lappu_->hide();
     Paneelitausta(lappu_);
-    lainaz_->setText(Q(Teksti(m.Laina)));
-    tiliz_->setText(Q(Teksti(m.Tili)));
-    maksuaikaz_->setText(Q(Teksti(static_cast<int>(m.Maksuaika))));
+    NäytäLappu();
+    PäivitäLainat();
 }
 
 bool Pankki::EnnenPaluuta()
@@ -83,6 +269,44 @@ void Pankki::PaluunJälkeen()
     if (PeliIkkuna* raportti = pohja().Etsi("Raportti"); raportti && raportti->isVisible())
         raportti->hide();
     lappu_->hide();
+}
+
+void Pankki::HiiriNapilla(KuvaNappi& nappi)
+{
+    if (&nappi == vakuSulje_)
+        return;
+    if (nappi.Koko() < 12)
+        nappi.AsetaKoko(12);
+    const bool vakuKin = &nappi == napit_[5] || &nappi == napit_[8];
+    for (KuvaNappi* b : napit_)
+        if (b != &nappi && (b != napit_[8] || vakuKin) && b->Koko() > 10)
+            b->AsetaKoko(10);
+}
+
+void Pankki::HiiriPinnalla()
+{
+    for (KuvaNappi* b : napit_)
+        if (b->Koko() > 10)
+            b->AsetaKoko(10);
+    Vakuinfo();
+}
+
+void Pankki::Vakuinfo()
+{
+    // A box passes its moves on to the sheet and the window: the box under the pointer decides.
+    for (int i = 0; i < 5; ++i)
+        if (ruudut_[i]->underMouse()) {
+            vakuinfo_->setText(Q(Vakuutuslajit[static_cast<std::size_t>(i)].info));
+            return;
+        }
+    vakuinfo_->clear();
+}
+
+bool Pankki::eventFilter(QObject* kohde, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave)
+        Vakuinfo();
+    return SiirtymaIkkuna::eventFilter(kohde, e);
 }
 
 void Pankki::Näppäin(QKeyEvent& e)

@@ -1,8 +1,13 @@
 #pragma once
 // The contracts window `Sopimukset`: the offers panel `Picture1` with the offer list
-// `Sopimuksia`, and the contracts panel `Picture2`.
+// `Sopimuksia`, where a click calls the firm back for its terms, and the contracts panel
+// `Picture2` with the three running contracts and their cancellation.
+#include <array>
+#include <functional>
+
 #include "shell/windows/SiirtymaIkkuna.h"
 
+class QLabel;
 class QListWidget;
 
 namespace torpi {
@@ -13,30 +18,44 @@ class Kuvaruutu;
 class Sopimukset : public SiirtymaIkkuna {
     Q_OBJECT
 public:
-    static constexpr const char* PuheluKesken =
-        "Olet yhteydessä juuri kyseiseen firmaan, sinun on päätettävä hyväksytkö vai hylkäätkö sopimuksen.";
-
     explicit Sopimukset(Pohja& pohja);
 
     void EnnenAvausta() override;
+    void AvauksenJälkeen() override;
     bool EnnenPaluuta() override;
     void PaluunJälkeen() override;
+    void Aktivoitu() override;
+    void HiiriNapilla(KuvaNappi& nappi) override;
+    void HiiriPinnalla() override;
 
-    // `Yhteydessä`: the player is on the phone with the firm whose terms show.
-    bool Yhteydessä() const { return yhteydessä_; }
-    void AsetaYhteydessä(bool yhteydessä) { yhteydessä_ = yhteydessä; }
+    // `Päivitälukemat`: the contracts panel from the three slots and the two counters.
+    void Päivitälukemat();
 
 protected:
     // Esc closes an open panel first, the window only when none is open.
     void Näppäin(QKeyEvent& e) override;
+    // The rows' product labels: chosen by a click, bold under the pointer.
+    bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
+    void Toimi(const char* paikka, const std::function<void()>& teko);
+    // The offer list and the information text from the record; `valitse` selects a row.
+    void NäytäTarjoukset(int valitse = -2);
+    void Valitse(int rivi);
+    int Valittu() const;
+
     Kuvaruutu* ots_;
     Kuvaruutu* picture1_;
     Kuvaruutu* picture2_;
     QListWidget* sopimuksia_;
-    KuvaNappi* sulje_;
-    bool yhteydessä_ = false;
+    std::array<QLabel*, 2> infoa_{};
+    std::array<std::array<QLabel*, 6>, 3> rivit_{};
+    QLabel* yhttulot_;
+    QLabel* peruttava_;
+    QLabel* läpi_;
+    QLabel* epä_;
+    std::array<KuvaNappi*, 8> napit_{}; // Command1 to Command3, Command5 to Command9
+    bool valitaan_ = false;
 };
 
 } // namespace torpi

@@ -183,6 +183,13 @@ void IkkunaPelaaja::NäytäTarina()
     pohja_.Ikkuna<Tilanne>().NäytäTarina();
 }
 
+void IkkunaPelaaja::Puhelin(bool näkyvä)
+{
+    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+        if (QWidget* puhelin = pääikkuna->findChild<QWidget*>("Puhelin"))
+            puhelin->setVisible(näkyvä);
+}
+
 void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)
 {
     RahaKyltti& kyltti = pohja_.Ikkuna<RahaKyltti>();

@@ -34,6 +34,7 @@ public:
     void LopetaPeli() override;
     std::string Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override;
     void NäytäTarina() override;
+    void Puhelin(bool näkyvä) override;
 
 private:
     // The main window's headline list, once the main window exists.

@@ -74,7 +74,13 @@ struct Kuori : ::testing::Test {
     std::filesystem::path kansio;
     Pohja pohja;
     TestiPelaaja ui{pohja};
-    PeliSatunnainen rnd;
+    // The game's own sequence, or one value for every draw where a test needs a calm world
+    // (at 0.5 no random event ever passes its gate).
+    struct : Satunnainen {
+        PeliSatunnainen peli;
+        std::optional<double> aina;
+        double Rnd() override { return aina ? *aina : peli.Rnd(); }
+    } rnd;
     std::unique_ptr<Peli> peli;
 
     Kuori()

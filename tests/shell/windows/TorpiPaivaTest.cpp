@@ -11,6 +11,9 @@ namespace torpi::testi {
 namespace {
 
 struct TorpiPäiväTesti : TorpiKuori {
+    // The day button's runs are what these tests watch: no random event may stop them.
+    TorpiPäiväTesti() { rnd.aina = 0.5; }
+
     void Valitse(const char* rivi)
     {
         QTest::mouseClick(Nappi("Command4"), Qt::RightButton);

@@ -1,0 +1,30 @@
+#pragma once
+// The products that firms contract for, in the order of the offer draw: who can be offered
+// what, and how much the holding can make of it in a month.
+#include <array>
+#include <string_view>
+
+#include "core/Tyypit.h"
+#include "gamestate/Lajit.h"
+
+namespace torpi {
+
+struct Muuttujat;
+
+struct Sopimustuote {
+    std::string_view nimi; // as the offer list and the slots hold it ("Muna" for eggs)
+    Tuote tuote;           // whose price and stock the contract uses
+};
+// Fodder is never contracted for.
+extern const std::array<Sopimustuote, 19> Sopimustuotteet;
+
+// The row of a listed name; −1 for a name no firm asks for.
+int SopimustuoteKohta(std::string_view nimi);
+
+// Whether the holding can make product k, so that a firm may phone about it.
+bool VoiTarjota(const Muuttujat& m, int k);
+
+// The holding's capacity for product k before the firm's own factor.
+Single Tuotantokyky(const Muuttujat& m, int k);
+
+} // namespace torpi
