@@ -34,6 +34,7 @@ public:
     void Stressilasku();
 
 protected:
+    void Piirrä(QPainter& p) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
