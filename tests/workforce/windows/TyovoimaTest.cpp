@@ -128,6 +128,12 @@ TEST_F(TyovoimaTesti, ListaJaPaneeliValitullaTyöllä)
     EXPECT_TRUE(W("mittari")->isEnabled());
     EXPECT_EQ(ui.äänet.back(), "siirto");
 
+    // The keys choose as the mouse does.
+    QTest::keyClick(Lista(), Qt::Key_Down);
+    EXPECT_EQ(Teksti("työ"), "Siivooja");
+    EXPECT_EQ(Teksti("YliTyö"), "Ei");
+    EXPECT_TRUE(W("Command7")->isEnabled());
+
     // The window's own list ignores the stars and hides the panel.
     Paina("Command2");
     EXPECT_EQ(Nimet().size(), 15);
