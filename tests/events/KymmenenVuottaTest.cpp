@@ -23,8 +23,17 @@ public:
     explicit SattumanvarainenPelaaja(unsigned siemen) : arpa(siemen) {}
     std::mt19937 arpa;
     int virheitä = 0;
-    // The event pictures shown since the last look.
+    // The event pictures shown since the last look, up to the day's feeding: the starvation
+    // fine that may follow the day's event is no event of its own.
     std::vector<std::string> kuvat;
+    bool ruokittu = false;
+
+    void ListaLisää(const std::string& rivi) override
+    {
+        if (rivi.find("kuoli nälkään") != std::string::npos)
+            ruokittu = true;
+        testi::PäiväPelaaja::ListaLisää(rivi);
+    }
 
     std::string Viesti(const std::string& teksti, int laji) override
     {
@@ -41,7 +50,8 @@ public:
     }
     void Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota) override
     {
-        kuvat.push_back(kuva);
+        if (!ruokittu)
+            kuvat.push_back(kuva);
         // Closed at once, so a multi-day run would not stop; the record is what is checked.
         testi::PäiväPelaaja::Tapahtuma(kuva, teksti, odota);
         tapahtumaNäkyvissä = false;
@@ -139,6 +149,7 @@ TEST_P(KymmenenVuotta, EventsKeepTheRecordWhole)
     int tapahtumapäiviä = 0;
     for (int päivä = 0; päivä < 3653 && !HasFailure(); ++päivä) {
         ui.kuvat.clear();
+        ui.ruokittu = false;
         ASSERT_TRUE(SeuraavaPäivä(peli)) << "day " << päivä;
         tapahtumapäiviä += ui.kuvat.empty() ? 0 : 1;
         EXPECT_TRUE(YksiSattuma(ui.kuvat)) << "day " << päivä << ": " << ::testing::PrintToString(ui.kuvat);

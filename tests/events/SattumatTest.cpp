@@ -44,7 +44,15 @@ TEST_F(Sattumat, WageTriggerBelowThree)
         m.Palkka[Ammatti::Siivooja] = t.siivoojanPalkka;
         m.Palkka[Ammatti::Viinimestari] = t.viinimestarinPalkka;
         m.PalkatYhteensä = 0;
-        Päivä({D(t.arvo, 15), D(1, 29)}); // the gate turns the day away
+        // A negotiation draws three times for each of its thirteen kinds; with nobody
+        // employed nobody demands. Then the gate turns the day away.
+        std::vector<double> arvot{D(t.arvo, 15)};
+        if (t.laukeaa)
+            arvot.insert(arvot.end(), 13 * 3, 0.5);
+        arvot.push_back(D(1, 29));
+        rnd.arvot = {arvot.begin(), arvot.end()};
+        torpi::Sattumat(peli);
+        EXPECT_TRUE(rnd.arvot.empty()) << rnd.arvot.size() << " draws left unused";
         EXPECT_EQ(m.PalkatYhteensä != 0, t.laukeaa);
     }
     EXPECT_TRUE(Hiljaista());
