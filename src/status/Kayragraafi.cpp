@@ -97,16 +97,18 @@ Käyrä PiirräKäyrä(Peli& peli, const Käyränappi& nappi, double leveys, dou
     k.asteikkoKirjoitettu = true;
 
     // Value per pixel and month width as exact ratios: rounded to whole pixels they drift
-    // away from the labels and, over a long career, run the line past the right edge.
+    // away from the labels and, over a long career, run the line past the right edge. The
+    // line is two rows thick, so 0 stands two rows above the bottom edge and stays in sight.
+    const double korkein = korkeus - Paksuus;
     double arvoPikselille = 1;
     if (!ajo.Yritä([&] {
-            if (!(korkeus > 0))
+            if (!(korkein > 0))
                 Heitä(virhe::NollallaJako);
-            arvoPikselille = k.huippu / korkeus;
+            arvoPikselille = k.huippu / korkein;
         }))
         return k;
     const std::size_t n = sarja.size();
-    auto y = [&](Single arvo) { return korkeus - arvo / arvoPikselille; };
+    auto y = [&](Single arvo) { return korkein - arvo / arvoPikselille; };
 
     if (n > 0) {
         Single edellinen = 0;

@@ -51,14 +51,18 @@ struct Käyränpiste {
     friend bool operator==(const Käyränpiste&, const Käyränpiste&) = default;
 };
 
+// The line's thickness in pixels: each segment is drawn again one row lower.
+inline constexpr double Paksuus = 2;
+
 struct Käyrä {
     std::string otsikko;
     bool tyhjennetty = false;        // the paper was cleared (failures come only after it)
     bool asteikkoKirjoitettu = false;
     Asteikko asteikko;
     double huippu = 0;
-    // The line's corners in the paper's pixels, y downwards. A series of n months gives n + 1
-    // corners: it starts level at the first month and ends at the right edge.
+    // The line's corners in the paper's pixels, y downwards: the scale's top on row 0, 0 on
+    // the row `Paksuus` above the bottom edge. A series of n months gives n + 1 corners: it
+    // starts level at the first month and ends at the right edge.
     std::vector<Käyränpiste> pisteet;
 };
 

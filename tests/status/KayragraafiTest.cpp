@@ -116,7 +116,7 @@ TEST_F(KäyräTesti, PitkänUranViivaPysyyPaperilla)
             EXPECT_LE(k.pisteet[i].x, W);
             EXPECT_NEAR(k.pisteet[i].x, W * static_cast<double>(i) / static_cast<double>(kuukausia), 1e-9);
             // The top label's value at the top edge, the middle label's at the middle.
-            const double odotettu = (i - 1) % 3 == 0 ? 0 : (i - 1) % 3 == 1 ? H / 2 : H;
+            const double odotettu = (i - 1) % 3 == 0 ? 0 : (i - 1) % 3 == 1 ? (H - 2) / 2 : H - 2;
             EXPECT_NEAR(k.pisteet[i].y, odotettu, 1e-9);
         }
     }
@@ -143,7 +143,7 @@ TEST_F(KäyräTesti, VioittunutMerkintä)
     EXPECT_EQ(k.huippu, 5000);
     ASSERT_EQ(k.pisteet.size(), 4u);
     EXPECT_DOUBLE_EQ(k.pisteet[2].y, k.pisteet[1].y);
-    EXPECT_DOUBLE_EQ(k.pisteet[3].y, H - 3000 * H / 5000);
+    EXPECT_DOUBLE_EQ(k.pisteet[3].y, (H - 2) - 3000 * (H - 2) / 5000);
     EXPECT_EQ(peli.m.VirheMäärä, 0);
 
     ui.kutsut.clear();

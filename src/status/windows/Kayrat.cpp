@@ -245,7 +245,7 @@ const QPixmap& Kayrat::KuukaudenvaihdeKuva() const
 void Kayrat::PiirräKäyrä(const Käyränappi& nappi)
 {
     const Käyrä k = torpi::PiirräKäyrä(peli(), nappi, taulu_->width(), taulu_->height());
-    otsikko_->setText(QString::fromStdString(k.otsikko));
+    Otsikoksi(QString::fromStdString(k.otsikko));
     if (k.tyhjennetty) {
         rivit_.clear();
         viiva_ = k.pisteet;
@@ -265,8 +265,19 @@ void Kayrat::Taulukko(bool netto)
         l->clear();
     viiva_.clear();
     rivit_ = netto ? TuotteidenNetto(peli().m) : TuotteidenBrutto(peli().m);
-    otsikko_->setText(Q(netto ? NettoOtsikko : BruttoOtsikko));
+    Otsikoksi(Q(netto ? NettoOtsikko : BruttoOtsikko));
     taulu_->update();
+}
+
+void Kayrat::Otsikoksi(const QString& teksti)
+{
+    otsikko_->setText(teksti);
+    // A title wider than its frame widens the frame about the same centre, within the paper.
+    const QRect suunniteltu(2520 / Twip, 0, 3735 / Twip, 255 / Twip);
+    const int leveys = std::clamp(otsikko_->fontMetrics().horizontalAdvance(teksti) + 10, suunniteltu.width(),
+                                  taulu_->width());
+    const int vasen = std::clamp(suunniteltu.center().x() - leveys / 2, 0, taulu_->width() - leveys);
+    otsikko_->setGeometry(vasen, 0, leveys, suunniteltu.height());
 }
 
 void Kayrat::NäytäRaportti()

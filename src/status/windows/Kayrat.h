@@ -42,6 +42,7 @@ protected:
 private:
     void PiirräKäyrä(const Käyränappi& nappi);
     void Taulukko(bool netto);
+    void Otsikoksi(const QString& teksti);
     void NäytäRaportti();
     void PiirräPaperi(QPainter& p) const;
     void Korosta(KuvaNappi& nappi);

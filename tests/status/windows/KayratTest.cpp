@@ -75,10 +75,16 @@ TEST_F(KäyrätTesti, KäyräJaAsteikko)
 
     const QImage paperi = Paperi();
     ASSERT_EQ(paperi.size(), QSize(553, 293));
-    const int y = static_cast<int>(293 - 101 * 293.0 / 500);
+    const int y = static_cast<int>(291 - 101 * 291.0 / 500);
     for (int x : {1, 276, 551})
         EXPECT_TRUE(Punainen(paperi, x, y - 1, y + 2)) << x;
     EXPECT_FALSE(Punainen(paperi, 276, 0, y - 3));
+
+    // Months of nothing lie on the bottom edge, in sight.
+    peli->ik.Käyrät.Eläimiä = {"0", "0"};
+    Napsauta("Käyrät", "Command3");
+    EXPECT_EQ(Teksti("Maximi"), "10 eläintä");
+    EXPECT_TRUE(Punainen(Paperi(), 276, 291, 292));
     EXPECT_TRUE(ui.viat.empty());
 }
 
@@ -101,6 +107,9 @@ TEST_F(KäyrätTesti, Tuotetaulukot)
 
     Napsauta("Käyrät", "Command8");
     EXPECT_EQ(Teksti("Otsikko"), "Viime kk:n tuotteiden brutto myynti");
+    // The long title shows whole.
+    auto* otsikko = Osa<QLabel>("Käyrät", "Otsikko");
+    EXPECT_GE(otsikko->width(), otsikko->fontMetrics().horizontalAdvance(otsikko->text()));
     EXPECT_EQ(Punertavia(Paperi()), 0);
 }
 
