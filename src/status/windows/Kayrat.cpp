@@ -146,7 +146,7 @@ Kayrat::Kayrat(Pohja& pohja)
     otsikko_->setFrameStyle(QFrame::Box | QFrame::Plain);
     otsikko_->setFont(PeliFontti("Times New Roman", 11.25, true, true));
     Muste(otsikko_, QColor(0x2c, 0x5c, 0x7c));
-    Sijoita(otsikko_, 2520, 0, 3735, 255);
+    Otsikoksi(otsikko_->text());
 
     QWidget* vasen = Alue(Luo<QWidget>("vasen", 600, 1560, 1335, 4380), QColor(0xc0, 0xc0, 0xc0));
     vasen->setToolTip("Arvo");
@@ -244,7 +244,8 @@ const QPixmap& Kayrat::KuukaudenvaihdeKuva() const
 
 void Kayrat::PiirräKäyrä(const Käyränappi& nappi)
 {
-    const Käyrä k = torpi::PiirräKäyrä(peli(), nappi, taulu_->width(), taulu_->height());
+    const QRect sisä = Sisäpaperi();
+    const Käyrä k = torpi::PiirräKäyrä(peli(), nappi, sisä.width(), sisä.height());
     Otsikoksi(QString::fromStdString(k.otsikko));
     if (k.tyhjennetty) {
         rivit_.clear();
@@ -273,11 +274,12 @@ void Kayrat::Otsikoksi(const QString& teksti)
 {
     otsikko_->setText(teksti);
     // A title wider than its frame widens the frame about the same centre, within the paper.
-    const QRect suunniteltu(2520 / Twip, 0, 3735 / Twip, 255 / Twip);
+    const QRect sisä = Sisäpaperi();
+    const QRect suunniteltu(sisä.left() + 2520 / Twip, sisä.top(), 3735 / Twip, 255 / Twip);
     const int leveys = std::clamp(otsikko_->fontMetrics().horizontalAdvance(teksti) + 10, suunniteltu.width(),
-                                  taulu_->width());
-    const int vasen = std::clamp(suunniteltu.center().x() - leveys / 2, 0, taulu_->width() - leveys);
-    otsikko_->setGeometry(vasen, 0, leveys, suunniteltu.height());
+                                  sisä.width());
+    const int vasen = std::clamp(suunniteltu.center().x() - leveys / 2, sisä.left(), sisä.right() + 1 - leveys);
+    otsikko_->setGeometry(vasen, suunniteltu.top(), leveys, suunniteltu.height());
 }
 
 void Kayrat::NäytäRaportti()
@@ -288,10 +290,30 @@ void Kayrat::NäytäRaportti()
     raportti_->setFocus();
 }
 
+QRect Kayrat::Sisäpaperi() const
+{
+    return taulu_->rect().adjusted(Reunus, Reunus, -Reunus, -Reunus);
+}
+
 void Kayrat::PiirräPaperi(QPainter& p) const
 {
+    // A sunken edge, as the paper lies in the window; the time axis covers its lower rim.
+    const QRect r = taulu_->rect();
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+
+    const QRect sisä = Sisäpaperi();
+    p.setClipRect(sisä);
+    p.translate(sisä.topLeft());
     // In its own size, its squares counted up from the zero line.
-    p.drawPixmap(0, taulu_->height() - paperi_.height(), paperi_);
+    p.drawPixmap(0, sisä.height() - paperi_.height(), paperi_);
     if (!viiva_.empty()) {
         // Two pixels thick: the same line again one pixel lower.
         p.setRenderHint(QPainter::Antialiasing, false);

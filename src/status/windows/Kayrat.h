@@ -44,6 +44,9 @@ private:
     void Taulukko(bool netto);
     void Otsikoksi(const QString& teksti);
     void NäytäRaportti();
+    // The paper within its 2-pixel edge: the graphs' and tables' own pixels.
+    static constexpr int Reunus = 2;
+    QRect Sisäpaperi() const;
     void PiirräPaperi(QPainter& p) const;
     void Korosta(KuvaNappi& nappi);
 

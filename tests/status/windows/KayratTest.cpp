@@ -73,10 +73,11 @@ TEST_F(KäyrätTesti, KäyräJaAsteikko)
     EXPECT_EQ(Teksti("Minimi"), "0;-");
     EXPECT_EQ(ui.äänet.back(), "siirto");
 
+    // Inside its 2-pixel edge the paper has 549 × 289 pixels; the line's 287 rows go from 0 to 500.
     const QImage paperi = Paperi();
     ASSERT_EQ(paperi.size(), QSize(553, 293));
-    const int y = static_cast<int>(291 - 101 * 291.0 / 500);
-    for (int x : {1, 276, 551})
+    const int y = 2 + static_cast<int>(287 - 101 * 287.0 / 500);
+    for (int x : {3, 276, 549})
         EXPECT_TRUE(Punainen(paperi, x, y - 1, y + 2)) << x;
     EXPECT_FALSE(Punainen(paperi, 276, 0, y - 3));
 
@@ -84,7 +85,8 @@ TEST_F(KäyrätTesti, KäyräJaAsteikko)
     peli->ik.Käyrät.Eläimiä = {"0", "0"};
     Napsauta("Käyrät", "Command3");
     EXPECT_EQ(Teksti("Maximi"), "10 eläintä");
-    EXPECT_TRUE(Punainen(Paperi(), 276, 291, 292));
+    EXPECT_TRUE(Punainen(Paperi(), 276, 289, 290));
+    EXPECT_GT(Osa("Käyrät", "ala")->y(), Osa("Käyrät", "Taulu")->y() + 290); // not under the time axis
     EXPECT_TRUE(ui.viat.empty());
 }
 
