@@ -34,6 +34,7 @@
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/TorpiHiiri.h"
 #include "shell/windows/TorpiNapit.h"
+#include "status/windows/Kayrat.h"
 
 namespace torpi {
 
@@ -326,9 +327,10 @@ void Torpi::Command1_Click()
 
 void Torpi::OtaRaportinKuva()
 {
+    // Without the report on the screen there is nothing to take, and the box goes without.
     PeliIkkuna* raportti = pohja().Etsi("Raportti");
-    if (raportti && !raportti->isHidden())
-        kuukaudenvaihdeKuva_ = raportti->grab();
+    pohja().Ikkuna<Kayrat>().AsetaKuukaudenvaihdeKuva(raportti && !raportti->isHidden() ? raportti->grab()
+                                                                                          : QPixmap());
 }
 
 QPixmap Torpi::OmaKuva(const Kansio& kansio, const std::string& polku)

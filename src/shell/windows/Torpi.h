@@ -79,8 +79,7 @@ public:
     // The animals button's Click, public as the game has it.
     void Command1_Click();
 
-    // The picture of the last finished monthly report, kept for the statistics window.
-    const QPixmap& KuukaudenvaihdeKuva() const { return kuukaudenvaihdeKuva_; }
+    // The picture of the last finished monthly report, handed to the statistics window.
     void OtaRaportinKuva();
 
     // A picture drawn for this window's own look (the phone, the player, the gauge frames):
@@ -135,7 +134,6 @@ private:
     std::map<std::string, QPixmap> nappikuvat_;
     std::string taustakuva_;  // the season picture on the window now
     std::string nappikuva_;   // the season's button picture the buttons wear now
-    QPixmap kuukaudenvaihdeKuva_;
     Integer alkuKorkeus_ = 0;  // `AlkuKorkeus`, twips
     Integer alkuYläreuna_ = 0; // `AlkuYläreuna`
     QMetaObject::Connection fokusVahti_;

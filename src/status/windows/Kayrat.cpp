@@ -2,35 +2,65 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "gamestate/Lajit.h"
 #include "gamestate/Peli.h"
 #include "gamestate/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Kuvalaatikko.h"
 #include "status/Aikaakseli.h"
+#include "status/Kayragraafi.h"
+#include "status/Tuotetilasto.h"
 
 namespace torpi {
 
 namespace {
 
+QString Q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The graph buttons' row, left to right, as `Käyränapit` holds it.
+constexpr int GraafinapitX[] = {1920, 3360, 4800, 6240, 7680, 9120};
+
 struct Nappi {
     const char* nimi;
     const char* teksti;
     const char* vihje; // "" for none
-    int vasen, ylä;
+    int vasen;
 };
 
-constexpr Nappi Graafinapit[] = {
-    {"Command4", "Brutto liikevaihto", "Tulot ilman maksuja", 1920, 6480},
-    {"Command5", "Netto liikevaihto", "Tulot joista on maksettu palkat ja muut laskut", 3360, 6480},
-    {"Command6", "   Raha   tilanne  ", "Rahatilanteesi", 4800, 6480},
-    {"Command1", "Palkka maksut", "Kuinka paljon rahaa kuluu palkkojen maksamiseen", 6240, 6480},
-    {"Command3", "Kaikki eläimet", "Eläinten määrä", 7680, 6480},
-    {"Command7", "Kaikki rakennukset", "Rakennusten yhteis neliöt", 9120, 6480},
-    {"Command8", "Tuotteiden brutto", "", 1920, 7200},
-    {"Command9", "Tuotteiden netto", "", 3360, 7200},
-    {"Command10", "Kuukauden vaihde", "Näyttää sinulle viime kuukaudenvaihteen kuukausiraportin", 4800, 7200},
+constexpr Nappi Taulukkonapit[] = {
+    {"Command8", "Tuotteiden brutto", "", 1920},
+    {"Command9", "Tuotteiden netto", "", 3360},
+    {"Command10", "Kuukauden vaihde", "Näyttää sinulle viime kuukaudenvaihteen kuukausiraportin", 4800},
+};
+
+// The pointer over a button raises its caption and lowers its neighbours' to 8.
+struct Korostus {
+    const char* nappi;
+    double koko;
+    std::vector<const char*> pienennä;
+};
+
+const Korostus Korostukset[] = {
+    {"Command4", 10, {"Command5", "Command8"}},
+    {"Command5", 10, {"Command4", "Command6"}},
+    {"Command6", 10, {"Command1", "Command5", "Command10"}},
+    {"Command1", 10, {"Command3", "Command6"}},
+    {"Command3", 10, {"Command1", "Command7"}},
+    {"Command7", 10, {"Command3"}},
+    {"Command8", 10, {"Command4", "Command9"}},
+    {"Command9", 10, {"Command5", "Command8", "Command10"}},
+    {"Command10", 10, {"Command8", "Command9"}},
+    {"Command2", 12, {"Command1", "Command3", "Command4", "Command5", "Command6", "Command7"}},
 };
 
 struct Akselinimi {
@@ -62,6 +92,15 @@ QWidget* Alue(QWidget* w, const QColor& väri)
     return w;
 }
 
+// A label's ink, also while its area is disabled.
+void Muste(QLabel* l, const QColor& väri)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, väri);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, väri);
+    l->setPalette(p);
+}
+
 QLabel* Akselille(QWidget* alue, const Akselinimi& a, double pt)
 {
     auto* l = new QLabel(QString::fromUtf8(a.teksti), alue);
@@ -69,12 +108,15 @@ QLabel* Akselille(QWidget* alue, const Akselinimi& a, double pt)
     l->setToolTip(QString::fromUtf8(a.vihje));
     l->setAlignment(Qt::AlignCenter);
     l->setFont(PeliFontti("Tahoma", pt, true));
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x40, 0x40, 0x40));
-    l->setPalette(p);
+    Muste(l, QColor(0x40, 0x40, 0x40));
     l->setGeometry(a.vasen / 15, a.ylä / 15, a.leveys / 15, 255 / 15);
     return l;
+}
+
+void Pienennä(KuvaNappi* n, double koko)
+{
+    if (n && n->Koko() > koko)
+        n->AsetaKoko(koko);
 }
 
 } // namespace
@@ -86,44 +128,98 @@ Kayrat::Kayrat(Pohja& pohja)
     AsetaTaustaväri(QColor(0x80, 0x80, 0x80));
     setFont(PeliFontti("Times New Roman", 12, true, true));
 
-    auto* otsikko = Luo<QLabel>("Label1", 480, 0, 3735, 375, "Statistiikka");
-    otsikko->setFont(PeliFontti("Tahoma", 14.25, true));
-    otsikko->setAlignment(Qt::AlignCenter);
+    auto* label1 = Luo<QLabel>("Label1", 480, 0, 3735, 375, "Statistiikka");
+    label1->setFont(PeliFontti("Tahoma", 14.25, true));
+    label1->setAlignment(Qt::AlignCenter);
 
-    auto* taulu = Luo<Kuvaruutu>("Taulu", 1920, 1560, 8295, 4395, true);
-    Alue(taulu, QColor(0xe0, 0xe0, 0xe0));
-    taulu->setToolTip("Valitun sektorin statistiikka käyrä");
-    QPixmap paperi;
-    LataaKuva(paperi, "\\Kuvat\\ikkunat\\Taulu.jpg");
-    taulu->AsetaKuva(paperi);
+    taulu_ = Luo<Kuvalaatikko>("Taulu", 1920, 1560, 8295, 4395, true);
+    taulu_->AsetaTausta(QColor(0xe0, 0xe0, 0xe0));
+    taulu_->setEnabled(false);
+    taulu_->setToolTip("Valitun sektorin statistiikka käyrä");
+    LataaKuva(paperi_, "\\Kuvat\\ikkunat\\Taulu.jpg");
+    taulu_->AsetaPiirros([this](QPainter& p) { PiirräPaperi(p); });
+
+    otsikko_ = new QLabel("Otsikko mitä tuotetta:", taulu_);
+    otsikko_->setObjectName("Otsikko");
+    otsikko_->setToolTip("Kyseisen ominaisuuden statistiikka");
+    otsikko_->setAlignment(Qt::AlignCenter);
+    otsikko_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    otsikko_->setFont(PeliFontti("Times New Roman", 11.25, true, true));
+    Muste(otsikko_, QColor(0x2c, 0x5c, 0x7c));
+    Otsikoksi(otsikko_->text());
 
     QWidget* vasen = Alue(Luo<QWidget>("vasen", 600, 1560, 1335, 4380), QColor(0xc0, 0xc0, 0xc0));
     vasen->setToolTip("Arvo");
-    for (const Akselinimi& a : Arvoakseli)
-        Akselille(vasen, a, 9);
+    for (int i = 0; i < 3; ++i)
+        asteikko_[i] = Akselille(vasen, Arvoakseli[i], 9);
     QWidget* ala = Alue(Luo<QWidget>("ala", 1920, 5925, 8295, 300), QColor(0xc0, 0xc0, 0xc0));
     ala->setToolTip("Aikaväli");
     for (int i = 0; i < 3; ++i)
         aika_[i] = Akselille(ala, Aikarivit[i], 9.75);
 
-    // The graphs themselves come with the history series; until then the buttons only
-    // stand in their places.
-    for (const Nappi& n : Graafinapit) {
-        auto* b = Luo<KuvaNappi>(n.nimi, n.vasen, n.ylä, 1215, 495, QString::fromUtf8(n.teksti));
+    QWidget* edellinen = nullptr;
+    auto järjestä = [&edellinen](QWidget* w) {
+        if (edellinen)
+            setTabOrder(edellinen, w);
+        edellinen = w;
+    };
+    for (std::size_t i = 0; i < Käyränapit.size(); ++i) {
+        const Käyränappi& k = Käyränapit[i];
+        auto* b = Luo<KuvaNappi>(k.nimi.data(), GraafinapitX[i], 6480, 1215, 495, Q(k.teksti));
+        b->AsetaFontti("Tahoma", 8.25, true);
+        b->setToolTip(Q(k.vihje));
+        connect(b, &QPushButton::clicked, this, [this, &k] { PiirräKäyrä(k); });
+        järjestä(b);
+    }
+    for (const Nappi& n : Taulukkonapit) {
+        auto* b = Luo<KuvaNappi>(n.nimi, n.vasen, 7200, 1215, 495, QString::fromUtf8(n.teksti));
         b->AsetaFontti("Tahoma", 8.25, true);
         if (*n.vihje)
             b->setToolTip(QString::fromUtf8(n.vihje));
     }
     netto_ = findChild<KuvaNappi*>("Command5");
     kuukaudenvaihde_ = findChild<KuvaNappi*>("Command10");
+    connect(findChild<KuvaNappi*>("Command8"), &QPushButton::clicked, this, [this] { Taulukko(false); });
+    connect(findChild<KuvaNappi*>("Command9"), &QPushButton::clicked, this, [this] { Taulukko(true); });
+    connect(kuukaudenvaihde_, &QPushButton::clicked, this, [this] { NäytäRaportti(); });
+    järjestä(findChild<KuvaNappi*>("Command8"));
+    järjestä(findChild<KuvaNappi*>("Command9"));
 
     sulje_ = Luo<KuvaNappi>("Command2", 9120, 8280, 1575, 375, "Sulje");
     sulje_->AsetaFontti("Times New Roman", 12, true, true);
     sulje_->setDefault(true);
     connect(sulje_, &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
+    järjestä(sulje_);
+
+    // The report's picture lies over the whole window while it shows.
+    raportti_ = Luo<Kuvalaatikko>("KuukaudenvaihdeKuva", 0, 0, 12000, 9000, false);
+    raportti_->AsetaTausta(Qt::black);
+    raportti_->setToolTip("Viime kuukaudenvaihteen kuukausiraportti. Paina mitä tahansa halutessa "
+                          "takaisin statistiikkaan.");
+    raportti_->setFocusPolicy(Qt::StrongFocus);
+    raportti_->hide();
+    connect(raportti_, &Kuvalaatikko::Napsautettu, this, [this] {
+        raportti_->hide();
+        kuukaudenvaihde_->setFocus();
+    });
+    järjestä(raportti_);
+    järjestä(kuukaudenvaihde_);
+
+    ilmoitus_ = new QLabel("Kuukausiraportti ei saatavilla, ennen kuukaudenvaihdetta", raportti_);
+    ilmoitus_->setObjectName("Ilmoitusteksti");
+    ilmoitus_->setAlignment(Qt::AlignCenter);
+    ilmoitus_->setWordWrap(true);
+    ilmoitus_->setFont(PeliFontti("Arial", 18, true));
+    Muste(ilmoitus_, Qt::white);
+    ilmoitus_->setEnabled(false);
+    // A click on the notice is a click on the picture.
+    ilmoitus_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Sijoita(ilmoitus_, 360, 3960, 9615, 3975);
 
     Otsikkokuva({ots_});
 }
+
+Kayrat::~Kayrat() = default;
 
 void Kayrat::AvauksenJälkeen()
 {
@@ -136,8 +232,148 @@ void Kayrat::AvauksenJälkeen()
         netto_->setEnabled(kirjanpitäjä);
 }
 
+void Kayrat::AsetaKuukaudenvaihdeKuva(const QPixmap& kuva)
+{
+    raportti_->AsetaKuva(kuva);
+}
+
+const QPixmap& Kayrat::KuukaudenvaihdeKuva() const
+{
+    return raportti_->Kuva();
+}
+
+void Kayrat::PiirräKäyrä(const Käyränappi& nappi)
+{
+    const QRect sisä = Sisäpaperi();
+    const Käyrä k = torpi::PiirräKäyrä(peli(), nappi, sisä.width(), sisä.height());
+    Otsikoksi(QString::fromStdString(k.otsikko));
+    if (k.tyhjennetty) {
+        rivit_.clear();
+        viiva_ = k.pisteet;
+        taulu_->update();
+    }
+    if (k.asteikkoKirjoitettu) {
+        asteikko_[0]->setText(QString::fromStdString(k.asteikko.maximi));
+        asteikko_[1]->setText(QString::fromStdString(k.asteikko.puoli));
+        asteikko_[2]->setText(QString::fromStdString(k.asteikko.minimi));
+    }
+}
+
+void Kayrat::Taulukko(bool netto)
+{
+    peli().ui.Ääni("siirto");
+    for (QLabel* l : asteikko_)
+        l->clear();
+    viiva_.clear();
+    rivit_ = netto ? TuotteidenNetto(peli().m) : TuotteidenBrutto(peli().m);
+    Otsikoksi(Q(netto ? NettoOtsikko : BruttoOtsikko));
+    taulu_->update();
+}
+
+void Kayrat::Otsikoksi(const QString& teksti)
+{
+    otsikko_->setText(teksti);
+    // A title wider than its frame widens the frame about the same centre, within the paper.
+    const QRect sisä = Sisäpaperi();
+    const QRect suunniteltu(sisä.left() + 2520 / Twip, sisä.top(), 3735 / Twip, 255 / Twip);
+    const int leveys = std::clamp(otsikko_->fontMetrics().horizontalAdvance(teksti) + 10, suunniteltu.width(),
+                                  sisä.width());
+    const int vasen = std::clamp(suunniteltu.center().x() - leveys / 2, sisä.left(), sisä.right() + 1 - leveys);
+    otsikko_->setGeometry(vasen, suunniteltu.top(), leveys, suunniteltu.height());
+}
+
+void Kayrat::NäytäRaportti()
+{
+    ilmoitus_->setVisible(raportti_->Kuva().isNull());
+    raportti_->show();
+    raportti_->raise();
+    raportti_->setFocus();
+}
+
+QRect Kayrat::Sisäpaperi() const
+{
+    return taulu_->rect().adjusted(Reunus, Reunus, -Reunus, -Reunus);
+}
+
+void Kayrat::PiirräPaperi(QPainter& p) const
+{
+    // A sunken edge, as the paper lies in the window; the time axis covers its lower rim.
+    const QRect r = taulu_->rect();
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+
+    const QRect sisä = Sisäpaperi();
+    p.setClipRect(sisä);
+    p.translate(sisä.topLeft());
+    // In its own size, its squares counted up from the zero line.
+    p.drawPixmap(0, sisä.height() - paperi_.height(), paperi_);
+    if (!viiva_.empty()) {
+        // Two pixels thick: the same line again one pixel lower.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(255, 0, 0), 1));
+        for (std::size_t i = 1; i < viiva_.size(); ++i) {
+            const QLineF viiva(viiva_[i - 1].x, viiva_[i - 1].y, viiva_[i].x, viiva_[i].y);
+            p.drawLine(viiva);
+            p.drawLine(viiva.translated(0, 1));
+        }
+    }
+    if (!rivit_.empty()) {
+        p.setFont(PeliFontti("MS Sans Serif", 8.25));
+        const QFontMetrics fm = p.fontMetrics();
+        // An empty first line, then one row a line from the fifth print column.
+        const int x = 4 * fm.averageCharWidth();
+        int y = fm.height();
+        for (const Tilastorivi& r : rivit_) {
+            p.setPen(r.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            p.drawText(x, y + fm.ascent(), QString::fromStdString(r.teksti));
+            y += fm.height();
+        }
+    }
+}
+
+void Kayrat::Korosta(KuvaNappi& nappi)
+{
+    for (const Korostus& k : Korostukset) {
+        if (nappi.objectName() != QString::fromUtf8(k.nappi))
+            continue;
+        if (nappi.Koko() < k.koko)
+            nappi.AsetaKoko(k.koko);
+        for (const char* nimi : k.pienennä)
+            Pienennä(findChild<KuvaNappi*>(QString::fromUtf8(nimi)), 8);
+        return;
+    }
+}
+
+void Kayrat::HiiriNapilla(KuvaNappi& nappi)
+{
+    // A disabled button leaves the pointer to the window.
+    if (nappi.isEnabled())
+        Korosta(nappi);
+    else
+        HiiriPinnalla();
+}
+
+void Kayrat::HiiriPinnalla()
+{
+    for (KuvaNappi* n : findChildren<KuvaNappi*>())
+        Pienennä(n, n == sulje_ ? 10 : 9);
+}
+
 void Kayrat::Näppäin(QKeyEvent& e)
 {
+    // The report's picture goes away on any key.
+    if (raportti_->isVisible() && focusWidget() == raportti_) {
+        raportti_->hide();
+        kuukaudenvaihde_->setFocus();
+        return;
+    }
     // "Kuukauden vaihde" has no key handling of its own.
     if (e.key() == Qt::Key_Escape && focusWidget() != kuukaudenvaihde_)
         PalaaPääikkunaan(*this);

@@ -6,6 +6,7 @@
 #include "shell/windows/Raportti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/TorpiKuori.h"
+#include "status/windows/Kayrat.h"
 
 namespace torpi::testi {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     EXPECT_EQ(raportti.Painetut().front().teksti, "Kuukauden tapahtumat :");
     EXPECT_TRUE(raportti.Painetut().back().teksti.startsWith("Netto liikevaihto :"));
 
-    const QPixmap& kuva = torpi().KuukaudenvaihdeKuva();
+    const QPixmap& kuva = pohja.Ikkuna<Kayrat>().KuukaudenvaihdeKuva();
     ASSERT_FALSE(kuva.isNull());
     EXPECT_EQ(kuva.size(), raportti.size());
     EXPECT_EQ(kuva.toImage(), raportti.grab().toImage());
