@@ -41,6 +41,18 @@ public:
         return nimet[Luku(4)];
     }
 
+    // In debt the player lets someone go now and then, so the holding lives on.
+    void Säästä()
+    {
+        if (peli_.m.Raha >= 0 || Luku(4) != 0)
+            return;
+        for (int a = 0; a < 17; ++a)
+            if (peli_.m.Työläiset[a] > 0 && Luku(2) == 0) {
+                k_.Erota(static_cast<Ammatti>(a));
+                return;
+            }
+    }
+
     // One press of a random control of a random window.
     void Toimi()
     {
@@ -56,7 +68,11 @@ public:
         case 5: k_.Rakenna(static_cast<Rakennuslaji>(Luku(16)), Luku(3)); break;
         case 6: k_.OstaTarvike(static_cast<Tarvikelaji>(1 + Luku(34))); break;
         case 7: k_.MyyTarvike(Luku(6)); break;
-        case 8: k_.Palkkaa(static_cast<Ammatti>(Luku(17))); break;
+        case 8:
+            // Wages are what sinks a careless holding: hires come only with money in hand.
+            if (m.Raha > 50000)
+                k_.Palkkaa(static_cast<Ammatti>(Luku(17)));
+            break;
         case 9: k_.Erota(static_cast<Ammatti>(Luku(17))); break;
         case 10: k_.Ylityö(static_cast<Ammatti>(Luku(17)), Luku(2)); break;
         case 11: k_.Lainaa(1000 * (1 + Luku(200)), Luku(5)); break;
@@ -123,6 +139,7 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
     for (int d = 0; d < päiviä && !HasFailure() && !peli.ik.Tilanne.Tarina; ++d) {
         for (int n = pelaaja.Luku(4); n > 0; --n)
             pelaaja.Toimi();
+        pelaaja.Säästä();
         ASSERT_TRUE(testi::PäivänViat(peli).empty())
             << "after the player on day " << d << ": " << ::testing::PrintToString(testi::PäivänViat(peli));
         const int kuukausi = peli.m.Kuukausi;
