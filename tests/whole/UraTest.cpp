@@ -1,4 +1,4 @@
-// Golden test: a whole career from a new game on 1.6.1980 to the record list, played headless
+// Golden test: a whole career from a new game on 1.6.1980 to the record list (the rich start), played headless
 // with the real rules and the game's own random sequence by a player who follows a fixed plan
 // through every window, saves by hand, quits and continues on the way, and retires after five
 // years. The holding is dumped at every month end and compared with the committed text.
@@ -6,7 +6,10 @@
 //   TORPI_PAIVITA_KULTA=1 torpi_core_tests --gtest_filter='Kulta.Ura'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "core/Luvut.h"
@@ -28,14 +31,14 @@ namespace {
 
 const std::string Odotettu = std::string(TORPI_FIXTURES) + "/../whole/Ura.txt";
 
-constexpr int Lehmä = 0, Sonni = 1, Lammas = 4, Kana = 6, Kukko = 7;
+constexpr int Lehmä = 0, Sonni = 1, Lammas = 4, Pässi = 5, Kana = 6, Kukko = 7, Tamma = 10, Ori = 11;
 
 // The holding as a few lines: what a month did to it shows as a short diff.
-std::string Tila(const Peli& peli)
+std::string Tila(const Peli& peli, bool maksut = true)
 {
     const Muuttujat& m = peli.m;
     std::string t = "raha " + Teksti(m.Raha) + " laina " + Teksti(m.Laina) + " (" + std::to_string(m.Maksuaika) +
-                    " v, " + Teksti(m.LainaKorko) + " %) tili " + Teksti(m.Tili) + " pisteet " +
+                    " kk, " + Teksti(m.LainaKorko) + " %) tili " + Teksti(m.Tili) + " pisteet " +
                     Teksti(Pisteytys(m)) + " tähdet " + std::to_string(m.Tähdet) + " tunnettuus " +
                     Teksti(m.Tunnettuus) + " karisma " + Teksti(m.Karisma) + "\n  eläimet";
     for (const auto& laji : m.EläinMäärät) {
@@ -75,7 +78,7 @@ std::string Tila(const Peli& peli)
     const tila::Pankki& v = peli.ik.Pankki;
     t += " vakuutukset " + std::to_string(v.VakuutusEläin) + std::to_string(v.VakuutusPalo) +
          std::to_string(v.VakuutusTyö) + std::to_string(v.VakuutusVarkaus) + std::to_string(v.VakuutusTarvike) +
-         " maksut " + Teksti(m.Vakuutusmaksut) + "\n";
+         (maksut ? " maksut " + Teksti(m.Vakuutusmaksut) : std::string()) + "\n";
     return t;
 }
 
@@ -90,89 +93,96 @@ public:
         Muuttujat& m = peli_.m;
         const int kk = m.Kuukausi, pv = m.Päivä;
         if (d == 0) {
-            k_.Lainaa(20000, 2);
-            k_.OstaEläimiä(Lehmä, 1);
-            k_.OstaEläimiä(Lehmä, 1);
-            k_.OstaEläimiä(Kana, 10);
+            for (Rakennuslaji r : {Rakennuslaji::Navetta, Rakennuslaji::Siilo, Rakennuslaji::Varasto})
+                k_.Rakenna(r, r == Rakennuslaji::Navetta ? 2 : 1);
+            k_.OstaEläimiä(Kana, 1);
             k_.OstaEläimiä(Kukko, 1);
             k_.Palkkaa(Ammatti::Kirjanpitäjä);
-            for (Tuote t : {Tuote::Maito, Tuote::Kananmuna})
+            for (Tuote t : {Tuote::Maito, Tuote::Kananmuna, Tuote::Villa})
                 peli_.ik.Tuotteet.Rivi(t).Value = 1;
             peli_.ik.Tuotteet.OstaRehu().Value = 1;
-            k_.Vakuuta(&tila::Pankki::VakuutusEläin, true);
-        }
-        if (d == 3) {
-            k_.OstaMaata(Maalaji::Pelto, 1);
-            k_.OstaMaata(Maalaji::Laidunmaa, 1);
-        }
-        if (d == 12)
-            k_.Rakenna(Rakennuslaji::Navetta);
-        if (d == 40)
-            k_.Mainosta(0, 0);
-        if (d == 70)
-            k_.OstaEläimiä(Lammas, 10);
-        if (d == 200)
-            k_.Palkkaa(Ammatti::Siivooja);
-        if (d == 300)
-            k_.Rakenna(Rakennuslaji::Siilo, 1);
-        if (d == 420)
-            k_.OstaTarvike(Tarvikelaji::Lypsykone);
-        if (d == 480) {
-            k_.OstaEläimiä(Sonni, 1);
-            k_.Vakuuta(&tila::Pankki::VakuutusPalo, true);
-        }
-        if (d == 520)
-            k_.Rakenna(Rakennuslaji::Meijeri);
-        if (d == 600)
-            k_.Palkkaa(Ammatti::Meijerityöntekijä);
-        if (d == 640) {
-            k_.Teurasta(Sonni, 1);
-            k_.MyyEläimiä(Lammas, 1);
-            k_.Mainosta(1, 1);
-        }
-        if (d == 700)
-            k_.Talleta(5000);
-        if (d == 760) {
-            k_.Ylityö(Ammatti::Siivooja, true);
-            k_.OstaMaata(Maalaji::Metsä, 2);
-        }
-        if (d == 800)
-            k_.PuraMainos(1);
-        if (d == 900) {
-            k_.Erota(Ammatti::Siivooja);
-            k_.NostaTalletukset();
-        }
-        if (d == 1000)
+            for (auto vakuutus : Vakuutukset)
+                k_.Vakuuta(vakuutus, true);
+            for (Maalaji maa : {Maalaji::Pelto, Maalaji::Laidunmaa, Maalaji::Metsä})
+                k_.OstaMaata(maa, 5);
             k_.OstaTarvike(Tarvikelaji::Palohälyttimet);
-        if (d == 1100)
+            k_.Mainosta(0, 2);
+        }
+        if (d == 3)
+            k_.Lainaa(5000, 1);
+        if (d == 30) {
+            k_.Rakenna(Rakennuslaji::Meijeri);
+            k_.OstaTarvike(Tarvikelaji::Lypsykone);
+        }
+        if (d == 60) {
+            k_.Palkkaa(Ammatti::Meijerityöntekijä);
+            k_.Palkkaa(Ammatti::Siivooja);
+            k_.Rakenna(Rakennuslaji::Saha);
+        }
+        if (d == 90) {
+            k_.Palkkaa(Ammatti::Kirvesmies);
+            k_.Palkkaa(Ammatti::Metsuri);
+        }
+        if (d == 120)
+            k_.Rakenna(Rakennuslaji::Hevostalli);
+        if (d == 160) {
+            k_.OstaEläimiä(Tamma, 1);
+            k_.OstaEläimiä(Ori, 1);
+            k_.Palkkaa(Ammatti::Tallimestari);
+        }
+        if (d == 200)
+            k_.Talleta(1000000);
+        if (d == 250)
+            k_.Mainosta(1, 1);
+        if (d == 300)
+            k_.Rakenna(Rakennuslaji::Meijeri);
+        if (d == 400)
+            k_.NostaTalletukset();
+        if (d == 420)
+            k_.Ylityö(Ammatti::Metsuri, true);
+        if (d == 480) {
+            k_.Teurasta(Pässi, 1);
+            k_.MyyEläimiä(Lammas, 1);
+        }
+        if (d == 560)
+            k_.PuraMainos(1);
+        if (d == 600)
+            k_.Erota(Ammatti::Siivooja);
+        if (d == 700)
             k_.MyyTarvike(0);
-        if (d == 1200 && m.SopimusPaikka[1].SopimusTuote.size())
+        if (d == 760)
+            k_.MyyMaata(Maalaji::Metsä, 1);
+        if (d == 800)
+            k_.MaksaLainat();
+        if (d == 900)
+            k_.Lainaa(5000);
+        if (d == 1000)
+            k_.Rakenna(Rakennuslaji::Teurastamo);
+        if (d == 1060)
+            k_.Palkkaa(Ammatti::Teurastaja);
+        if (d == 1200 && !m.SopimusPaikka[1].SopimusTuote.empty())
             k_.PeruSopimus(1);
         if (d == 1300)
-            k_.MaksaLainat();
-        if (d >= 1400 && d % 60 == 0)
-            k_.Lainaa(10000);
-        if (d == 1500)
-            k_.MyyMaata(Maalaji::Metsä, 1);
+            k_.Lahjoita(Tuote::Villa);
 
         // Every spring the field is sown, and harvested when the land window offers it.
-        if (kk == 5 && pv == 2 && m.PeltoHa > 0 && KylvönKuvat(m).kylvö)
-            k_.Kylvä(Kasvilaji::Peruna, LongArvo(m.PeltoHa), d > 700);
-        if (kk == 9 && pv == 20 && KylvönKuvat(m).nosto)
+        if (kk == 5 && pv == 2 && KylvönKuvat(m).kylvö)
+            k_.Kylvä(Kasvilaji::Peruna, LongArvo(m.PeltoHa), true);
+        if (kk >= 8 && kk <= 10 && pv == 20 && KylvönKuvat(m).nosto)
             k_.KorjaaSato();
-        // On the 15th the phone is answered: a milk or egg deal is taken, any other turned down.
-        auto& tarjoukset = peli_.ik.Sopimukset.Sopimuksia;
-        if (pv == 15 && !tarjoukset.empty()) {
-            if (tarjoukset.front() == "Maito" || tarjoukset.front() == "Kananmuna")
-                k_.OtaSopimus(0);
-            else
-                k_.HylkääSopimus(0);
-        }
-        if (pv == 10 && m.TuoteVarasto[Tuote::Rehu] < m.SiilonKoko / 4)
+        // On the 15th the phone is answered: the first offer is taken while a slot is free.
+        if (pv == 15 && !peli_.ik.Sopimukset.Sopimuksia.empty())
+            k_.OtaSopimus(0);
+        // The silo is kept half full, and the cowshed is filled as it grows and the silo allows.
+        if (m.TuoteVarasto[Tuote::Rehu] < m.SiilonKoko / 2)
             k_.OstaRehua();
+        if (pv == 5 && m.SiilonKoko >= 500)
+            for (int laji : {Lehmä, Kana, Lammas, Sonni, Pässi})
+                if (EläimiäYhteensä(m) + 12 <= m.NavetanKoko)
+                    k_.OstaEläimiä(laji, laji == Sonni || laji == Pässi ? 1 : 10);
         if (pv == 25 && kk % 3 == 0) {
-            k_.MyyTuote(Tuote::Villa, false);
             k_.MyyTuote(Tuote::Liha, true);
+            k_.MyyTuote(Tuote::Puu, false);
         }
     }
 
@@ -205,20 +215,29 @@ struct Ohjelma {
     }
 };
 
-// The lines the month put before the player worth keeping: questions, notices and headlines.
+// What the month put before the player worth keeping: questions, notices and headlines, each
+// text once in the order it first came, with how many times it came.
 std::string Kuukaudenviestit(testi::Kokonaispelaaja& ui)
 {
-    std::string t;
-    for (const std::string& k : ui.kutsut)
-        if (k.rfind("Viesti", 0) == 0 || k.rfind("Lista: ", 0) == 0 || k.rfind("Ilmoitus", 0) == 0 ||
-            k.rfind("VikaKysymys", 0) == 0 || k.rfind("Syöte", 0) == 0) {
-            std::string rivi = k.substr(0, 100);
-            for (char& c : rivi)
-                if (c == '\r' || c == '\n')
-                    c = ' ';
-            t += "  > " + rivi + "\n";
-        }
+    std::vector<std::pair<std::string, int>> rivit;
+    for (const std::string& k : ui.kutsut) {
+        if (k.rfind("Viesti", 0) != 0 && k.rfind("Lista: ", 0) != 0 && k.rfind("Ilmoitus", 0) != 0 &&
+            k.rfind("VikaKysymys", 0) != 0 && k.rfind("Syöte", 0) != 0)
+            continue;
+        std::string rivi = k.substr(0, 100);
+        for (char& c : rivi)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        const auto sama = std::ranges::find(rivit, rivi, &std::pair<std::string, int>::first);
+        if (sama != rivit.end())
+            ++sama->second;
+        else
+            rivit.emplace_back(rivi, 1);
+    }
     ui.kutsut.clear();
+    std::string t;
+    for (const auto& [rivi, kertaa] : rivit)
+        t += "  > " + rivi + (kertaa > 1 ? " (" + std::to_string(kertaa) + " kertaa)" : "") + "\n";
     return t;
 }
 
@@ -227,9 +246,10 @@ TEST(Kulta, Ura)
     testi::Kokonaiskansio kansio;
     auto ohjelma = std::make_unique<Ohjelma>(kansio.Polku());
     UusiPeliValinnat valinnat;
-    valinnat.nimi = "Kaisa";
+    valinnat.nimi = "Kuplavene"; // the start screen's rich start: every window has something to do
     valinnat.tehtävä = "Vapaa ura, ei rajoituksia";
     valinnat.vaikeustaso = "Normaali";
+    valinnat.tähtiJärjestelmä = false;
     ASSERT_TRUE(UusiPeli(ohjelma->peli, ohjelma->alku, valinnat, ohjelma->näyttö));
     ohjelma->peli.pää.näkyvissä = true;
     ASSERT_TRUE(ohjelma->peli.m.Autotallennus);
@@ -255,13 +275,14 @@ TEST(Kulta, Ura)
         if (peli.m.Kuukausi == 1) {
             peli.ik.Tilanne.Kohde = "Ura";
             ASSERT_TRUE(PaneeliTallenna(peli));
-            const std::string ennen = Tila(peli);
+            // The premium total is no part of a saved game: a continued one has it afresh.
+            const std::string ennen = Tila(peli, false);
             ohjelma = std::make_unique<Ohjelma>(kansio.Polku());
             ASSERT_EQ(ViimeisinTallenne(ohjelma->peli.kansio), String("Ura"));
             ASSERT_TRUE(JatkaTilannetta(ohjelma->peli, ohjelma->alku, "Ura", ohjelma->näyttö));
             JatkonVaroitukset(ohjelma->peli);
             ohjelma->peli.pää.näkyvissä = true;
-            EXPECT_EQ(Tila(ohjelma->peli), ennen) << "continued in " << ohjelma->peli.m.Vuosi;
+            EXPECT_EQ(Tila(ohjelma->peli, false), ennen) << "continued in " << ohjelma->peli.m.Vuosi;
             teksti += "  (tallennettu ja jatkettu)\n" + Kuukaudenviestit(ohjelma->ui);
         }
     }
