@@ -1,0 +1,186 @@
+// Soak: ten years of a game whose player answers every question at random and presses random
+// buttons of every window (buy, sell, slaughter, build, equip, hire, fire, borrow, deposit,
+// insure, advertise, take and cancel contracts, sow, harvest, trade products). Every day must
+// keep the rules' invariants; every month end's saved game must read back equal and match the
+// autosave on disk; no rule may reach the error dialog. Longer by hand:
+//   TORPI_KESTO_SIEMENET=20 TORPI_KESTO_VUODET=30 torpi_core_tests --gtest_filter='Kesto.*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "daycycle/SeuraavaPaiva.h"
+#include "gamestate/LatausNayttoTesti.h"
+#include "gamestate/TallennusTestitila.h"
+#include "gamestate/UusiPeli.h"
+#include "status/Listat.h"
+#include "status/Tilannetoimet.h"
+#include "whole/Kokonaispeli.h"
+#include "whole/Torppari.h"
+
+namespace torpi {
+namespace {
+
+int Ympäristöstä(const char* nimi, int oletus)
+{
+    const char* arvo = std::getenv(nimi);
+    return arvo && std::atoi(arvo) > 0 ? std::atoi(arvo) : oletus;
+}
+
+class Satunnaispelaaja {
+public:
+    Satunnaispelaaja(Peli& peli, unsigned siemen) : peli_(peli), k_(peli), arpa_(siemen) {}
+
+    int Luku(int n) { return static_cast<int>(arpa_() % static_cast<unsigned>(n)); }
+
+    std::string Vastaus() { return Luku(2) ? "Kyllä" : "Ei"; }
+    std::string Nimi()
+    {
+        static const char* const nimet[] = {"", "Testaaja", "   ", "Äänekäs Öljynen Åkerblom ja kumppanit"};
+        return nimet[Luku(4)];
+    }
+
+    // In debt the player lets someone go now and then, so the holding lives on.
+    void Säästä()
+    {
+        if (peli_.m.Raha >= 0 || Luku(4) != 0)
+            return;
+        for (int a = 0; a < 17; ++a)
+            if (peli_.m.Työläiset[a] > 0 && Luku(2) == 0) {
+                k_.Erota(static_cast<Ammatti>(a));
+                return;
+            }
+    }
+
+    // One press of a random control of a random window.
+    void Toimi()
+    {
+        Muuttujat& m = peli_.m;
+        const int määrät[] = {1, 10, 100};
+        const Maalaji maat[] = {Maalaji::Metsä, Maalaji::Pelto, Maalaji::Joutomaa, Maalaji::Laidunmaa};
+        switch (Luku(27)) {
+        case 0: k_.OstaEläimiä(Luku(Kauppaeläimiä), määrät[Luku(3)]); break;
+        case 1: k_.MyyEläimiä(Luku(Kauppaeläimiä), määrät[Luku(3)]); break;
+        case 2: k_.Teurasta(Luku(Kauppaeläimiä), määrät[Luku(2)]); break;
+        case 3: k_.OstaMaata(maat[Luku(4)], määrät[Luku(2)]); break;
+        case 4: k_.MyyMaata(maat[Luku(4)], määrät[Luku(2)]); break;
+        case 5: k_.Rakenna(static_cast<Rakennuslaji>(Luku(16)), Luku(3)); break;
+        case 6: k_.OstaTarvike(static_cast<Tarvikelaji>(1 + Luku(34))); break;
+        case 7: k_.MyyTarvike(Luku(6)); break;
+        case 8:
+            // Wages are what sinks a careless holding: hires come only with money in hand.
+            if (m.Raha > 50000)
+                k_.Palkkaa(static_cast<Ammatti>(Luku(17)));
+            break;
+        case 9: k_.Erota(static_cast<Ammatti>(Luku(17))); break;
+        case 10: k_.Ylityö(static_cast<Ammatti>(Luku(17)), Luku(2)); break;
+        case 11: k_.Lainaa(1000 * (1 + Luku(200)), Luku(5)); break;
+        case 12: k_.MaksaLainat(); break;
+        case 13: k_.Talleta(1000 * (1 + Luku(100))); break;
+        case 14: k_.NostaTalletukset(); break;
+        case 15: k_.Vakuuta(Vakuutukset[static_cast<std::size_t>(Luku(5))], Luku(2)); break;
+        case 16: k_.Mainosta(Luku(4), Luku(4)); break;
+        case 17: k_.PuraMainos(Luku(4)); break;
+        case 18: k_.OtaSopimus(Luku(4)); break;
+        case 19: k_.HylkääSopimus(Luku(4)); break;
+        case 20: k_.PeruSopimus(1 + Luku(3)); break;
+        case 21: k_.Kylvä(static_cast<Kasvilaji>(1 + Luku(3)), Luku(1 + static_cast<int>(m.PeltoHa) + 2), Luku(2));
+            break;
+        case 22: k_.KorjaaSato(); break;
+        case 23: k_.MyyTuote(static_cast<Tuote>(Luku(20)), Luku(2)); break;
+        case 24: k_.OstaRehua(); break;
+        case 25: k_.Lahjoita(static_cast<Tuote>(Luku(20))); break;
+        case 26: {
+            tila::Automaattimyynti& rivi = peli_.ik.Tuotteet.rivit[Luku(20)];
+            const std::string_view tyylit[] = {TyyliKaikki, TyyliPuolet, TyyliEnemmänKuin};
+            rivi.Value = Luku(2);
+            rivi.Tyyli = std::string(tyylit[Luku(3)]);
+            rivi.Määrä = std::to_string(Luku(500));
+            break;
+        }
+        }
+    }
+
+private:
+    Peli& peli_;
+    testi::Torppari k_;
+    std::mt19937 arpa_;
+};
+
+class Kesto : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
+{
+    const unsigned siemen = GetParam();
+    const int vuodet = Ympäristöstä("TORPI_KESTO_VUODET", 10);
+
+    testi::Kokonaiskansio kansio;
+    testi::Kokonaispelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
+    Alkuasetukset alku;
+    testi::OhjelmanAlku(peli, alku);
+    Satunnaispelaaja pelaaja(peli, siemen);
+    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
+    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
+
+    // Every third seed plays the rich start, where sums run large.
+    testi::KirjaavaNäyttö näyttö;
+    UusiPeliValinnat valinnat;
+    valinnat.nimi = siemen % 3 == 2 ? "kuplavene" : "Eero";
+    valinnat.tehtävä = Tehtävät[static_cast<int>((siemen + 1) % 3)].listateksti;
+    valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
+    valinnat.tähtiJärjestelmä = siemen % 2 == 0;
+    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    peli.pää.näkyvissä = true;
+
+    const int päiviä = 365 * vuodet;
+    for (int d = 0; d < päiviä && !HasFailure() && !peli.ik.Tilanne.Tarina; ++d) {
+        for (int n = pelaaja.Luku(4); n > 0; --n)
+            pelaaja.Toimi();
+        pelaaja.Säästä();
+        ASSERT_TRUE(testi::PäivänViat(peli).empty())
+            << "after the player on day " << d << ": " << ::testing::PrintToString(testi::PäivänViat(peli));
+        const int kuukausi = peli.m.Kuukausi;
+        ASSERT_TRUE(SeuraavaPäivä(peli)) << "day " << d;
+        ASSERT_TRUE(testi::PäivänViat(peli).empty())
+            << "day " << d << ": " << ::testing::PrintToString(testi::PäivänViat(peli));
+        ASSERT_TRUE(ui.viat.empty()) << "day " << d << ": " << ui.viat.front();
+        ui.kutsut.clear();
+        if (peli.m.Kuukausi == kuukausi)
+            continue;
+        ui.SuljeRaportti(peli);
+        ASSERT_EQ(testi::TallenneTakaisin(peli), "") << "month end before day " << d + 1;
+        // The autosave on disk opens as a game of its own.
+        testi::FakePelaaja toinenUi;
+        testi::TasainenSatunnainen toinenRnd;
+        Peli toinen{toinenUi, toinenRnd, peli.kansio};
+        toinen.m.OhjelmaVersio = peli.m.OhjelmaVersio;
+        toinen.ik.Tilanne.Kohde = String(AutosaveNimi);
+        ASSERT_TRUE(AvaaTilanne(toinen)) << "autosave before day " << d + 1 << ": "
+                                         << ::testing::PrintToString(toinenUi.kutsut);
+    }
+
+    // The career ends on the record list, whatever the player typed.
+    if (!peli.ik.Tilanne.Tarina) {
+        ui.vastaa = [](const std::string&) { return "Kyllä"; };
+        ASSERT_TRUE(JääEläkkeelle(peli));
+    }
+    const ListanLataus lataus = LaskeListat(peli);
+    EXPECT_TRUE(SuljeListat(peli, lataus.lista));
+    EXPECT_TRUE(ui.viat.empty());
+}
+
+std::vector<unsigned> Siemenet()
+{
+    std::vector<unsigned> s;
+    for (int i = 1; i <= Ympäristöstä("TORPI_KESTO_SIEMENET", 2); ++i)
+        s.push_back(static_cast<unsigned>(i));
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Siemenet, Kesto, ::testing::ValuesIn(Siemenet()));
+
+} // namespace
+} // namespace torpi
