@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -32,7 +33,9 @@ void TarkistaKortti(const torpi::Ravitila& t)
 
 void Pelaa(torpi::Peli& peli)
 {
-    torpi::Ravitila t;
+    // On the heap: clang 14 crashes compiling this state's defaults on the stack.
+    const auto tila = std::make_unique<torpi::Ravitila>();
+    torpi::Ravitila& t = *tila;
     if (torpi::ArvoLähtölista(peli, t))
         TarkistaKortti(t);
     for (std::string_view laji : {torpi::V75, torpi::Trio, torpi::Voittajaveto}) {
