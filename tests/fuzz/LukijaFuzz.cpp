@@ -2,31 +2,26 @@
 // notice or taken into a game that then runs. Taken in, the game is opened as the save panel
 // opens it (prices, season, weather, readouts) and plays one day; nothing may escape, crash or
 // misbehave on the way, and no error may come from a value play could never have given it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "core/Satunnainen.h"
 #include "core/Virhe.h"
 #include "daycycle/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
+#include "fuzz/FuzzTuki.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
-#include "shell/Pelaaja.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace torpi::fuzz;
 
 // Errors a game can meet with values play gives it: a number past its field, and a division
 // by a zero the player made. Any other error of a taken-in game is a reader's fault.
@@ -35,61 +30,16 @@ bool PelinRaja(const std::string& teksti)
     return teksti.find("vikanro.6 ") != std::string::npos || teksti.find("vikanro.11 ") != std::string::npos;
 }
 
-class Pelaaja final : public torpi::Pelaaja {
+class Pelaaja final : public HiljainenPelaaja {
 public:
     bool otettu = false; // the game has been read; errors from now on count
-    std::string Viesti(const std::string&, int laji) override { return laji == 0 ? "Sulje" : "Ei"; }
-    void Ilmoitus(const std::string&, const std::string&) override {}
     bool VikaKysymys(const std::string& teksti) override
     {
-        if (otettu && !PelinRaja(teksti)) {
-            std::fprintf(stderr, "A game taken in fails where no played game could:\n%s\n", teksti.c_str());
-            std::abort();
-        }
+        if (otettu && !PelinRaja(teksti))
+            Vika("A game taken in fails where no played game could:\n" + teksti);
         return true;
     }
-    void Tapahtuma(const std::string&, const std::string&, bool) override {}
-    void ListaLisää(const std::string&) override {}
-    void ListaTyhjennä() override {}
-    void ListaPiilota() override {}
-    void ListaValitseViimeinen() override {}
-    void Raportti(const std::string&, const std::vector<torpi::RaporttiRivi>&) override {}
-    void Ääni(const std::string&) override {}
 };
-
-class Satunnainen final : public torpi::Satunnainen {
-public:
-    double Rnd() override
-    {
-        x_ = x_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(x_ >> 11) * 0x1.0p-53;
-    }
-
-private:
-    std::uint64_t x_ = 1;
-};
-
-// The program folder of this run, removed when the run ends.
-struct Ohjelmakansio {
-    fs::path polku = fs::temp_directory_path() / ("torpi-fuzz-" + std::to_string(::getpid()));
-    Ohjelmakansio() { fs::create_directories(polku / "Data"); }
-    ~Ohjelmakansio()
-    {
-        std::error_code ec;
-        fs::remove_all(polku, ec);
-    }
-};
-
-const fs::path& Kansio()
-{
-    static const Ohjelmakansio kansio;
-    return kansio.polku;
-}
-
-void Kirjoita(const fs::path& polku, const std::string& sisältö)
-{
-    std::ofstream(polku, std::ios::binary | std::ios::trunc) << sisältö;
-}
 
 // Refused, or opened and played for a day.
 void Pelaa(const std::string& sav)
@@ -110,8 +60,7 @@ void Pelaa(const std::string& sav)
         torpi::Päivitälukemat(peli);
         torpi::PäiväAskel(peli);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "An error escaped a taken-in game: %s\n", e.what());
-        std::abort();
+        Vika(std::string("An error escaped a taken-in game: ") + e.what());
     }
 }
 

@@ -48,7 +48,14 @@ public:
     {
         ilmoitukset.push_back(otsikko + ": " + teksti);
     }
-    void Ääni(const std::string& nimi) override { äänet.push_back(nimi); }
+    // Sounds are only recorded unless a test asks for the real device as well.
+    bool soita = false;
+    void Ääni(const std::string& nimi) override
+    {
+        äänet.push_back(nimi);
+        if (soita)
+            IkkunaPelaaja::Ääni(nimi);
+    }
     // Quitting for real would end the test run and look like a pass.
     void LopetaPeli() override { ++lopetukset; }
     int lopetukset = 0;
