@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "core/Virhe.h"
 
@@ -12,16 +14,29 @@ namespace torpi {
 
 namespace {
 
-// The whole-number stores share one shape: round to even, then test the range, NaN failing both
-// comparisons.
-template <typename T>
-T Kokonaisluvuksi(double x)
+// A double that is the nearest one to a number of hundredths h / 100 with fewer than 15
+// digits: the 15 digits of the general form are those of h / 100, since x lies within half an
+// ulp of it, far closer than half a unit of the last digit. Money and shares rounded to two
+// decimals are such; they are written without the general conversion.
+std::optional<std::string> Sadasosin(double x)
 {
-    const double r = PyöristäTasan(x);
-    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          r <= static_cast<double>(std::numeric_limits<T>::max())))
-        Heitä(virhe::Ylivuoto);
-    return static_cast<T>(r);
+    const double y = std::fabs(x) * 100;
+    if (!(y < 1e13))
+        return std::nullopt;
+    const double h = PyöristäTasan(y);
+    if (h / 100 != std::fabs(x))
+        return std::nullopt;
+    auto n = static_cast<long long>(h);
+    std::string s = std::to_string(n / 100);
+    if (n % 100 != 0) {
+        s += ',';
+        s += static_cast<char>('0' + n % 100 / 10);
+        if (n % 10 != 0)
+            s += static_cast<char>('0' + n % 10);
+    }
+    if (x < 0)
+        s.insert(s.begin(), '-');
+    return s;
 }
 
 // to_chars' general form is printf's %g: the exponent rule, trimmed zeros and two-digit
@@ -36,6 +51,14 @@ std::string Yleismuoto(F x, int numerot)
         return x < 0 ? "-Inf" : "Inf";
     if (x == 0)
         return "0";
+    // A whole number of fewer digits than the precision prints as its digits alone, and most
+    // numbers the game writes are such.
+    const double raja = numerot >= 15 ? 1e15 : 1e7;
+    if (std::fabs(static_cast<double>(x)) < raja && static_cast<double>(x) == Lattia(static_cast<double>(x)))
+        return std::to_string(static_cast<long long>(x));
+    if constexpr (std::is_same_v<F, double>)
+        if (auto sadasosat = Sadasosin(x))
+            return *sadasosat;
     std::array<char, 48> puskuri{};
     const auto tulos = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
                                      std::chars_format::general, numerot);
@@ -49,12 +72,41 @@ std::string Yleismuoto(F x, int numerot)
     return s;
 }
 
-std::string Tiedostoon(const std::string& teksti)
+std::string Tiedostoon(std::string teksti)
 {
-    return (teksti.front() == '-' ? "" : " ") + teksti + " ";
+    if (teksti.front() != '-')
+        teksti.insert(teksti.begin(), ' ');
+    teksti += ' ';
+    return teksti;
 }
 
 bool OnNumero(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::array<double, 16> Kymmenpotenssit{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Round(x, d) without the digit text, where the text cannot decide otherwise: x × 10^d far
+// from a half (its error is some ulps, far below the margin) and the result not zero. Then the
+// whole number k is the one the digits give, and k / 10^d, both exact doubles and the
+// division correctly rounded, is the double that reading "k e−d" gives. None elsewhere.
+std::optional<double> PyöristäSuoraan(double x, int desimaalit)
+{
+    if (desimaalit >= static_cast<int>(Kymmenpotenssit.size()))
+        return std::nullopt;
+    const double potenssi = Kymmenpotenssit[static_cast<std::size_t>(desimaalit)];
+    const double y = std::fabs(x) * potenssi;
+    if (!(y < 1e9))
+        return std::nullopt;
+    const double alas = Lattia(y);
+    const double osa = y - alas;
+    if (std::fabs(osa - 0.5) < 1e-6)
+        return std::nullopt;
+    const double k = osa > 0.5 ? alas + 1 : alas;
+    if (k == 0)
+        return std::nullopt; // the sign of a zero result follows the digits
+    const double tulos = k / potenssi;
+    return x < 0 ? -tulos : tulos;
+}
 
 std::string_view Karsittu(std::string_view t)
 {
@@ -79,21 +131,17 @@ bool SamaKirjaimin(std::string_view a, std::string_view b)
 
 } // namespace
 
-double PyöristäTasan(double x)
+double Pyöristä(double x, int desimaalit)
 {
-    if (!std::isfinite(x))
-        return x;
-    // x − floor(x) is exact for every double, so the half is seen exactly.
-    const double alas = std::floor(x);
-    const double osa = x - alas;
-    if (osa > 0.5)
-        return alas + 1;
-    if (osa < 0.5)
-        return alas;
-    return std::fmod(alas, 2.0) == 0 ? alas : alas + 1;
+    if (desimaalit < 0)
+        Heitä(virhe::AliohjelmaPuuttuu);
+    if (std::isfinite(x) && x != 0)
+        if (const auto nopea = PyöristäSuoraan(x, desimaalit))
+            return *nopea;
+    return PyöristäNumeroin(x, desimaalit);
 }
 
-double Pyöristä(double x, int desimaalit)
+double PyöristäNumeroin(double x, int desimaalit)
 {
     if (desimaalit < 0)
         Heitä(virhe::AliohjelmaPuuttuu);
@@ -139,11 +187,6 @@ double Pyöristä(double x, int desimaalit)
     return miinus ? -tulosArvo : tulosArvo;
 }
 
-double Int(double x)
-{
-    return std::floor(x);
-}
-
 Long Jako(double a, double b)
 {
     const Long jaettava = LongArvo(a);
@@ -152,17 +195,6 @@ Long Jako(double a, double b)
         Heitä(virhe::NollallaJako);
     // −2147483648 \ −1 is the one quotient past a Long.
     return Kokonaisluvuksi<Long>(static_cast<double>(static_cast<long long>(jaettava) / jakaja));
-}
-
-Byte ByteArvo(double x) { return Kokonaisluvuksi<Byte>(x); }
-Integer IntegerArvo(double x) { return Kokonaisluvuksi<Integer>(x); }
-Long LongArvo(double x) { return Kokonaisluvuksi<Long>(x); }
-
-Single SingleArvo(double x)
-{
-    if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max())))
-        Heitä(virhe::Ylivuoto);
-    return static_cast<Single>(x);
 }
 
 std::string Teksti(Single x) { return Yleismuoto(x, 7); }

@@ -1,4 +1,6 @@
 // The saved-game writer: the item table's values as lines, scrambled, with the check file.
+#include <array>
+#include <charconv>
 #include <limits>
 
 #include "core/Luvut.h"
@@ -20,16 +22,28 @@ class Kirjoittaja {
 public:
     void Rivi(std::string_view rivi)
     {
-        sisältö_ += Sekoita(rivi);
+        SekoitaPerään(sisältö_, rivi);
         sisältö_ += "\r\n";
+    }
+
+    // A whole number as `TiedostoLuku` writes it (" 12 ", "-3 "), without the texts between.
+    void Luku(long long x)
+    {
+        std::array<char, 24> puskuri;
+        char* alku = puskuri.data();
+        if (x >= 0)
+            *alku++ = ' ';
+        char* loppu = std::to_chars(alku, puskuri.data() + puskuri.size() - 1, x).ptr;
+        *loppu++ = ' ';
+        Rivi(std::string_view(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data())));
     }
 
     void Arvo(const Kohde& k, Paikka p)
     {
         switch (k.muoto) {
-        case Muoto::Tavu: Rivi(TiedostoLuku(*std::get<Byte*>(p))); break;
-        case Muoto::Kokonaisluku: Rivi(TiedostoLuku(*std::get<Integer*>(p))); break;
-        case Muoto::Pitkä: Rivi(TiedostoLuku(*std::get<Long*>(p))); break;
+        case Muoto::Tavu: Luku(*std::get<Byte*>(p)); break;
+        case Muoto::Kokonaisluku: Luku(*std::get<Integer*>(p)); break;
+        case Muoto::Pitkä: Luku(*std::get<Long*>(p)); break;
         case Muoto::Liukuluku: Rivi(TiedostoLuku(*std::get<Single*>(p))); break;
         case Muoto::Totuus: Rivi(TiedostoTotuus(*std::get<Boolean*>(p))); break;
         case Muoto::Merkkijono: Rivi(*std::get<String*>(p)); break;
@@ -40,14 +54,14 @@ public:
             const Integer ylä = k.muoto == Muoto::Valinta ? Integer{1} : k.ylä;
             if (arvo < 0 || arvo > ylä)
                 Heitä(virhe::Ominaisuus);
-            Rivi(TiedostoLuku(arvo));
+            Luku(arvo);
             break;
         }
         case Muoto::Lista: {
             const auto& lista = *std::get<std::vector<String>*>(p);
             if (lista.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
                 Heitä(virhe::Ylivuoto);
-            Rivi(TiedostoLuku(static_cast<long long>(lista.size())));
+            Luku(static_cast<long long>(lista.size()));
             for (const String& merkintä : lista)
                 Rivi(merkintä);
             break;
@@ -72,10 +86,10 @@ private:
 
 std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik)
 {
-    // The table's accessors reach fields for reading and writing alike; the writer only reads,
-    // from its own copy.
-    Muuttujat mk = m;
-    Ikkunatila ikk = ik;
+    // The table's accessors reach fields for reading and writing alike; the writer only reads
+    // through them, so the state need not be copied for them (every month's autosave would).
+    auto& mk = const_cast<Muuttujat&>(m);
+    auto& ikk = const_cast<Ikkunatila&>(ik);
     Kirjoittaja k;
     k.Kohteet(Kohteet(), mk, ikk);
     k.Rivi(TiedostoLuku(LisäosanVersio));

@@ -65,6 +65,25 @@ String Tallennettavat(std::string_view utf8)
     return ulos;
 }
 
+void SekoitaPerään(std::string& ulos, std::string_view rivi)
+{
+    // Numbers and most texts are plain ASCII, whose code is the byte itself: no character
+    // conversion is needed. Anything else takes the whole road.
+    const std::size_t alku = ulos.size();
+    ulos += rivi;
+    for (auto it = ulos.begin() + static_cast<std::ptrdiff_t>(alku); it != ulos.end(); ++it) {
+        const auto b = static_cast<unsigned char>(*it);
+        if (b >= 0x80) {
+            ulos.resize(alku);
+            ulos += Sekoita(rivi);
+            return;
+        }
+        if (b < PieninMerkki)
+            Heitä(virhe::AliohjelmaPuuttuu);
+        *it = static_cast<char>(b + SekoitusSiirto);
+    }
+}
+
 std::string Sekoita(std::string_view rivi)
 {
     std::string tavut = KoodaaYksitavuiseksi(rivi);
