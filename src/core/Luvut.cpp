@@ -103,7 +103,7 @@ std::optional<double> PyöristäSuoraan(double x, int desimaalit)
         return std::nullopt;
     const double k = osa > 0.5 ? alas + 1 : alas;
     if (k == 0)
-        return std::nullopt; // the sign of a zero result follows the digits
+        return x > 0 ? std::optional(0.0) : std::nullopt; // −0 or 0 by the digits
     const double tulos = k / potenssi;
     return x < 0 ? -tulos : tulos;
 }

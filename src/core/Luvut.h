@@ -60,7 +60,7 @@ Long Jako(double a, double b);
 // Stores into a field of that type: rounded to even first, then error 6 when out of range
 // (255.4 fits a Byte, 255.5 rounds to 256 and does not). NaN is error 6 too.
 template <typename T>
-T Kokonaisluvuksi(double x)
+[[gnu::always_inline]] inline T Kokonaisluvuksi(double x)
 {
     const double r = PyöristäTasan(x);
     // NaN fails both comparisons.

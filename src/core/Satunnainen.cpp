@@ -11,8 +11,9 @@ int Arvo1(Satunnainen& rnd, int n)
 
 double PeliSatunnainen::Rnd()
 {
-    // 24 bits, as a Single holds them: always below 1.
-    return static_cast<double>(Seuraava() >> 8) / 16777216.0;
+    if (kohta_ >= arvot_.size())
+        Täytä();
+    return arvot_[kohta_++];
 }
 
 std::array<std::uint32_t, 624> PeliSatunnainen::Alkutila()
@@ -37,19 +38,16 @@ void PeliSatunnainen::Täytä()
     for (; i < n - 1; ++i)
         tila_[i] = tila_[i + m - n] ^ sekoitus(tila_[i], tila_[i + 1]);
     tila_[n - 1] = tila_[m - 1] ^ sekoitus(tila_[n - 1], tila_[0]);
+    for (i = 0; i < n; ++i) {
+        std::uint32_t y = tila_[i];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        // 24 bits, as a Single holds them: always below 1.
+        arvot_[i] = static_cast<double>(y >> 8) / 16777216.0;
+    }
     kohta_ = 0;
-}
-
-std::uint32_t PeliSatunnainen::Seuraava()
-{
-    if (kohta_ >= tila_.size())
-        Täytä();
-    std::uint32_t y = tila_[kohta_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
 }
 
 } // namespace torpi

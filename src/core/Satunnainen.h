@@ -32,11 +32,12 @@ public:
 
 private:
     // The 32-bit Mersenne twister from its standard seed: the sequence of a default-made
-    // std::mt19937, with the state refilled in one pass for all 624 words.
-    std::uint32_t Seuraava();
+    // std::mt19937. Each refill of its state turns all 624 words into draws at once, so a
+    // draw is only a read: the animals' work takes hundreds a day.
     void Täytä();
 
     std::array<std::uint32_t, 624> tila_ = Alkutila();
+    std::array<double, 624> arvot_{};
     std::size_t kohta_ = 624;
 
     static std::array<std::uint32_t, 624> Alkutila();

@@ -20,10 +20,13 @@ namespace {
 
 class Kirjoittaja {
 public:
+    // Room for a game of many years' graphs, so the text is not moved as it grows.
+    Kirjoittaja() { sisältö_.reserve(1 << 15); }
+
     void Rivi(std::string_view rivi)
     {
         SekoitaPerään(sisältö_, rivi);
-        sisältö_ += "\r\n";
+        sisältö_.append("\r\n", 2);
     }
 
     // A whole number as `TiedostoLuku` writes it (" 12 ", "-3 "), without the texts between.

@@ -1,6 +1,7 @@
 #include "gamestate/TallennusMuoto.h"
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "core/Merkisto.h"
@@ -71,7 +72,20 @@ void SekoitaPerään(std::string& ulos, std::string_view rivi)
     // conversion is needed. Anything else takes the whole road.
     const std::size_t alku = ulos.size();
     ulos += rivi;
-    for (auto it = ulos.begin() + static_cast<std::ptrdiff_t>(alku); it != ulos.end(); ++it) {
+    char* p = ulos.data() + alku;
+    char* const loppu = ulos.data() + ulos.size();
+    // Eight bytes at a time while all are in 0x20..0x7F: then no byte carries into the next.
+    constexpr std::uint64_t yksi = 0x0101010101010101u, ylä = 0x8080808080808080u;
+    static_assert(PieninMerkki == 0x20);
+    for (; loppu - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if (((w | (w - yksi * PieninMerkki)) & ylä) != 0)
+            break;
+        w += yksi * SekoitusSiirto;
+        std::memcpy(p, &w, 8);
+    }
+    for (auto it = ulos.begin() + (p - ulos.data()); it != ulos.end(); ++it) {
         const auto b = static_cast<unsigned char>(*it);
         if (b >= 0x80) {
             ulos.resize(alku);
