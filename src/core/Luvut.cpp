@@ -82,32 +82,6 @@ std::string Tiedostoon(std::string teksti)
 
 bool OnNumero(char c) { return c >= '0' && c <= '9'; }
 
-constexpr std::array<double, 16> Kymmenpotenssit{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// Round(x, d) without the digit text, where the text cannot decide otherwise: x × 10^d far
-// from a half (its error is some ulps, far below the margin) and the result not zero. Then the
-// whole number k is the one the digits give, and k / 10^d, both exact doubles and the
-// division correctly rounded, is the double that reading "k e−d" gives. None elsewhere.
-std::optional<double> PyöristäSuoraan(double x, int desimaalit)
-{
-    if (desimaalit >= static_cast<int>(Kymmenpotenssit.size()))
-        return std::nullopt;
-    const double potenssi = Kymmenpotenssit[static_cast<std::size_t>(desimaalit)];
-    const double y = std::fabs(x) * potenssi;
-    if (!(y < 1e9))
-        return std::nullopt;
-    const double alas = Lattia(y);
-    const double osa = y - alas;
-    if (std::fabs(osa - 0.5) < 1e-6)
-        return std::nullopt;
-    const double k = osa > 0.5 ? alas + 1 : alas;
-    if (k == 0)
-        return x > 0 ? std::optional(0.0) : std::nullopt; // −0 or 0 by the digits
-    const double tulos = k / potenssi;
-    return x < 0 ? -tulos : tulos;
-}
-
 std::string_view Karsittu(std::string_view t)
 {
     constexpr std::string_view tyhjät = " \t\r\n";
@@ -130,16 +104,6 @@ bool SamaKirjaimin(std::string_view a, std::string_view b)
 }
 
 } // namespace
-
-double Pyöristä(double x, int desimaalit)
-{
-    if (desimaalit < 0)
-        Heitä(virhe::AliohjelmaPuuttuu);
-    if (std::isfinite(x) && x != 0)
-        if (const auto nopea = PyöristäSuoraan(x, desimaalit))
-            return *nopea;
-    return PyöristäNumeroin(x, desimaalit);
-}
 
 double PyöristäNumeroin(double x, int desimaalit)
 {

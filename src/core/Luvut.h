@@ -44,10 +44,35 @@ inline double PyöristäTasan(double x)
 }
 // Round(x, d): d decimals, halves to even. A half is judged on the shortest decimal text of x,
 // so Round(2.675, 2) is 2.68 although the double lies a hair below. Error 5 when d < 0.
-double Pyöristä(double x, int desimaalit);
+inline double Pyöristä(double x, int desimaalit);
 // The same rounding always worked on the digit text; `Pyöristä` takes a shorter road where the
 // text cannot decide otherwise and must agree with this everywhere.
 double PyöristäNumeroin(double x, int desimaalit);
+// The shorter road of Round(x, d): x × 10^d far from a half (its error is some ulps, far below
+// the margin) and the result not −0. Then the whole number k is the one the digits give, and
+// k / 10^d, both exact doubles and the division correctly rounded, is the double that reading
+// "k e−d" gives.
+inline double Pyöristä(double x, int desimaalit)
+{
+    constexpr double potenssit[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (desimaalit >= 0 && desimaalit < 9 && x != 0) {
+        const double potenssi = potenssit[desimaalit];
+        const double y = std::fabs(x) * potenssi; // NaN and infinities fail the test below
+        if (y < 1e9) {
+            const double alas = Lattia(y);
+            const double osa = y - alas;
+            if (std::fabs(osa - 0.5) >= 1e-6) {
+                const double k = osa > 0.5 ? alas + 1 : alas;
+                if (k != 0)
+                    return x < 0 ? -(k / potenssi) : k / potenssi;
+                if (x > 0)
+                    return 0.0;
+            }
+        }
+    }
+    return PyöristäNumeroin(x, desimaalit);
+}
+
 // Int(x): the largest whole number not above x.
 inline double Int(double x)
 {

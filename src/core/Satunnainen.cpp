@@ -25,7 +25,8 @@ std::array<std::uint32_t, 624> PeliSatunnainen::Alkutila()
     return t;
 }
 
-void PeliSatunnainen::Täytä()
+// Vectorised: the loops are plain arithmetic on whole arrays, a refill at a time.
+[[gnu::optimize("O3")]] void PeliSatunnainen::Täytä()
 {
     constexpr std::size_t n = 624, m = 397;
     const auto sekoitus = [](std::uint32_t ylä, std::uint32_t ala) {
@@ -45,7 +46,7 @@ void PeliSatunnainen::Täytä()
         y ^= (y << 15) & 0xefc60000u;
         y ^= y >> 18;
         // 24 bits, as a Single holds them: always below 1.
-        arvot_[i] = static_cast<double>(y >> 8) / 16777216.0;
+        arvot_[i] = static_cast<double>(static_cast<std::int32_t>(y >> 8)) * 0x1p-24;
     }
     kohta_ = 0;
 }

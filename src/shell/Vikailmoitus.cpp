@@ -171,7 +171,10 @@ void VartioituAjo::Valmis()
     peli_.m.VirheMäärä = 0;
 }
 
-bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
+namespace {
+
+template <class A>
+bool YritäAskel(Peli& peli, const std::string& paikka, const A& askel)
 {
     try {
         askel();
@@ -186,11 +189,18 @@ bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
     return peli.m.VirheJatka;
 }
 
-bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet)
+} // namespace
+
+bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
+{
+    return YritäAskel(peli, paikka, askel);
+}
+
+bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<AskelViite> askeleet)
 {
     VartioituAjo ajo(peli, paikka);
-    for (const Askel& askel : askeleet) {
-        if (!ajo.Yritä(askel))
+    for (const AskelViite& askel : askeleet) {
+        if (!YritäAskel(peli, paikka, askel))
             return false;
     }
     ajo.Valmis();
