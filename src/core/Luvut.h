@@ -17,6 +17,8 @@ namespace torpi {
 // hundreds of thousands of values, so these few are inline and call no library.
 inline double Lattia(double x)
 {
+    if (x > 0 && x < 0x1p31)
+        return static_cast<double>(static_cast<int>(x)); // the common case: truncation is the floor
     if (!(std::fabs(x) < 0x1p52))
         return std::floor(x); // NaN, infinities, and values that are whole already
     const double t = static_cast<double>(static_cast<long long>(x));

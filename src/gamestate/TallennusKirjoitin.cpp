@@ -1,6 +1,8 @@
 // The saved-game writer: the item table's values as lines, scrambled, with the check file.
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "core/Luvut.h"
@@ -20,13 +22,22 @@ namespace {
 
 class Kirjoittaja {
 public:
-    // Room for a game of many years' graphs, so the text is not moved as it grows.
-    Kirjoittaja() { sisältö_.reserve(1 << 15); }
+    // Room for a game of many years' graphs; the lines are written straight into it.
+    Kirjoittaja() { sisältö_.resize(1 << 15); }
 
     void Rivi(std::string_view rivi)
     {
-        SekoitaPerään(sisältö_, rivi);
-        sisältö_.append("\r\n", 2);
+        Varaa(rivi.size() + 2);
+        if (SekoitaAscii(sisältö_.data() + koko_, rivi)) {
+            koko_ += rivi.size();
+        } else {
+            const std::string tavut = Sekoita(rivi);
+            Varaa(tavut.size() + 2);
+            std::memcpy(sisältö_.data() + koko_, tavut.data(), tavut.size());
+            koko_ += tavut.size();
+        }
+        sisältö_[koko_++] = '\r';
+        sisältö_[koko_++] = '\n';
     }
 
     // A whole number as `TiedostoLuku` writes it (" 12 ", "-3 "), without the texts between.
@@ -79,10 +90,21 @@ public:
                 Arvo(k, k.paikka(m, ik, i));
     }
 
-    std::string Valmis() && { return std::move(sisältö_); }
+    std::string Valmis() &&
+    {
+        sisältö_.resize(koko_);
+        return std::move(sisältö_);
+    }
 
 private:
-    std::string sisältö_;
+    void Varaa(std::size_t lisää)
+    {
+        if (koko_ + lisää > sisältö_.size())
+            sisältö_.resize(std::max(sisältö_.size() * 2, koko_ + lisää));
+    }
+
+    std::string sisältö_; // its first `koko_` bytes written
+    std::size_t koko_ = 0;
 };
 
 } // namespace

@@ -66,36 +66,31 @@ String Tallennettavat(std::string_view utf8)
     return ulos;
 }
 
-void SekoitaPerään(std::string& ulos, std::string_view rivi)
+bool SekoitaAscii(char* kohde, std::string_view rivi)
 {
     // Numbers and most texts are plain ASCII, whose code is the byte itself: no character
-    // conversion is needed. Anything else takes the whole road.
-    const std::size_t alku = ulos.size();
-    ulos += rivi;
-    char* p = ulos.data() + alku;
-    char* const loppu = ulos.data() + ulos.size();
-    // Eight bytes at a time while all are in 0x20..0x7F: then no byte carries into the next.
+    // conversion is needed. Eight bytes at a time while all are in 0x20..0x7F, for then no
+    // byte carries into the next.
     constexpr std::uint64_t yksi = 0x0101010101010101u, ylä = 0x8080808080808080u;
     static_assert(PieninMerkki == 0x20);
-    for (; loppu - p >= 8; p += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= rivi.size(); i += 8) {
         std::uint64_t w;
-        std::memcpy(&w, p, 8);
+        std::memcpy(&w, rivi.data() + i, 8);
         if (((w | (w - yksi * PieninMerkki)) & ylä) != 0)
             break;
         w += yksi * SekoitusSiirto;
-        std::memcpy(p, &w, 8);
+        std::memcpy(kohde + i, &w, 8);
     }
-    for (auto it = ulos.begin() + (p - ulos.data()); it != ulos.end(); ++it) {
-        const auto b = static_cast<unsigned char>(*it);
-        if (b >= 0x80) {
-            ulos.resize(alku);
-            ulos += Sekoita(rivi);
-            return;
-        }
+    for (; i < rivi.size(); ++i) {
+        const auto b = static_cast<unsigned char>(rivi[i]);
+        if (b >= 0x80)
+            return false;
         if (b < PieninMerkki)
             Heitä(virhe::AliohjelmaPuuttuu);
-        *it = static_cast<char>(b + SekoitusSiirto);
+        kohde[i] = static_cast<char>(b + SekoitusSiirto);
     }
+    return true;
 }
 
 std::string Sekoita(std::string_view rivi)
