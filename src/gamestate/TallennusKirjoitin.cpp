@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "core/Luvut.h"
 #include "core/Merkisto.h"
@@ -22,18 +23,19 @@ namespace {
 
 class Kirjoittaja {
 public:
-    // Room for a game of many years' graphs; the lines are written straight into it.
-    Kirjoittaja() { sisältö_.resize(1 << 15); }
+    // Room for a game of many years' graphs; the lines are written straight into it, and it
+    // is not cleared first, since every byte of it is written before it is read.
+    Kirjoittaja() : sisältö_(std::make_unique_for_overwrite<char[]>(1 << 15)), tila_(1 << 15) {}
 
     void Rivi(std::string_view rivi)
     {
         Varaa(rivi.size() + 2);
-        if (SekoitaAscii(sisältö_.data() + koko_, rivi)) {
+        if (SekoitaAscii(sisältö_.get() + koko_, rivi)) {
             koko_ += rivi.size();
         } else {
             const std::string tavut = Sekoita(rivi);
             Varaa(tavut.size() + 2);
-            std::memcpy(sisältö_.data() + koko_, tavut.data(), tavut.size());
+            std::memcpy(sisältö_.get() + koko_, tavut.data(), tavut.size());
             koko_ += tavut.size();
         }
         sisältö_[koko_++] = '\r';
@@ -90,20 +92,21 @@ public:
                 Arvo(k, k.paikka(m, ik, i));
     }
 
-    std::string Valmis() &&
-    {
-        sisältö_.resize(koko_);
-        return std::move(sisältö_);
-    }
+    std::string Valmis() && { return std::string(sisältö_.get(), koko_); }
 
 private:
     void Varaa(std::size_t lisää)
     {
-        if (koko_ + lisää > sisältö_.size())
-            sisältö_.resize(std::max(sisältö_.size() * 2, koko_ + lisää));
+        if (koko_ + lisää <= tila_)
+            return;
+        tila_ = std::max(tila_ * 2, koko_ + lisää);
+        auto uusi = std::make_unique_for_overwrite<char[]>(tila_);
+        std::memcpy(uusi.get(), sisältö_.get(), koko_);
+        sisältö_ = std::move(uusi);
     }
 
-    std::string sisältö_; // its first `koko_` bytes written
+    std::unique_ptr<char[]> sisältö_; // its first `koko_` bytes written, room for `tila_`
+    std::size_t tila_;
     std::size_t koko_ = 0;
 };
 

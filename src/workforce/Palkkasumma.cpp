@@ -47,7 +47,7 @@ void LaskeMotivaatiot(Peli& peli)
     for (int k = 1; k <= 16; ++k) {
         const auto a = static_cast<Ammatti>(k);
         const Integer ero = IntegerArvo(m.Palkka[a] - m.PerusPalkka[kohdat[static_cast<std::size_t>(k)]]);
-        m.Työmotivaatio[a] = IntegerArvo(PyöristäTasan(ero * 0.001));
+        m.Työmotivaatio[a] = ero == 0 ? Integer{0} : IntegerArvo(PyöristäTasan(ero * 0.001));
     }
 }
 
