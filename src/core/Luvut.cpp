@@ -26,17 +26,19 @@ std::optional<std::string> Sadasosin(double x)
     const double h = PyöristäTasan(y);
     if (h / 100 != std::fabs(x))
         return std::nullopt;
-    auto n = static_cast<long long>(h);
-    std::string s = std::to_string(n / 100);
-    if (n % 100 != 0) {
-        s += ',';
-        s += static_cast<char>('0' + n % 100 / 10);
-        if (n % 10 != 0)
-            s += static_cast<char>('0' + n % 10);
-    }
+    const auto n = static_cast<long long>(h);
+    std::array<char, 24> puskuri;
+    char* p = puskuri.data();
     if (x < 0)
-        s.insert(s.begin(), '-');
-    return s;
+        *p++ = '-';
+    p = std::to_chars(p, puskuri.data() + puskuri.size() - 3, n / 100).ptr;
+    if (n % 100 != 0) {
+        *p++ = ',';
+        *p++ = static_cast<char>('0' + n % 100 / 10);
+        if (n % 10 != 0)
+            *p++ = static_cast<char>('0' + n % 10);
+    }
+    return std::string(puskuri.data(), p);
 }
 
 // to_chars' general form is printf's %g: the exponent rule, trimmed zeros and two-digit

@@ -57,7 +57,9 @@ double PyöristäNumeroin(double x, int desimaalit);
 inline double Pyöristä(double x, int desimaalit)
 {
     constexpr double potenssit[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (desimaalit >= 0 && desimaalit < 9 && x != 0) {
+    if (desimaalit >= 0 && desimaalit < 9) {
+        if (x == 0)
+            return x;
         const double potenssi = potenssit[desimaalit];
         const double y = std::fabs(x) * potenssi; // NaN and infinities fail the test below
         if (y < 1e9) {

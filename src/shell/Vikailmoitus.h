@@ -58,6 +58,9 @@ public:
     ~VianPaikkana();
     VianPaikkana(const VianPaikkana&) = delete;
     VianPaikkana& operator=(const VianPaikkana&) = delete;
+
+private:
+    std::string paikka_;
 };
 
 // A step of a fixed list, referred to where it stands: the list is made and run within one
