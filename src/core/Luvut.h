@@ -46,14 +46,12 @@ inline double PyöristäTasan(double x)
 }
 // Round(x, d): d decimals, halves to even. A half is judged on the shortest decimal text of x,
 // so Round(2.675, 2) is 2.68 although the double lies a hair below. Error 5 when d < 0.
-inline double Pyöristä(double x, int desimaalit);
-// The same rounding always worked on the digit text; `Pyöristä` takes a shorter road where the
-// text cannot decide otherwise and must agree with this everywhere.
+// `PyöristäNumeroin` always works on that text; `Pyöristä` gives the same value, sign of zero
+// included, and takes a shorter road where the text cannot decide otherwise: x × 10^d far from
+// a half (its error is some ulps, far below the margin) and the result not −0. Then the whole
+// number k is the one the digits give, and k / 10^d, both exact doubles and the division
+// correctly rounded, is the double that reading "k e−d" gives.
 double PyöristäNumeroin(double x, int desimaalit);
-// The shorter road of Round(x, d): x × 10^d far from a half (its error is some ulps, far below
-// the margin) and the result not −0. Then the whole number k is the one the digits give, and
-// k / 10^d, both exact doubles and the division correctly rounded, is the double that reading
-// "k e−d" gives.
 inline double Pyöristä(double x, int desimaalit)
 {
     constexpr double potenssit[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
