@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <type_traits>
 
 #include "core/Virhe.h"
 
@@ -12,16 +14,31 @@ namespace torpi {
 
 namespace {
 
-// The whole-number stores share one shape: round to even, then test the range, NaN failing both
-// comparisons.
-template <typename T>
-T Kokonaisluvuksi(double x)
+// A double that is the nearest one to a number of hundredths h / 100 with fewer than 15
+// digits: the 15 digits of the general form are those of h / 100, since x lies within half an
+// ulp of it, far closer than half a unit of the last digit. Money and shares rounded to two
+// decimals are such; they are written without the general conversion.
+std::optional<std::string> Sadasosin(double x)
 {
-    const double r = PyöristäTasan(x);
-    if (!(r >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          r <= static_cast<double>(std::numeric_limits<T>::max())))
-        Heitä(virhe::Ylivuoto);
-    return static_cast<T>(r);
+    const double y = std::fabs(x) * 100;
+    if (!(y < 1e13))
+        return std::nullopt;
+    const double h = PyöristäTasan(y);
+    if (h / 100 != std::fabs(x))
+        return std::nullopt;
+    const auto n = static_cast<long long>(h);
+    std::array<char, 24> puskuri;
+    char* p = puskuri.data();
+    if (x < 0)
+        *p++ = '-';
+    p = std::to_chars(p, puskuri.data() + puskuri.size() - 3, n / 100).ptr;
+    if (n % 100 != 0) {
+        *p++ = ',';
+        *p++ = static_cast<char>('0' + n % 100 / 10);
+        if (n % 10 != 0)
+            *p++ = static_cast<char>('0' + n % 10);
+    }
+    return std::string(puskuri.data(), p);
 }
 
 // to_chars' general form is printf's %g: the exponent rule, trimmed zeros and two-digit
@@ -36,6 +53,14 @@ std::string Yleismuoto(F x, int numerot)
         return x < 0 ? "-Inf" : "Inf";
     if (x == 0)
         return "0";
+    // A whole number of fewer digits than the precision prints as its digits alone, and most
+    // numbers the game writes are such.
+    const double raja = numerot >= 15 ? 1e15 : 1e7;
+    if (std::fabs(static_cast<double>(x)) < raja && static_cast<double>(x) == Lattia(static_cast<double>(x)))
+        return std::to_string(static_cast<long long>(x));
+    if constexpr (std::is_same_v<F, double>)
+        if (auto sadasosat = Sadasosin(x))
+            return *sadasosat;
     std::array<char, 48> puskuri{};
     const auto tulos = std::to_chars(puskuri.data(), puskuri.data() + puskuri.size(), x,
                                      std::chars_format::general, numerot);
@@ -49,9 +74,12 @@ std::string Yleismuoto(F x, int numerot)
     return s;
 }
 
-std::string Tiedostoon(const std::string& teksti)
+std::string Tiedostoon(std::string teksti)
 {
-    return (teksti.front() == '-' ? "" : " ") + teksti + " ";
+    if (teksti.front() != '-')
+        teksti.insert(teksti.begin(), ' ');
+    teksti += ' ';
+    return teksti;
 }
 
 bool OnNumero(char c) { return c >= '0' && c <= '9'; }
@@ -79,21 +107,7 @@ bool SamaKirjaimin(std::string_view a, std::string_view b)
 
 } // namespace
 
-double PyöristäTasan(double x)
-{
-    if (!std::isfinite(x))
-        return x;
-    // x − floor(x) is exact for every double, so the half is seen exactly.
-    const double alas = std::floor(x);
-    const double osa = x - alas;
-    if (osa > 0.5)
-        return alas + 1;
-    if (osa < 0.5)
-        return alas;
-    return std::fmod(alas, 2.0) == 0 ? alas : alas + 1;
-}
-
-double Pyöristä(double x, int desimaalit)
+double PyöristäNumeroin(double x, int desimaalit)
 {
     if (desimaalit < 0)
         Heitä(virhe::AliohjelmaPuuttuu);
@@ -139,11 +153,6 @@ double Pyöristä(double x, int desimaalit)
     return miinus ? -tulosArvo : tulosArvo;
 }
 
-double Int(double x)
-{
-    return std::floor(x);
-}
-
 Long Jako(double a, double b)
 {
     const Long jaettava = LongArvo(a);
@@ -152,17 +161,6 @@ Long Jako(double a, double b)
         Heitä(virhe::NollallaJako);
     // −2147483648 \ −1 is the one quotient past a Long.
     return Kokonaisluvuksi<Long>(static_cast<double>(static_cast<long long>(jaettava) / jakaja));
-}
-
-Byte ByteArvo(double x) { return Kokonaisluvuksi<Byte>(x); }
-Integer IntegerArvo(double x) { return Kokonaisluvuksi<Integer>(x); }
-Long LongArvo(double x) { return Kokonaisluvuksi<Long>(x); }
-
-Single SingleArvo(double x)
-{
-    if (!(std::fabs(x) <= static_cast<double>(std::numeric_limits<float>::max())))
-        Heitä(virhe::Ylivuoto);
-    return static_cast<Single>(x);
 }
 
 std::string Teksti(Single x) { return Yleismuoto(x, 7); }

@@ -70,8 +70,18 @@ void Eläintuotteet(Peli& peli)
             const int laite = t.laite && m.TarvikeOstettu[*t.laite] ? 1 : 0;
             // 64-bit: a class of the largest count with its extra pass would overflow a Long.
             const long long kierroksia = static_cast<long long>(n) + t.lisäkierrokset;
-            for (long long i = 0; i < kierroksia; ++i)
-                Lisää(m, *t.tuote, t.perus + Int(peli.rnd.Rnd() * kerroin * t.vaihtelu) + laite);
+            // Summed pass by pass in the store's own precision, in a local that the draws
+            // cannot touch; the store gets the sum also when a pass fails.
+            Single& varasto = m.TuoteVarasto[*t.tuote];
+            Single summa = varasto;
+            try {
+                for (long long i = 0; i < kierroksia; ++i)
+                    summa = SingleArvo(summa + (t.perus + Int(peli.rnd.Rnd() * kerroin * t.vaihtelu) + laite));
+            } catch (...) {
+                varasto = summa;
+                throw;
+            }
+            varasto = summa;
         }
         if (t.lanta > 0)
             Lisää(m, Tuote::Lannoite, Int(Int(q * n * peli.rnd.Rnd()) * t.lanta));

@@ -56,8 +56,17 @@ double Laidunkuorma(const Muuttujat& m)
 
 std::string RatsastusRivi(int päivä, int kuukausi, Long tunnit, Long summa, bool ylityö)
 {
-    return std::to_string(päivä) + "." + std::to_string(kuukausi) + " - " + std::to_string(tunnit) +
-           (ylityö ? " tuntia (ylityö).Summa:" : " tuntia. Summa:") + std::to_string(summa);
+    // Built in place: a stable's day writes one.
+    std::string rivi;
+    rivi.reserve(48);
+    rivi += std::to_string(päivä);
+    rivi += '.';
+    rivi += std::to_string(kuukausi);
+    rivi += " - ";
+    rivi += std::to_string(tunnit);
+    rivi += ylityö ? " tuntia (ylityö).Summa:" : " tuntia. Summa:";
+    rivi += std::to_string(summa);
+    return rivi;
 }
 
 std::string RatsastusVapaa(int päivä, int kuukausi)

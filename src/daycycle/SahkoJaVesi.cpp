@@ -1,6 +1,8 @@
 #include "daycycle/SahkoJaVesi.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 
 #include "core/Luvut.h"
@@ -33,6 +35,20 @@ constexpr Laitoskulutus Laitokset[] = {
     {Rakennuslaji::Mylly, 0.025, 0, true},
     {Rakennuslaji::Leipomo, 0.5, 0.15, true},
 };
+
+// Where each plant stands in the level and rate tables, found once rather than every day.
+constexpr auto LaitosKohdat = [] {
+    std::array<int, std::size(Laitokset)> k{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = LaitosKohta(Laitokset[i].laitos);
+    return k;
+}();
+constexpr auto TuotantoKohdat = [] {
+    std::array<int, std::size(Laitokset)> k{};
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = Laitokset[i].tuotantoProsentti ? TuotantoKohta(Laitokset[i].laitos) : -1;
+    return k;
+}();
 
 // Water per adult female or male, by species.
 struct Juomari {
@@ -118,9 +134,10 @@ void SähköJaVesi(Peli& peli)
 
     m.Sähkönkulutus = SingleArvo(m.Sähkönkulutus + (m.VarastonKoko * 0.001 + m.NavetanKoko * 0.005) * D * H);
 
-    for (const Laitoskulutus& l : Laitokset) {
-        const double L = m.RakennusKoko[LaitosKohta(l.laitos)];
-        const double P = l.tuotantoProsentti ? m.TuotantoProsentti[TuotantoKohta(l.laitos)] * 0.1 : 1.0;
+    for (std::size_t i = 0; i < std::size(Laitokset); ++i) {
+        const Laitoskulutus& l = Laitokset[i];
+        const double L = m.RakennusKoko[LaitosKohdat[i]];
+        const double P = l.tuotantoProsentti ? m.TuotantoProsentti[TuotantoKohdat[i]] * 0.1 : 1.0;
         if (l.laitos == Rakennuslaji::Pakkaamo) {
             // The conveyor's share runs with the plant's rate even at level 0.
             const int k = m.TarvikeOstettu[Tarvikelaji::PakkaamonLiukuhihna] ? 1 : 0;

@@ -97,7 +97,8 @@ bool PäiväAskel(Peli& peli)
     bool nälkää = false;
     const auto täynnä = [&] { return täyttö > m.VarastonKoko; };
 
-    return Vartioitu(peli, std::string(PäivänPaikka), {
+    static const std::string paikka(PäivänPaikka); // made once, not every day
+    return Vartioitu(peli, paikka, {
         [&] { Yhteissummat(peli); },
         [&] { peli.ui.ListaPiilota(); peli.ui.TapahtumaPiilota(); },
         [&] { peli.pää.Hepotalli = Hevostallille(m); },

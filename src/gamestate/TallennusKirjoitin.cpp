@@ -1,5 +1,10 @@
 // The saved-game writer: the item table's values as lines, scrambled, with the check file.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 #include "core/Luvut.h"
 #include "core/Merkisto.h"
@@ -18,18 +23,43 @@ namespace {
 
 class Kirjoittaja {
 public:
+    // Room for a game of many years' graphs; the lines are written straight into it, and it
+    // is not cleared first, since every byte of it is written before it is read.
+    Kirjoittaja() : sisältö_(std::make_unique_for_overwrite<char[]>(1 << 15)), tila_(1 << 15) {}
+
     void Rivi(std::string_view rivi)
     {
-        sisältö_ += Sekoita(rivi);
-        sisältö_ += "\r\n";
+        Varaa(rivi.size() + 2);
+        if (SekoitaAscii(sisältö_.get() + koko_, rivi)) {
+            koko_ += rivi.size();
+        } else {
+            const std::string tavut = Sekoita(rivi);
+            Varaa(tavut.size() + 2);
+            std::memcpy(sisältö_.get() + koko_, tavut.data(), tavut.size());
+            koko_ += tavut.size();
+        }
+        sisältö_[koko_++] = '\r';
+        sisältö_[koko_++] = '\n';
+    }
+
+    // A whole number as `TiedostoLuku` writes it (" 12 ", "-3 "), without the texts between.
+    void Luku(long long x)
+    {
+        std::array<char, 24> puskuri;
+        char* alku = puskuri.data();
+        if (x >= 0)
+            *alku++ = ' ';
+        char* loppu = std::to_chars(alku, puskuri.data() + puskuri.size() - 1, x).ptr;
+        *loppu++ = ' ';
+        Rivi(std::string_view(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data())));
     }
 
     void Arvo(const Kohde& k, Paikka p)
     {
         switch (k.muoto) {
-        case Muoto::Tavu: Rivi(TiedostoLuku(*std::get<Byte*>(p))); break;
-        case Muoto::Kokonaisluku: Rivi(TiedostoLuku(*std::get<Integer*>(p))); break;
-        case Muoto::Pitkä: Rivi(TiedostoLuku(*std::get<Long*>(p))); break;
+        case Muoto::Tavu: Luku(*std::get<Byte*>(p)); break;
+        case Muoto::Kokonaisluku: Luku(*std::get<Integer*>(p)); break;
+        case Muoto::Pitkä: Luku(*std::get<Long*>(p)); break;
         case Muoto::Liukuluku: Rivi(TiedostoLuku(*std::get<Single*>(p))); break;
         case Muoto::Totuus: Rivi(TiedostoTotuus(*std::get<Boolean*>(p))); break;
         case Muoto::Merkkijono: Rivi(*std::get<String*>(p)); break;
@@ -40,14 +70,14 @@ public:
             const Integer ylä = k.muoto == Muoto::Valinta ? Integer{1} : k.ylä;
             if (arvo < 0 || arvo > ylä)
                 Heitä(virhe::Ominaisuus);
-            Rivi(TiedostoLuku(arvo));
+            Luku(arvo);
             break;
         }
         case Muoto::Lista: {
             const auto& lista = *std::get<std::vector<String>*>(p);
             if (lista.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max()))
                 Heitä(virhe::Ylivuoto);
-            Rivi(TiedostoLuku(static_cast<long long>(lista.size())));
+            Luku(static_cast<long long>(lista.size()));
             for (const String& merkintä : lista)
                 Rivi(merkintä);
             break;
@@ -62,20 +92,32 @@ public:
                 Arvo(k, k.paikka(m, ik, i));
     }
 
-    std::string Valmis() && { return std::move(sisältö_); }
+    std::string Valmis() && { return std::string(sisältö_.get(), koko_); }
 
 private:
-    std::string sisältö_;
+    void Varaa(std::size_t lisää)
+    {
+        if (koko_ + lisää <= tila_)
+            return;
+        tila_ = std::max(tila_ * 2, koko_ + lisää);
+        auto uusi = std::make_unique_for_overwrite<char[]>(tila_);
+        std::memcpy(uusi.get(), sisältö_.get(), koko_);
+        sisältö_ = std::move(uusi);
+    }
+
+    std::unique_ptr<char[]> sisältö_; // its first `koko_` bytes written, room for `tila_`
+    std::size_t tila_;
+    std::size_t koko_ = 0;
 };
 
 } // namespace
 
 std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik)
 {
-    // The table's accessors reach fields for reading and writing alike; the writer only reads,
-    // from its own copy.
-    Muuttujat mk = m;
-    Ikkunatila ikk = ik;
+    // The table's accessors reach fields for reading and writing alike; the writer only reads
+    // through them, so the state need not be copied for them (every month's autosave would).
+    auto& mk = const_cast<Muuttujat&>(m);
+    auto& ikk = const_cast<Ikkunatila&>(ik);
     Kirjoittaja k;
     k.Kohteet(Kohteet(), mk, ikk);
     k.Rivi(TiedostoLuku(LisäosanVersio));

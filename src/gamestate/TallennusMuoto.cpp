@@ -1,6 +1,7 @@
 #include "gamestate/TallennusMuoto.h"
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "core/Merkisto.h"
@@ -63,6 +64,33 @@ String Tallennettavat(std::string_view utf8)
         alku = loppu;
     }
     return ulos;
+}
+
+bool SekoitaAscii(char* kohde, std::string_view rivi)
+{
+    // Numbers and most texts are plain ASCII, whose code is the byte itself: no character
+    // conversion is needed. Eight bytes at a time while all are in 0x20..0x7F, for then no
+    // byte carries into the next.
+    constexpr std::uint64_t yksi = 0x0101010101010101u, ylä = 0x8080808080808080u;
+    static_assert(PieninMerkki == 0x20);
+    std::size_t i = 0;
+    for (; i + 8 <= rivi.size(); i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, rivi.data() + i, 8);
+        if (((w | (w - yksi * PieninMerkki)) & ylä) != 0)
+            break;
+        w += yksi * SekoitusSiirto;
+        std::memcpy(kohde + i, &w, 8);
+    }
+    for (; i < rivi.size(); ++i) {
+        const auto b = static_cast<unsigned char>(rivi[i]);
+        if (b >= 0x80)
+            return false;
+        if (b < PieninMerkki)
+            Heitä(virhe::AliohjelmaPuuttuu);
+        kohde[i] = static_cast<char>(b + SekoitusSiirto);
+    }
+    return true;
 }
 
 std::string Sekoita(std::string_view rivi)

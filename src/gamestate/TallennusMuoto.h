@@ -34,6 +34,9 @@ String Tallennettavat(std::string_view utf8);
 // A plain line (UTF-8) as it stands in the `.sav` file. A character that cannot be stored is
 // error 5: the writer refuses rather than writes a file it could not read back.
 std::string Sekoita(std::string_view rivi);
+// The same for a line of ASCII alone, written to `kohde` (room for `rivi.size()` bytes): false,
+// with `kohde` undefined, when the line holds other characters and needs `Sekoita`.
+bool SekoitaAscii(char* kohde, std::string_view rivi);
 // A `.sav` line back to plain text (UTF-8). A byte that no written line can hold is error 380.
 String Pura(std::string_view rivi);
 

@@ -1,5 +1,6 @@
 #include "gamestate/clsCRC.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -50,9 +51,36 @@ Long clsCRC::AddBytes(std::span<const Byte> tavut)
     if (tavut.empty())
         Heitä(virhe::Indeksi);
     if (crc32_) {
+        // Eight bytes a step through tables derived from the byte table: the same register,
+        // an eighth of the steps (a saved game is checked at every autosave).
+        static const auto taulut = [] {
+            std::array<std::array<std::uint32_t, 256>, 8> t{};
+            for (std::uint32_t n = 0; n < 256; ++n) {
+                std::uint32_t c = n;
+                for (int kierros = 0; kierros < 8; ++kierros)
+                    c = (c & 1u) ? (c >> 1) ^ Crc32Polynomi : c >> 1;
+                t[0][n] = c;
+            }
+            for (std::size_t k = 1; k < 8; ++k)
+                for (std::size_t n = 0; n < 256; ++n)
+                    t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
+            return t;
+        }();
+        const auto sana = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(tavut[i]) | static_cast<std::uint32_t>(tavut[i + 1]) << 8 |
+                   static_cast<std::uint32_t>(tavut[i + 2]) << 16 | static_cast<std::uint32_t>(tavut[i + 3]) << 24;
+        };
         std::uint32_t r = rekisteri32_;
-        for (Byte b : tavut)
-            r = (r >> 8) ^ taulu32_[(r ^ b) & 0xFFu];
+        std::size_t i = 0;
+        for (; i + 8 <= tavut.size(); i += 8) {
+            r ^= sana(i);
+            const std::uint32_t toinen = sana(i + 4);
+            r = taulut[7][r & 0xFFu] ^ taulut[6][(r >> 8) & 0xFFu] ^ taulut[5][(r >> 16) & 0xFFu] ^
+                taulut[4][r >> 24] ^ taulut[3][toinen & 0xFFu] ^ taulut[2][(toinen >> 8) & 0xFFu] ^
+                taulut[1][(toinen >> 16) & 0xFFu] ^ taulut[0][toinen >> 24];
+        }
+        for (; i < tavut.size(); ++i)
+            r = (r >> 8) ^ taulu32_[(r ^ tavut[i]) & 0xFFu];
         rekisteri32_ = r;
     } else {
         std::uint32_t r = rekisteri16_;

@@ -19,9 +19,10 @@ const std::string kVäli(20, ' ');
 
 // The places of the guarded routines running now, innermost last: a failure reported from
 // inside the shell names the routine it happened in. One thread runs every routine.
-std::vector<std::string>& Paikat()
+std::vector<const std::string*>& Paikat()
 {
-    static std::vector<std::string> paikat;
+    // Each place is held by its runner for as long as it stands here.
+    static std::vector<const std::string*> paikat;
     return paikat;
 }
 
@@ -134,7 +135,7 @@ void IlmoitaVika(Peli& peli, const Virhe& virhe)
 void IlmoitaJaJatka(Peli& peli, const Virhe& virhe)
 {
     const bool jatka = peli.m.VirheJatka;
-    peli.m.VianPaikka = Paikat().empty() ? std::string() : Paikat().back();
+    peli.m.VianPaikka = Paikat().empty() ? std::string() : *Paikat().back();
     IlmoitaVika(peli, virhe);
     peli.m.VianPaikka.clear();
     peli.m.VirheJatka = jatka;
@@ -143,7 +144,7 @@ void IlmoitaJaJatka(Peli& peli, const Virhe& virhe)
 VartioituAjo::VartioituAjo(Peli& peli, std::string paikka) : peli_(peli), paikka_(std::move(paikka))
 {
     peli_.m.VirheMäärä = 0;
-    Paikat().push_back(paikka_);
+    Paikat().push_back(&paikka_);
 }
 
 VartioituAjo::~VartioituAjo()
@@ -151,9 +152,9 @@ VartioituAjo::~VartioituAjo()
     Paikat().pop_back();
 }
 
-VianPaikkana::VianPaikkana(std::string paikka)
+VianPaikkana::VianPaikkana(std::string paikka) : paikka_(std::move(paikka))
 {
-    Paikat().push_back(std::move(paikka));
+    Paikat().push_back(&paikka_);
 }
 
 VianPaikkana::~VianPaikkana()
@@ -171,7 +172,10 @@ void VartioituAjo::Valmis()
     peli_.m.VirheMäärä = 0;
 }
 
-bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
+namespace {
+
+template <class A>
+bool YritäAskel(Peli& peli, const std::string& paikka, const A& askel)
 {
     try {
         askel();
@@ -186,11 +190,18 @@ bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
     return peli.m.VirheJatka;
 }
 
-bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet)
+} // namespace
+
+bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel)
+{
+    return YritäAskel(peli, paikka, askel);
+}
+
+bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<AskelViite> askeleet)
 {
     VartioituAjo ajo(peli, paikka);
-    for (const Askel& askel : askeleet) {
-        if (!ajo.Yritä(askel))
+    for (const AskelViite& askel : askeleet) {
+        if (!YritäAskel(peli, paikka, askel))
             return false;
     }
     ajo.Valmis();

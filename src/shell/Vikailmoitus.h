@@ -1,8 +1,10 @@
 #pragma once
 // The shared error dialog and the guarded-routine convention built on it.
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "core/Virhe.h"
 
@@ -56,11 +58,32 @@ public:
     ~VianPaikkana();
     VianPaikkana(const VianPaikkana&) = delete;
     VianPaikkana& operator=(const VianPaikkana&) = delete;
+
+private:
+    std::string paikka_;
+};
+
+// A step of a fixed list, referred to where it stands: the list is made and run within one
+// call, so its steps need not be copied into functions of their own (the day step runs forty).
+class AskelViite {
+public:
+    template <class F>
+        requires std::invocable<F&> && (!std::same_as<std::remove_cvref_t<F>, AskelViite>)
+    AskelViite(F&& f) // NOLINT: made from any step, as the lists are written
+        : kohde_(const_cast<void*>(static_cast<const void*>(&f))),
+          aja_([](void* k) { (*static_cast<std::remove_reference_t<F>*>(k))(); })
+    {
+    }
+    void operator()() const { aja_(kohde_); }
+
+private:
+    void* kohde_;
+    void (*aja_)(void*);
 };
 
 // A routine whose steps are a fixed list: on Yes the next step runs, on No the routine
 // leaves. Returns true when the routine ran to its end (and then sets `VirheMäärä` to 0).
-bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<Askel> askeleet);
+bool Vartioitu(Peli& peli, const std::string& paikka, std::initializer_list<AskelViite> askeleet);
 
 // One guarded statement inside a routine: true when it ran or the player chose to go on.
 bool Yritä(Peli& peli, const std::string& paikka, const Askel& askel);

@@ -1,5 +1,6 @@
 #include "workforce/Palkkasumma.h"
 
+#include <array>
 #include <limits>
 
 #include "core/Luvut.h"
@@ -36,10 +37,17 @@ void LaskePalkkasumma(Peli& peli)
 void LaskeMotivaatiot(Peli& peli)
 {
     Muuttujat& m = peli.m;
+    // Looked up once: the events call this every day.
+    static constexpr auto kohdat = [] {
+        std::array<int, 17> k{};
+        for (int i = 0; i < 17; ++i)
+            k[static_cast<std::size_t>(i)] = PerusPalkkaKohta(static_cast<Ammatti>(i));
+        return k;
+    }();
     for (int k = 1; k <= 16; ++k) {
         const auto a = static_cast<Ammatti>(k);
-        const Integer ero = IntegerArvo(m.Palkka[a] - m.PerusPalkka[PerusPalkkaKohta(a)]);
-        m.Työmotivaatio[a] = IntegerArvo(PyöristäTasan(ero * 0.001));
+        const Integer ero = IntegerArvo(m.Palkka[a] - m.PerusPalkka[kohdat[static_cast<std::size_t>(k)]]);
+        m.Työmotivaatio[a] = ero == 0 ? Integer{0} : IntegerArvo(PyöristäTasan(ero * 0.001));
     }
 }
 
