@@ -55,6 +55,8 @@ public:
     bool Latautuu() const { return latautuu_; }
 
     void Aktivoitu() override;
+    // No game is in play here: the money sign of the game left behind stays out of sight.
+    bool PeittääRahakyltin() const override { return true; }
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
 

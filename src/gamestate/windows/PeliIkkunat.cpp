@@ -26,6 +26,7 @@
 #include "shell/windows/ikkuna.h"
 #include "status/windows/Kayrat.h"
 #include "status/windows/Tilanne.h"
+#include "status/windows/Topten.h"
 #include "workforce/windows/Tyovoima.h"
 
 namespace torpi {
@@ -50,7 +51,7 @@ constexpr Tehdas Tehtaat[] = {
     {"Hevostalli", Luo<Hevostalli>}, {"Käyrät", Luo<Kayrat>},       {"Tarvikkeet", Luo<Tarvikkeet>},
     {"Sopimukset", Luo<Sopimukset>}, {"Mainonta", Luo<Mainonta>},   {"Message", Luo<Message>},
     {"RahaKyltti", Luo<RahaKyltti>}, {"ikkuna", Luo<ikkuna>},       {"Ravit", Luo<Ravit>},
-    {"Kylvö", Luo<Kylvo>},           {"Nosto", Luo<Nosto>},
+    {"Kylvö", Luo<Kylvo>},           {"Nosto", Luo<Nosto>},         {"Topten", Luo<Topten>},
 };
 
 QString Q(std::string_view s)

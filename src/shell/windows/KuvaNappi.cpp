@@ -38,6 +38,38 @@ void KuvaNappi::AsetaKoko(double pt)
     update();
 }
 
+KuvaNappi::Kuvateksti KuvaNappi::Asettele(const QString& teksti, const QFont& fontti, QSize tila)
+{
+    const QFontMetrics mitat(fontti);
+    const int leveys = mitat.horizontalAdvance(teksti);
+    const bool rivinvaihto = teksti.contains(QLatin1Char('\n'));
+    if (!rivinvaihto && leveys <= tila.width())
+        return {teksti, fontti, Qt::AlignCenter | Qt::TextSingleLine};
+
+    // Wrapped at the spaces as a command button wraps its caption; the blanks that pad a
+    // one-line caption would only push the wrapped lines off the middle.
+    QStringList rivit = teksti.split(QLatin1Char('\n'));
+    for (QString& rivi : rivit)
+        rivi = rivi.simplified();
+    const QString rivitetty = rivit.join(QLatin1Char('\n'));
+    constexpr int Rivitys = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect tarve = mitat.boundingRect(QRect(QPoint(0, 0), tila), Rivitys, rivitetty);
+    if (tarve.width() <= tila.width() && (tarve.height() <= tila.height() || rivinvaihto))
+        return {rivitetty, fontti, Rivitys};
+
+    // A caption that does not fit even wrapped (the highlight's larger size on a short
+    // button) is drawn narrower, not cut.
+    QFont kapea = fontti;
+    int levein = 0;
+    for (const QString& rivi : rivinvaihto ? rivit : QStringList{teksti})
+        levein = std::max(levein, mitat.horizontalAdvance(rivi));
+    if (levein > tila.width() && levein > 0)
+        kapea.setStretch(std::max(50, tila.width() * 100 / levein));
+    if (rivinvaihto)
+        return {rivitetty, kapea, Qt::AlignCenter};
+    return {teksti, kapea, Qt::AlignCenter | Qt::TextSingleLine};
+}
+
 void KuvaNappi::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -65,20 +97,17 @@ void KuvaNappi::paintEvent(QPaintEvent*)
     QRect tekstille = r.adjusted(3, 2, -3, -2);
     if (alas)
         tekstille.translate(1, 1);
-    // A caption wider than its button (the highlight's larger size) is drawn narrower, not cut.
     QFont fontti = font();
-    const int leveys = QFontMetrics(fontti).horizontalAdvance(text());
-    if (leveys > tekstille.width() && leveys > 0)
-        fontti.setStretch(std::max(50, tekstille.width() * 100 / leveys));
-    p.setFont(fontti);
+    const Kuvateksti teksti = Asettele(text(), fontti, tekstille.size());
+    p.setFont(teksti.fontti);
     if (isEnabled()) {
         p.setPen(Qt::black);
-        p.drawText(tekstille, Qt::AlignCenter | Qt::TextSingleLine, text());
+        p.drawText(tekstille, teksti.liput, teksti.teksti);
     } else {
         p.setPen(QColor(255, 255, 255, 200));
-        p.drawText(tekstille.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text());
+        p.drawText(tekstille.translated(1, 1), teksti.liput, teksti.teksti);
         p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawText(tekstille, Qt::AlignCenter | Qt::TextSingleLine, text());
+        p.drawText(tekstille, teksti.liput, teksti.teksti);
     }
 
     if (hasFocus()) {

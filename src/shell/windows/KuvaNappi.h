@@ -1,6 +1,7 @@
 #pragma once
 // A command button in the graphical style: its skin picture stretched under the caption, a
 // raised edge that sinks when pressed, and a font size the hover highlight changes in points.
+#include <QFont>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -21,6 +22,15 @@ public:
     // The font size in points, as the hover rules compare and set it.
     double Koko() const { return koko_; }
     void AsetaKoko(double pt);
+
+    // How a caption is laid into the space inside the edge: on one line while it fits, else
+    // wrapped at its spaces and line breaks, else drawn narrower.
+    struct Kuvateksti {
+        QString teksti;
+        QFont fontti;
+        int liput;
+    };
+    static Kuvateksti Asettele(const QString& teksti, const QFont& fontti, QSize tila);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -56,12 +56,16 @@ public:
     void AsetaOtsikko(const QString& otsikko);
     QString Otsikko() const { return otsikko_; }
     void AsetaTaustaväri(const QColor& väri);
+    const QColor& Taustaväri() const { return tausta_; }
     void AsetaTaustakuva(const QPixmap& kuva);
 
     // Stacking layer: a window of a higher layer stays above the others while it shows.
     virtual int Kerros() const { return 0; }
     // Whether the window takes part in activation (the money sign never becomes active).
     virtual bool Aktivoituva() const { return true; }
+    // A window that shows the cash itself keeps the money sign beneath it while it is the
+    // window the sign lies on.
+    virtual bool PeittääRahakyltin() const { return false; }
     // Activate: runs each time the window becomes the topmost shown window again, also when
     // a window above it (the message box, the event window) goes away.
     virtual void Aktivoitu() {}

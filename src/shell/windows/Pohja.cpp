@@ -98,6 +98,7 @@ void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
         for (PeliIkkuna* muu : ylemmät)
             muu->raise();
     }
+    PinoaRahakyltti();
     PeliIkkuna* ylin = Ylin();
     if (ylin == aktiivinen_)
         return;
@@ -110,6 +111,33 @@ void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
         ylin->AnnaFokus();
         ylin->Aktivoitu();
     }
+}
+
+void Pohja::PinoaRahakyltti()
+{
+    PeliIkkuna* kyltti = Etsi(QStringLiteral("RahaKyltti"));
+    if (!kyltti || kyltti->isHidden())
+        return;
+    // Every restack decides again: a window shown twice (the main window's grow after its
+    // return) would otherwise lift the sign over the readout it repeats. The sign lies on the
+    // topmost window under its corner; a small box over the main window leaves that corner
+    // to the main window.
+    const QObjectList& lapset = children(); // in stacking order, the topmost last
+    for (auto it = lapset.crbegin(); it != lapset.crend(); ++it) {
+        auto* alla = qobject_cast<PeliIkkuna*>(*it);
+        if (!alla || alla == kyltti || alla->isHidden() || alla->Kerros() != 0 ||
+            !alla->geometry().intersects(kyltti->geometry()))
+            continue;
+        if (alla->PeittääRahakyltin()) {
+            kyltti->stackUnder(alla);
+            return;
+        }
+        break;
+    }
+    kyltti->raise();
+    for (PeliIkkuna* muu : Ikkunat())
+        if (!muu->isHidden() && muu->Kerros() > kyltti->Kerros())
+            muu->raise();
 }
 
 void Pohja::keyPressEvent(QKeyEvent* e)

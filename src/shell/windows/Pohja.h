@@ -60,6 +60,8 @@ protected:
 
 private:
     PeliIkkuna* Ylin() const;
+    // The money sign above the windows in use, but beneath a window that shows the cash.
+    void PinoaRahakyltti();
 
     Peli* peli_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;

@@ -21,6 +21,7 @@
 #include "daycycle/windows/Tahtirivi.h"
 #include "gamestate/Lataus.h"
 #include "gamestate/Peli.h"
+#include "gamestate/windows/PeliIkkunat.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
@@ -189,10 +190,12 @@ void Torpi::Lataa()
                 kyltti.AsetaYlä(0);
             },
             [&] {
+                // Touching a window creates it (hidden, its own Load run), so each one is
+                // black before its first use.
                 for (const char* nimi : Mustat) {
                     if (nimi == std::string_view("Torpi"))
                         AsetaTaustaväri(Qt::black);
-                    else if (PeliIkkuna* w = pohja().Etsi(QString::fromUtf8(nimi)))
+                    else if (PeliIkkuna* w = KosketaIkkunaa(pohja(), nimi))
                         w->AsetaTaustaväri(Qt::black);
                 }
             },
@@ -231,10 +234,6 @@ void Torpi::Aktivoitu()
         ohje_->show();
         ohje_->setText(Q(Tervetuloa));
     }
-    // The main window shows the cash itself; the money sign would only cover its quit
-    // button, so it waits behind the main window until another window is in use.
-    if (PeliIkkuna* kyltti = pohja().Etsi("RahaKyltti"))
-        kyltti->stackUnder(this);
 }
 
 void Torpi::Päivitälukemat()

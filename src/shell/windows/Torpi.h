@@ -48,6 +48,7 @@ public:
 
     // Activate: the feature locks, the readouts, the focus, the season's buttons, the help line.
     void Aktivoitu() override;
+    bool PeittääRahakyltin() const override { return true; }
 
     // `Päivitälukemat`: the rules refresh the readouts, and the window shows them.
     void Päivitälukemat();

@@ -15,17 +15,18 @@ namespace torpi {
 
 namespace {
 
-// The close button's own picture, kept with the window: dark weathered wood.
+// The close button's own picture, kept with the window: weathered wood, light enough for the
+// button's black caption to read on it.
 QPixmap SuljeKuva(const QSize& koko)
 {
     QPixmap kuva(koko);
     QPainter p(&kuva);
     QLinearGradient liuku(0, 0, 0, koko.height());
-    liuku.setColorAt(0, QColor(0x9a, 0x7a, 0x52));
-    liuku.setColorAt(0.5, QColor(0x7a, 0x5a, 0x36));
-    liuku.setColorAt(1, QColor(0x52, 0x3a, 0x22));
+    liuku.setColorAt(0, QColor(0xe6, 0xd2, 0xac));
+    liuku.setColorAt(0.5, QColor(0xcf, 0xb2, 0x82));
+    liuku.setColorAt(1, QColor(0xae, 0x8c, 0x5c));
     p.fillRect(kuva.rect(), liuku);
-    p.setPen(QColor(0x4a, 0x32, 0x1c, 90));
+    p.setPen(QColor(0x8a, 0x6a, 0x44, 90));
     for (int y = 5; y < koko.height(); y += 7)
         p.drawLine(2, y, koko.width() - 3, y + 1);
     return kuva;

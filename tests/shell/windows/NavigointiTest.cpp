@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "gamestate/windows/Kuvaruutu.h"
+#include "shell/Rahakyltti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/TorpiKuori.h"
 
@@ -175,6 +176,46 @@ TEST_F(NavigointiTesti, PuhelinJaPankki)
     EXPECT_TRUE(Osa("Pankki", "Lappu")->isHidden());
     QApplication::sendEvent(pohja.Etsi("Pankki"), &esc);
     EXPECT_TRUE(Näkyy("Torpi"));
+}
+
+// The money sign shows over the windows where the cash changes, and goes back under the main
+// window, which shows the cash itself, on every return: with the grow, without it, and from
+// windows that change the cash and those that do not.
+TEST_F(NavigointiTesti, RahakylttiJääPääikkunanAlle)
+{
+    UusiPeli("Normaali", false);
+    peli->pää.Hepotalli = true;
+    torpi().NäytäLukemat();
+    const auto päällimmäinen = [&](QWidget* w) {
+        QWidget* päällä = pohja.childAt(w->mapTo(&pohja, w->rect().center()));
+        while (päällä && päällä->parentWidget() != &pohja)
+            päällä = päällä->parentWidget();
+        return päällä;
+    };
+    for (bool päällä : {true, false}) {
+        Animaatiot(päällä);
+        for (const char* nappi : {"Command6", "Command1", "Hepotalli"}) {
+            SCOPED_TRACE(std::string(nappi) + (päällä ? " animaatiot" : ""));
+            Napsauta("Torpi", nappi);
+            PäivitäRahakyltti(*peli);
+            PeliIkkuna* kyltti = pohja.Etsi("RahaKyltti");
+            ASSERT_TRUE(Näkyy("RahaKyltti"));
+            EXPECT_EQ(päällimmäinen(kyltti), kyltti);
+
+            PeliIkkuna* auki = pohja.Aktiivinen();
+            auto* w = dynamic_cast<SiirtymaIkkuna*>(auki);
+            ASSERT_NE(w, nullptr);
+            PalaaPääikkunaan(*w);
+            ASSERT_TRUE(Näkyy("Torpi"));
+            EXPECT_EQ(päällimmäinen(Nappi("Lopetus")), pohja.Etsi("Torpi"));
+            EXPECT_TRUE(Näkyy("RahaKyltti")); // only covered: it still carries the cash
+        }
+    }
+    // A box over the main window leaves its corner to it.
+    tui.Tapahtuma("", "Tapahtuma", false);
+    Napsauta("ikkuna", "Command1");
+    EXPECT_EQ(päällimmäinen(Nappi("Lopetus")), pohja.Etsi("Torpi"));
+    EXPECT_TRUE(tui.viat.empty());
 }
 
 } // namespace

@@ -55,6 +55,22 @@ TEST_F(TorpiPäiväTesti, AskelSiirtääPäivääJaOtsikotNäkyvät)
     EXPECT_TRUE(Lista()->isHidden());
 }
 
+// The month's headlines build up in the list; the newest one is always in sight, not only
+// selected below the visible rows.
+TEST_F(TorpiPäiväTesti, UusinOtsikkoNäkyy)
+{
+    UusiPeli();
+    peli->m.TuoteVarasto[Tuote::Maito] = peli->m.VarastonKoko;
+    for (int päivä = 0; päivä < 8; ++päivä) {
+        SCOPED_TRACE(päivä);
+        QTest::keyClick(Nappi("Command4"), Qt::Key_Space);
+        ASSERT_TRUE(Lista()->isVisible());
+        QListWidgetItem* uusin = Lista()->item(Lista()->count() - 1);
+        EXPECT_TRUE(Lista()->viewport()->rect().contains(Lista()->visualItemRect(uusin)));
+    }
+    EXPECT_GT(Lista()->count(), 5); // more than the list has room for
+}
+
 TEST_F(TorpiPäiväTesti, ValikkoKulutaViikkoJaPeruuta)
 {
     UusiPeli();

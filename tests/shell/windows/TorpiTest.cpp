@@ -367,6 +367,23 @@ TEST_F(TorpiLatausTesti, PuuttuvaSääkuvaJatketaan)
     (void)t;
 }
 
+// The Load creates the game windows it colours, so none of them meets the player in its
+// design colour when it is first opened.
+TEST_F(TorpiLatausTesti, LatausLuoMustatIkkunat)
+{
+    ui.vikaVastaukset.assign(40, true);
+    pohja.Ikkuna<Torpi>();
+    for (const char* nimi : {"Eläimet", "Torpi", "Hevostalli", "Käyrät", "Pankki", "Pellot", "Työvoima",
+                             "Rakennukset", "Raportti", "Tilanne", "Topten", "Tuotteet"}) {
+        SCOPED_TRACE(nimi);
+        const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Taustaväri(), QColor(Qt::black));
+        EXPECT_TRUE(w->isHidden());
+    }
+    ASSERT_NE(pohja.Etsi("RahaKyltti"), nullptr);
+}
+
 TEST_F(TorpiLatausTesti, PuuttuvaSääkuvaLopetetaan)
 {
     ui.vikaVastaukset = {false};

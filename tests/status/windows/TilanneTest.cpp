@@ -2,11 +2,13 @@
 // open and delete, Esc and hover, retirement with its story, the record lists, and starting over.
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "daycycle/TavoiteTarkistus.h"
 #include "gamestate/windows/Kuvaruutu.h"
 #include "status/Ennatyslistat.h"
 #include "status/Listat.h"
+#include "status/windows/Kayrat.h"
 #include "status/windows/TilanneKuori.h"
 
 namespace torpi::testi {
@@ -327,7 +329,7 @@ TEST_F(TilanneTesti, UusiTilanneNäyttääAlkuruudunAsetuksetLuettuina)
     EXPECT_EQ(peli->m.PelaajanNimi, "Testaaja");
 
     Kirjoita("Data/Asetukset.dat", "0\r\n0\r\n25\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
-    new Sijainen(pohja, "Käyrät");
+    const QPointer<PeliIkkuna> käyrät = &pohja.Ikkuna<Kayrat>();
     vui.vastaukset = {"Kyllä"};
     Paina("Command10");
     EXPECT_FALSE(t.isVisible());
@@ -335,7 +337,7 @@ TEST_F(TilanneTesti, UusiTilanneNäyttääAlkuruudunAsetuksetLuettuina)
     EXPECT_TRUE(Näyttö()->isVisible());
     EXPECT_EQ(peli->m.AnimaatioNopeus, 25);
     EXPECT_EQ(peli->m.PelaajanNimi, "");
-    EXPECT_EQ(pohja.Etsi("Käyrät"), nullptr); // loads afresh on its next touch
+    EXPECT_TRUE(käyrät.isNull()); // loads afresh on its next touch
 }
 
 TEST_F(TilanneTesti, TavoiteNäyttääTilanteenJaTarinan)

@@ -1,0 +1,65 @@
+// The skinned button's caption: one line while it fits, wrapped like a command button's when
+// it has line breaks or is too wide, and narrower only when even the wrapped text overflows.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "platform/qt/Fontit.h"
+#include "shell/windows/KuvaNappi.h"
+
+namespace torpi::testi {
+namespace {
+
+bool Rivitetty(const KuvaNappi::Kuvateksti& t)
+{
+    return (t.liput & Qt::TextWordWrap) != 0 || t.teksti.contains('\n');
+}
+
+TEST(KuvaNapinTeksti, AsetteluTilanMukaan)
+{
+    const QFont fontti = PeliFontti("Tahoma", 10, true);
+    const QFontMetrics mitat(fontti);
+    // The statistics window's buttons: 81 × 33 pixels, 75 × 29 inside the edge.
+    const QSize nappi(75, 29);
+    struct Tapaus {
+        const char* teksti;
+        bool rivitetty;
+        bool kavennettu;
+        QString näkyy;
+    };
+    const Tapaus tapaukset[] = {
+        {"Sulje", false, false, "Sulje"},
+        {"   Raha   tilanne  ", true, false, "Raha tilanne"},
+        {"Tallenna\nnimellä", true, false, "Tallenna\nnimellä"},
+        {"Ylivoimaisenpitkäsana", false, true, "Ylivoimaisenpitkäsana"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.teksti);
+        const KuvaNappi::Kuvateksti tulos = KuvaNappi::Asettele(QString::fromUtf8(t.teksti), fontti, nappi);
+        EXPECT_EQ(Rivitetty(tulos), t.rivitetty);
+        EXPECT_EQ(tulos.fontti.stretch() < 100 && tulos.fontti.stretch() != 0, t.kavennettu);
+        EXPECT_EQ(tulos.teksti, t.näkyy);
+        if (tulos.liput & Qt::TextWordWrap) {
+            // Every wrapped line lies inside the button.
+            const QRect tarve = mitat.boundingRect(QRect(QPoint(0, 0), nappi), tulos.liput, tulos.teksti);
+            EXPECT_LE(tarve.width(), nappi.width());
+            EXPECT_LE(tarve.height(), nappi.height());
+        }
+    }
+}
+
+// The main window's buttons are one line high: a highlighted caption that would need two
+// lines stays on one, drawn narrower.
+TEST(KuvaNapinTeksti, MatalaNappiEiRivitä)
+{
+    const QFont iso = PeliFontti("Times New Roman", 14, true);
+    const QSize matala(96, 29);
+    const KuvaNappi::Kuvateksti tulos = KuvaNappi::Asettele("Seuraava päivä", iso, matala);
+    if (QFontMetrics(iso).horizontalAdvance("Seuraava päivä") <= matala.width())
+        GTEST_SKIP() << "the font is narrow enough for one line";
+    EXPECT_FALSE(Rivitetty(tulos));
+    EXPECT_LT(tulos.fontti.stretch(), 100);
+}
+
+} // namespace
+} // namespace torpi::testi
