@@ -330,26 +330,23 @@ void Pellot::PäivitäYhteensä()
 
 void Pellot::Osta()
 {
-    Yritä(peli(), "Pellot. Maan osto kohdassa.", [&] {
-        const auto laji = MaalajiNimestä(otsikko2_->text().toStdString());
-        if (!laji)
-            return;
-        const Long määrä = LongArvo(Int(LueLuku(määrä_->text().toStdString())));
-        if (!OstaMaata(peli(), *laji, määrä, LueLuku(yhteensä_->text().toStdString())))
-            return;
-        PäivitäKylvökuvat();
-        Päivitälukemat();
-    });
+    Kauppa("Pellot. Maan osto kohdassa.", true);
 }
 
 void Pellot::Myy()
 {
-    Yritä(peli(), "Pellot. Maan myynti kohdassa.", [&] {
+    Kauppa("Pellot. Maan myynti kohdassa.", false);
+}
+
+void Pellot::Kauppa(const char* paikka, bool osto)
+{
+    Yritä(peli(), paikka, [&] {
         const auto laji = MaalajiNimestä(otsikko2_->text().toStdString());
         if (!laji)
             return;
         const Long määrä = LongArvo(Int(LueLuku(määrä_->text().toStdString())));
-        if (!MyyMaata(peli(), *laji, määrä, LueLuku(yhteensä_->text().toStdString())))
+        const auto teko = osto ? OstaMaata : MyyMaata;
+        if (!teko(peli(), *laji, määrä, LueLuku(yhteensä_->text().toStdString())))
             return;
         PäivitäKylvökuvat();
         Päivitälukemat();

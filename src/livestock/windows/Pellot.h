@@ -53,6 +53,8 @@ private:
     void PäivitäMaavero();
     void Osta();
     void Myy();
+    // The selected kind and amount bought or sold at the shown total.
+    void Kauppa(const char* paikka, bool osto);
     void AvaaKylvö();
     void AvaaNosto();
     void Merkitse(Kuvalaatikko* kuva, const char* otsikko);
