@@ -16,20 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testi::LueKokonaan;
 
-class TarkkaNimi : public testi::TallennusKansio {
-protected:
-    void SetUp() override
-    {
-        TallennusKansio::SetUp();
-        testi::TäytäRikasTila(peli.m, peli.ik);
-    }
-
-    bool Tallenna(const std::string& nimi)
-    {
-        peli.ik.Tilanne.Kohde = nimi;
-        return PaneeliTallenna(peli);
-    }
-};
+class TarkkaNimi : public testi::RikasPaneeli {};
 
 TEST_F(TarkkaNimi, AHandSaveCalledAutosaveSurvivesTheMonthlyAutosaveAndIsContinued)
 {

@@ -61,20 +61,7 @@ TEST(Tallennenimi, APickedFileLosesOnlyItsFinalSav)
     EXPECT_EQ(NimiTiedostosta(".sav"), "");
 }
 
-class TallennusPaneeli : public testi::TallennusKansio {
-protected:
-    void SetUp() override
-    {
-        TallennusKansio::SetUp();
-        testi::TäytäRikasTila(peli.m, peli.ik);
-    }
-
-    bool Tallenna(const std::string& nimi)
-    {
-        peli.ik.Tilanne.Kohde = nimi;
-        return PaneeliTallenna(peli);
-    }
-};
+class TallennusPaneeli : public testi::RikasPaneeli {};
 
 TEST_F(TallennusPaneeli, NamesThatCannotBeSavedAreRefusedWithANotice)
 {

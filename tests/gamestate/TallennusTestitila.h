@@ -15,6 +15,7 @@
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennenimi.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 
@@ -189,6 +190,22 @@ protected:
             nimet.push_back(e.path().filename().string());
         std::sort(nimet.begin(), nimet.end());
         return nimet;
+    }
+};
+
+// A rich holding in its own folder, saved through the status window's panel under a typed name.
+class RikasPaneeli : public TallennusKansio {
+protected:
+    void SetUp() override
+    {
+        TallennusKansio::SetUp();
+        TäytäRikasTila(peli.m, peli.ik);
+    }
+
+    bool Tallenna(const std::string& nimi)
+    {
+        peli.ik.Tilanne.Kohde = nimi;
+        return PaneeliTallenna(peli);
     }
 };
 
