@@ -14,6 +14,7 @@
 #include "gamestate/TallennusTiedostot.h"
 #include "livestock/Hygienia.h"
 #include "market/Perushinnat.h"
+#include "shell/Vikailmoitus.h"
 
 namespace torpi {
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view Pääte = ".sav";
+constexpr const char* kAvausPaikka = "Tilanne formi. Avataan tilannetta";
 const char* const kOtsikko = "Torpi";
 const char* const kEiLöydy = "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli ohittaa vian "
                              "itsestään. Vian jatkuessa ota yhteyytä tekijään.";
@@ -176,15 +178,20 @@ bool PaneeliAvaa(Peli& peli)
     if (!AvaaTilanne(peli))
         return false;
 
-    // What a saved game does not hold.
-    MääritäPerushinnat(peli);
-    AsetaVuodenaika(peli);
-    Keli(peli);
-    peli.m.VirheMäärä = 0;
-    peli.ui.Viesti("Tilanne avattu onnistuneesti", 0);
-    EläintenKunto(peli);
-    Päivitälukemat(peli);
-    Päivitälukemat(peli);
+    // What a saved game does not hold. The file's game is in place now: a step that fails is
+    // told and the rest still run, whatever the answer, so the open is never left half done.
+    VartioituAjo ajo(peli, kAvausPaikka);
+    for (const auto& askel : std::initializer_list<Askel>{
+             [&] { MääritäPerushinnat(peli); },
+             [&] { AsetaVuodenaika(peli); },
+             [&] { Keli(peli); },
+             [&] { peli.m.VirheMäärä = 0; },
+             [&] { peli.ui.Viesti("Tilanne avattu onnistuneesti", 0); },
+             [&] { EläintenKunto(peli); },
+             [&] { Päivitälukemat(peli); },
+             [&] { Päivitälukemat(peli); },
+         })
+        (void)ajo.Yritä(askel);
     return true;
 }
 

@@ -37,8 +37,9 @@ std::optional<String> ViimeisinTallenne(const Kansio& kansio);
 bool PaneeliTallenna(Peli& peli);
 
 // "Avaa": opens the game of that name, then sets up what a saved game does not hold: base
-// prices, season, the day's weather, hygiene and the main window's readouts. The running game
-// stays as it was when the name or the game is refused. True when opened.
+// prices, season, the day's weather, hygiene and the main window's readouts, each guarded: one
+// that fails is told and the others still run. The running game stays as it was when the name
+// or the game is refused. True when opened.
 bool PaneeliAvaa(Peli& peli);
 
 // "Poista": asks first, naming the game, and removes both its ".sav" and its ".fxf". A name

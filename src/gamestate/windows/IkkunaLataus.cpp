@@ -36,9 +36,8 @@ void IkkunaLataus::LataaNappikuvat()
 
 void IkkunaLataus::LataaIkkunakuva(const Ikkunakuva& kuva)
 {
-    // The main window follows the season picture the rules choose, and the player panel
-    // draws its own look.
-    if (kuva.ikkuna == "Torpi")
+    // The main window follows the season picture the rules choose.
+    if (kuva.ikkuna == "Torpi" && kuva.kohde.empty())
         return;
     // Loading a window's picture creates the window, hidden, so it opens with its picture.
     PeliIkkuna* ikkuna = KosketaIkkunaa(pohja_, kuva.ikkuna);

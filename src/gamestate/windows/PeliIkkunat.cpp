@@ -19,6 +19,7 @@
 #include "shell/windows/Kuvalaatikko.h"
 #include "shell/windows/Kuvapaneeli.h"
 #include "shell/windows/Message.h"
+#include "shell/windows/Player.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Raportti.h"
@@ -100,6 +101,10 @@ bool AsetaOhjaimenKuva(QWidget* ohjain, const QPixmap& kuva)
     }
     if (auto* kuvake = qobject_cast<QLabel*>(ohjain)) {
         kuvake->setPixmap(kuva);
+        return true;
+    }
+    if (auto* soitin = qobject_cast<Player*>(ohjain)) {
+        soitin->AsetaKuva(kuva);
         return true;
     }
     return false;

@@ -20,7 +20,8 @@ PeliIkkuna* KosketaIkkunaa(Pohja& pohja, std::string_view nimi);
 QWidget* EtsiOhjain(PeliIkkuna& ikkuna, std::string_view nimi);
 
 // Makes `kuva` the picture of a picture-carrying control (a button's skin, a picture box's
-// or an image's picture). False for a control that carries no picture.
+// or an image's picture, the music player's background). False for a control that carries no
+// picture.
 bool AsetaOhjaimenKuva(QWidget* ohjain, const QPixmap& kuva);
 
 } // namespace torpi

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
 
@@ -163,6 +164,19 @@ void Player::Piilota()
         }
     }
     hide();
+}
+
+void Player::AsetaKuva(const QPixmap& kuva)
+{
+    kuva_ = kuva;
+    update();
+}
+
+void Player::paintEvent(QPaintEvent* e)
+{
+    if (!kuva_.isNull())
+        QPainter(this).drawPixmap(0, 0, kuva_);
+    QFrame::paintEvent(e); // the sunken frame over the picture's edge
 }
 
 void Player::keyPressEvent(QKeyEvent* e)

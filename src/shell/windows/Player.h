@@ -3,6 +3,7 @@
 // "Arvo", "Stop", ">>" and "Piilota soitin". The main window's icon `PlayerLogo` opens it; with
 // animations on it slides down from above the window and back up again.
 #include <QFrame>
+#include <QPixmap>
 
 class QElapsedTimer;
 class QLabel;
@@ -30,9 +31,13 @@ public:
     void Avaa();
     // "Piilota soitin" Click, and Esc on the panel or its controls.
     void Piilota();
+    // The picture behind the list and the buttons, from the loading run; drawn from the
+    // panel's top left, unscaled.
+    void AsetaKuva(const QPixmap& kuva);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
@@ -51,6 +56,7 @@ private:
     KuvaNappi* stoppi_;
     KuvaNappi* cmdPlayer2_;
     KuvaNappi* cmdPlayer3_;
+    QPixmap kuva_;
 };
 
 } // namespace torpi

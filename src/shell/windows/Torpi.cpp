@@ -206,6 +206,10 @@ void Torpi::Lataa()
             [&] { päivä_->AsetaValikko(); },
         });
 
+    // A Load that stops early still leaves `PiilotaIkkuna` the design's height and top: without
+    // them the window would come back 0 high over a black screen.
+    alkuKorkeus_ = IntegerArvo(Korkeus());
+    alkuYläreuna_ = IntegerArvo(Ylä());
     VartioituAjo ajo(p, std::string(LatausPaikka));
     for (const Askel& askel : askeleet)
         if (!ajo.Yritä(askel))

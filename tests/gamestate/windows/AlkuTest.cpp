@@ -1,6 +1,7 @@
 // The start screen as the player meets it: the last-save offer, the name check, the
 // difficulty steps, the hover sizes, the keys, and both ways into the game.
 #include <QKeyEvent>
+#include <QSignalSpy>
 
 #include "gamestate/Peli.h"
 #include "gamestate/Lataus.h"
@@ -327,8 +328,13 @@ TEST_F(AlkuTesti, KieltäydyttyTallenneJättääAloitukseen)
     EXPECT_FALSE(Näkyy("Torpi"));
     EXPECT_EQ(peli->m.Päivä, 0);
 
+    // The disabled button takes no click, and a continuation tells its refusal within the
+    // click itself: nothing can come of the click once it has returned.
+    QSignalSpy painettu(Ohjain<QPushButton>("Command2"), &QPushButton::clicked);
     Napsauta("Alku", "Command2");
-    QTest::qWait(20);
+    EXPECT_EQ(painettu.count(), 0);
+    EXPECT_FALSE(alku.Latautuu());
+    EXPECT_FALSE(Ohjain<QTimer>("Timer1")->isActive());
     EXPECT_FALSE(Näkyy("Message"));
     EXPECT_EQ(ilmoituksia, 1);
     EXPECT_TRUE(ui.viat.empty());

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamestate/Lataus.h"
@@ -74,8 +76,9 @@ bool Sisältää(const std::vector<std::string>& tekstit, std::string_view osa)
 // Whether the loading run of a new game loads the picture into a window of its own.
 bool LatausLataa(std::string_view polku)
 {
-    return std::ranges::any_of(Ikkunakuvat,
-                               [&](const Ikkunakuva& k) { return k.polku == polku && k.ikkuna != "Torpi"; });
+    return std::ranges::any_of(Ikkunakuvat, [&](const Ikkunakuva& k) {
+        return k.polku == polku && !(k.ikkuna == "Torpi" && k.kohde.empty());
+    });
 }
 
 struct Ajo : AlkuKuori {
@@ -149,15 +152,57 @@ struct Ajo : AlkuKuori {
     }
 };
 
-TEST(PuuttuvatAineistot, PeliAlkaaJaKuukausiKuluu)
-{
-    for (const Ryhmä& ryhmä : Ryhmät()) {
-        SCOPED_TRACE("without " + ryhmä.nimi);
-        Ajo ajo;
-        ajo.Pelaa(ryhmä);
-        ajo.TarkistaIlmoitukset(ryhmä);
+// One test a group, so the test runner spreads them: a month for every group in one loop
+// would be the run's longest test by far.
+struct PuuttuvatAineistot : Ajo {
+    explicit PuuttuvatAineistot(Ryhmä ryhmä) : ryhmä_(std::move(ryhmä)) {}
+    void TestBody() override
+    {
+        SCOPED_TRACE("without " + ryhmä_.nimi);
+        Pelaa(ryhmä_);
+        TarkistaIlmoitukset(ryhmä_);
     }
+
+private:
+    Ryhmä ryhmä_;
+};
+
+// A test name of the group's path: ASCII letters and digits, the rest "_" ("\Kuvat\sää\"
+// is "Kuvat_saa").
+std::string Testinimi(std::string_view polku)
+{
+    static constexpr std::pair<std::string_view, char> Taitetut[] = {
+        {"å", 'a'}, {"ä", 'a'}, {"ö", 'o'}, {"Å", 'A'}, {"Ä", 'A'}, {"Ö", 'O'}};
+    std::string nimi;
+    for (std::size_t i = 0; i < polku.size();) {
+        const auto* taite = std::ranges::find_if(Taitetut, [&](const auto& t) { return polku.substr(i).starts_with(t.first); });
+        const char c = polku[i];
+        if (taite != std::end(Taitetut)) {
+            nimi += taite->second;
+            i += taite->first.size();
+            continue;
+        }
+        const bool kirjain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (kirjain || (!nimi.empty() && nimi.back() != '_'))
+            nimi += kirjain ? c : '_';
+        ++i;
+    }
+    while (!nimi.empty() && nimi.back() == '_')
+        nimi.pop_back();
+    return nimi;
 }
+
+const bool Rekisteröity = [] {
+    std::set<std::string> nimet;
+    for (Ryhmä& ryhmä : Ryhmät()) {
+        std::string nimi = Testinimi(ryhmä.nimi);
+        while (!nimet.insert(nimi).second)
+            nimi += "_";
+        ::testing::RegisterTest("PuuttuvatAineistot", nimi.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [ryhmä]() -> Ajo* { return new PuuttuvatAineistot(ryhmä); });
+    }
+    return true;
+}();
 
 } // namespace
 } // namespace torpi::testi

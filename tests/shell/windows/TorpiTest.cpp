@@ -150,10 +150,13 @@ TEST_F(TorpiTesti, EscJaLopetuskysymys)
         }
     });
     vahti.start(1);
+    // The quit question waits for its answer inside the key press, so a question that was
+    // not asked by the time the press returns never comes; the watch only answers a wrong one.
+    peli->m.ViestiTeksti.clear();
     QTest::keyClick(Nappi("Command11"), Qt::Key_Escape);
-    Tapahtumakierros();
     vahti.stop();
     EXPECT_FALSE(kysyttiinMainonnasta);
+    EXPECT_TRUE(peli->m.ViestiTeksti.empty());
 
     EXPECT_EQ(tui.lopetukset, 0);
     EXPECT_TRUE(kysyttiin(Nappi("Command2"), "kyllä"));
