@@ -271,6 +271,7 @@ void Elaimet::Lataa()
     LataaKuva(kuva, "\\kuvat\\Kohdistin.gif");
     kohdistin_->setPixmap(kuva);
     kohdistin_->resize(kuvat_[0]->size());
+    KohdistinPois();
 }
 
 void Elaimet::AsetaEläinkuva(std::string_view kuva, const QPixmap& kuvana)
@@ -282,6 +283,8 @@ void Elaimet::AsetaEläinkuva(std::string_view kuva, const QPixmap& kuvana)
 
 void Elaimet::EnnenAvausta()
 {
+    // The pointer comes in from the main window, over no animal yet.
+    KohdistinPois();
     for (Kuvapaneeli* paneeli : {akkuna_, määräykset_->Teuras(), määräykset_->Nylky()}) {
         QPixmap kuva;
         LataaKuva(kuva, aineistot::Valotausta(Arvo1(peli().rnd, aineistot::Valotaustoja)));

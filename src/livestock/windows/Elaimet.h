@@ -82,6 +82,8 @@ private:
     void Aiheeksi(std::string_view teksti);
     void Kohdista(QWidget* kuva);
     void Kehys(QLabel* l, bool päällä);
+    // The hover frame out of sight, until the pointer comes over an animal.
+    void KohdistinPois();
     void Suurenna(KuvaNappi* nappi);
     void Pienennä(std::initializer_list<KuvaNappi*> napit);
     void PalautaNappifontit();

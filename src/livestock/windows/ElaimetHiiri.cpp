@@ -107,9 +107,14 @@ void Elaimet::HiiriNapilla(KuvaNappi& nappi)
     }
 }
 
-void Elaimet::HiiriPinnalla()
+void Elaimet::KohdistinPois()
 {
     kohdistin_->move(PoissaTwip / PeliIkkuna::Twip, PoissaTwip / PeliIkkuna::Twip);
+}
+
+void Elaimet::HiiriPinnalla()
+{
+    KohdistinPois();
     aihe_->setText(Q("Eläimet :"));
     for (int k = 0; k < Kauppaeläimiä; k += 2)
         Kehys(kuvat_[static_cast<std::size_t>(k)], false);

@@ -1,5 +1,6 @@
 #include "shell/windows/Kuvalaatikko.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,7 +63,13 @@ void Kuvalaatikko::mouseReleaseEvent(QMouseEvent* e)
 
 void Kuvalaatikko::mouseMoveEvent(QMouseEvent* e)
 {
-    emit HiiriPaalla();
+    // A picture with a hover of its own keeps the move: passed on, the window's surface would
+    // clear the title the picture has just written.
+    if (isSignalConnected(QMetaMethod::fromSignal(&Kuvalaatikko::HiiriPaalla))) {
+        emit HiiriPaalla();
+        e->accept();
+        return;
+    }
     QWidget::mouseMoveEvent(e);
 }
 

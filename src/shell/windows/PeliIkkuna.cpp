@@ -192,6 +192,7 @@ void PeliIkkuna::Sovita()
     setGeometry(Pikseleinä(vasen_), Pikseleinä(ylä_), std::max(0, Pikseleinä(leveys_)),
                 std::max(0, Pikseleinä(korkeus_)));
     pinta_->setGeometry(Sisus());
+    pohja_.IkkunaSiirtyi(this);
 }
 
 void PeliIkkuna::AsetaOtsikko(const QString& otsikko)

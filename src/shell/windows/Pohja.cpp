@@ -113,6 +113,14 @@ void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
     }
 }
 
+void Pohja::IkkunaSiirtyi(PeliIkkuna* ikkuna)
+{
+    // The main window grows from height 0: shown that small it lies under no corner, so the
+    // sign has to be placed again as the window reaches it.
+    if (!ikkuna->isHidden() && ikkuna->Kerros() == 0)
+        PinoaRahakyltti();
+}
+
 void Pohja::PinoaRahakyltti()
 {
     PeliIkkuna* kyltti = Etsi(QStringLiteral("RahaKyltti"));

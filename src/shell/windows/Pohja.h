@@ -47,6 +47,8 @@ public:
 
     // A window was shown, hidden or raised: restack, and activate the new topmost window.
     void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
+    // A shown window moved or changed its size (a shrink or grow step).
+    void IkkunaSiirtyi(PeliIkkuna* ikkuna);
 
     // The program's audio device, the background music with its playlist, and the display
     // mode: made on first use (the music once the game is attached), kept to the end.
