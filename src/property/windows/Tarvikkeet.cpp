@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "core/Satunnainen.h"
 #include "gamestate/Lataus.h"
@@ -156,6 +157,7 @@ void Tarvikkeet::LuoPaneeli()
     lp.setColor(QPalette::Text, Qt::black);
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A click and a move by keyboard both choose.
     const auto valitse = [this](int rivi) {
         Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
@@ -175,6 +177,11 @@ void Tarvikkeet::LuoPaneeli()
         w->setWordWrap(true);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // Running text on the pale sky reads sharp in dark ink alone; a shadow a pixel off blurs it.
+    info_[0]->hide();
+    QPalette muste = info_[1]->palette();
+    muste.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    info_[1]->setPalette(muste);
     info_[1]->setToolTip("Lisätietoa valitsemastasi tarvikkeesta");
     // A click on the description does nothing: it used to add copies of one piece to the
     // add-on list, which broke the shop's count of owned pieces.
@@ -199,6 +206,8 @@ void Tarvikkeet::Näytä()
 {
     const tila::Tarvikkeet& t = peli().ik.Tarvikkeet;
     otsikko_->setText(Q(t.otsikko));
+    // A margin at both ends of its strip, the heading narrowed rather than run edge to edge.
+    otsikko_->setFont(Kavennettu(PeliFontti("MS Sans Serif", 13.5, true), otsikko_->text(), otsikko_->width() - 40));
     {
         const QSignalBlocker hiljaa(lista_);
         QStringList rivit;
@@ -210,6 +219,10 @@ void Tarvikkeet::Näytä()
         if (nyt != rivit) {
             lista_->clear();
             lista_->addItems(rivit);
+            // A long name is narrowed to the list's width, never scrolled sideways.
+            const int tila = lista_->width() - lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
+            for (int i = 0; i < lista_->count(); ++i)
+                lista_->item(i)->setFont(Kavennettu(lista_->font(), rivit[i], tila));
         }
         lista_->setCurrentRow(t.valittu);
         if (t.valittu < 0)
