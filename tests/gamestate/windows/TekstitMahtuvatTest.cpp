@@ -12,6 +12,7 @@
 #include "gamestate/windows/AlkuKuori.h"
 #include "gamestate/windows/PeliIkkunat.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Kuvapaneeli.h"
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi::testi {
@@ -114,6 +115,29 @@ TEST_F(TekstitMahtuvat, TarvikelistanNimetMahtuvat)
     // The description is one text in dark ink, not a white text over a shifted twin.
     EXPECT_TRUE(Ohjain("Tarvikkeet", "info")->isHidden());
     EXPECT_LT(Ohjain("Tarvikkeet", "info2")->palette().color(QPalette::WindowText).lightness(), 100);
+}
+
+// The harvest window and the stable's list wear the look of every other window: a picture
+// under the window, skinned buttons, a panel on light wood.
+TEST_F(TekstitMahtuvat, SadonkorjuuJaTalliSamassaAsussa)
+{
+    Aloita();
+    for (const char* nimi : {"Command1", "Command2", "Command3", "Command4"}) {
+        auto* nappi = qobject_cast<KuvaNappi*>(Ohjain("Nosto", nimi));
+        ASSERT_NE(nappi, nullptr) << nimi;
+        EXPECT_FALSE(nappi->Kuva().isNull()) << nimi;
+    }
+    // Where no control lies, the surface shows a picture rather than one flat grey.
+    const QImage pinta = KosketaIkkunaa(pohja, "Nosto")->grab().toImage().copy(640, 300, 150, 200);
+    int harmaita = 0;
+    for (int y = 0; y < pinta.height(); ++y)
+        for (int x = 0; x < pinta.width(); ++x)
+            harmaita += (pinta.pixel(x, y) & 0xffffff) == 0xe0e0e0;
+    EXPECT_LT(harmaita, pinta.width() * pinta.height() / 2);
+
+    auto* paneeli = qobject_cast<Kuvapaneeli*>(Ohjain("Hevostalli", "Ratsastus")->parentWidget());
+    ASSERT_NE(paneeli, nullptr);
+    EXPECT_FALSE(paneeli->Kuva().isNull());
 }
 
 // The season skins lie under captions that fill the main window's buttons: across the
