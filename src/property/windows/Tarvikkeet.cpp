@@ -158,6 +158,8 @@ void Tarvikkeet::LuoPaneeli()
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
+    lista_->setTextElideMode(Qt::ElideNone);
     // A click and a move by keyboard both choose.
     const auto valitse = [this](int rivi) {
         Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
