@@ -93,7 +93,7 @@ Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000
     }
     if (LataaKuva(kuva, "\\Kuvat\\PeltoTaloja.jpg"))
         AsetaTaustakuva(kuva);
-    // The list's panel on the same light wood as the price panel beside it, not bare grey.
+    // The list's panel on a light picture like the price panel beside it, not bare grey.
     if (LataaKuva(kuva, aineistot::Valotausta(1)))
         lohko->AsetaKuva(kuva, true);
 

@@ -62,7 +62,8 @@ Nosto::Nosto(Pohja& pohja) : PeliIkkuna(pohja, "Nosto", 12000, 9000, Reuna::Ei)
     Teksti(Pinta(), "Label3", QRect(360, 188, 250, 24), "Kokonaistuotannon summa :", f, Qt::AlignRight | Qt::AlignVCenter);
     yhteensä_ = Teksti(Pinta(), "Yhteensä", QRect(Sarakkeet[3], 189, 90, 22), "0", f, Qt::AlignCenter, Qt::white);
 
-    laske_ = Lapsi<KuvaNappi>(Pinta(), "Command3", QRect(24, 186, 110, 30), "laske");
+    auto* laske = Lapsi<KuvaNappi>(Pinta(), "Command3", QRect(24, 186, 110, 30), "laske");
+    laske_ = laske;
     Teksti(Pinta(), "Label4", QRect(24, 232, 300, 24), "Kustannus arvio :", Fontti(12));
     kustannukset_ = Lapsi<Tulostealue>(Pinta(), "Kustannukset", QRect(24, 260, 440, 300), "Times New Roman", 9.75, false);
     kustannukset_->AsetaTausta(Harmaa);
@@ -72,10 +73,10 @@ Nosto::Nosto(Pohja& pohja) : PeliIkkuna(pohja, "Nosto", 12000, 9000, Reuna::Ei)
     kustannusNappi_ = kustannusNappi;
     korjaa_ = korjaa;
     peru_ = peru;
-    // The sowing window's field, wood plates and skinned buttons: the harvest is its sequel.
+    // The sowing window's field, light plates and skinned buttons: the harvest is its sequel.
     QPixmap kuva;
     LataaKuva(kuva, "\\kuvat\\Buttons\\nappi2.jpg");
-    for (KuvaNappi* b : {static_cast<KuvaNappi*>(laske_), kustannusNappi, korjaa, peru}) {
+    for (KuvaNappi* b : {laske, kustannusNappi, korjaa, peru}) {
         b->AsetaFontti("MS Sans Serif", 9.75, true);
         b->AsetaKuva(kuva);
     }

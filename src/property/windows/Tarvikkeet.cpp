@@ -179,11 +179,6 @@ void Tarvikkeet::LuoPaneeli()
         w->setWordWrap(true);
         w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    // Running text on the pale sky reads sharp in dark ink alone; a shadow a pixel off blurs it.
-    info_[0]->hide();
-    QPalette muste = info_[1]->palette();
-    muste.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    info_[1]->setPalette(muste);
     info_[1]->setToolTip("Lisätietoa valitsemastasi tarvikkeesta");
     // A click on the description does nothing: it used to add copies of one piece to the
     // add-on list, which broke the shop's count of owned pieces.
@@ -196,6 +191,14 @@ void Tarvikkeet::LuoPaneeli()
     hinta_[1]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     command5_ = Nappi(a, "Command5", 3240, 3360, "Osta", "Ostaa valitun tuotteen", 1935);
+
+    // Text on the pale sky reads sharp in dark ink alone; a white twin a pixel off blurs it.
+    for (const auto& kaksoset : {info_, textihinta_, hinta_}) {
+        kaksoset[0]->hide();
+        QPalette muste = kaksoset[1]->palette();
+        muste.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+        kaksoset[1]->setPalette(muste);
+    }
 }
 
 void Tarvikkeet::Aja(const std::function<void()>& teko)

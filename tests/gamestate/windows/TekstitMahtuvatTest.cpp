@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "gamestate/windows/AlkuKuori.h"
@@ -112,9 +113,13 @@ TEST_F(TekstitMahtuvat, TarvikelistanNimetMahtuvat)
         EXPECT_LE(Leveys(otsikko->font(), otsikko->text()) + 24, otsikko->width()) << otsikko->text().toStdString();
     }
     EXPECT_TRUE(pisin);
-    // The description is one text in dark ink, not a white text over a shifted twin.
-    EXPECT_TRUE(Ohjain("Tarvikkeet", "info")->isHidden());
-    EXPECT_LT(Ohjain("Tarvikkeet", "info2")->palette().color(QPalette::WindowText).lightness(), 100);
+    // The description and the price are each one text in dark ink, not a white text over a
+    // shifted twin.
+    for (const auto& [varjo, teksti] : {std::pair{"info", "info2"}, std::pair{"textihinta", "textiHinta2"},
+                                        std::pair{"hinta", "Hinta2"}}) {
+        EXPECT_TRUE(Ohjain("Tarvikkeet", varjo)->isHidden()) << varjo;
+        EXPECT_LT(Ohjain("Tarvikkeet", teksti)->palette().color(QPalette::WindowText).lightness(), 100) << teksti;
+    }
 }
 
 // The harvest window and the stable's list wear the look of every other window: a picture
