@@ -245,11 +245,13 @@ QImage Nappi(const Aineisto& a, QColor ylä, QColor ala, QColor reuna, const cha
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
     Taivas(p, r, ylä, ala);
+    // The season's ornament stays in the corners above and below the caption's line: the
+    // buttons stretch the skin under captions that fill their whole width.
     if (koriste) {
-        p.setOpacity(korostus ? 0.55 : 0.35);
-        const double h = a.korkeus - 8;
-        Emoji(p, QRectF(5, 4, h, h), QString::fromUtf8(koriste));
-        Emoji(p, QRectF(a.leveys - 5 - h, 4, h, h), QString::fromUtf8(koriste), true);
+        p.setOpacity(korostus ? 0.7 : 0.5);
+        const double h = 7;
+        Emoji(p, QRectF(3, 1, h, h), QString::fromUtf8(koriste));
+        Emoji(p, QRectF(a.leveys - 3 - h, a.korkeus - 1 - h, h, h), QString::fromUtf8(koriste), true);
         p.setOpacity(1);
     }
     QLinearGradient kiilto(r.topLeft(), QPointF(0, a.korkeus * 0.5));

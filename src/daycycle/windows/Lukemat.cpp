@@ -71,6 +71,8 @@ Lukemat::Lukemat(Torpi& t)
     // The dots between day, month and year.
     for (const auto& [nimi, vasen] : {std::pair{"Piste1", 3375}, std::pair{"Piste2", 3825}})
         Päivämäärä(t.LuoOsa<QLabel>(nimi, vasen, 120, 90, 255, "."));
+    // Our bold face runs wider than the caption's box: narrowed, not clipped at both ends.
+    liikevaihtozz_->setFont(Kavennettu(liikevaihtozz_->font(), liikevaihtozz_->text(), liikevaihtozz_->width() - 2));
     liikevaihtozz_->hide();
     liikevaihtoz_->hide();
     sää_->setScaledContents(true);

@@ -48,12 +48,8 @@ void Väritä(QLabel* l, const QColor& teksti, const QColor& tausta = QColor())
 // narrower rather than run into the figure beside it.
 void Kavenna(QLabel* l)
 {
-    QFont f = l->font();
-    const int leveys = QFontMetrics(f).horizontalAdvance(l->text());
-    if (leveys > l->width() && leveys > 0) {
-        f.setStretch(std::max(60, l->width() * 100 / leveys));
-        l->setFont(f);
-    }
+    // The italic colon leans past its advance; a few pixels keep it off the value beside it.
+    l->setFont(Kavennettu(l->font(), l->text(), l->width() - 4));
 }
 
 } // namespace
@@ -122,7 +118,9 @@ void Elaimet::LuoTaulukko()
     aikuisia_ = teksti("Aikuisia_Eläimiä", 2760, 480, 855, "0");
     teksti("Label1", 240, 720, 1455, "Naaras");
     teksti("Label3", 1920, 720, 1575, "Uros");
-    teksti("Label16", 3600, 720, 2175, "Keskenkasvuiset eläimet");
+    // Narrowed to end before its count, which stands at the column's edge.
+    QLabel* keskenkasvuiset = teksti("Label16", 3600, 720, 2100, "Keskenkasvuiset eläimet");
+    keskenkasvuiset->setFont(Kavennettu(otsake, keskenkasvuiset->text(), keskenkasvuiset->width() - 4));
     pienet_ = teksti("Pienet_Eläimet", 5760, 720, 495, "0");
     teksti("Label6", 3840, 960, 975, "Nuori");
     teksti("Label7", 4800, 960, 975, "Poikanen");
@@ -171,7 +169,8 @@ void Elaimet::LuoMuut()
     Seuraa(image7_);
     Seuraa(image8_);
 
-    ohje_ = Luo<QLabel>("Ohje", 6000, 960, 5895, 1815);
+    // Below the tanner's and the slaughterer's pictures, which would cover its first lines.
+    ohje_ = Luo<QLabel>("Ohje", 6000, 1380, 5895, 1815);
     ohje_->setFont(PeliFontti("MS Sans Serif", 9.75, true));
     ohje_->setWordWrap(true);
     ohje_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

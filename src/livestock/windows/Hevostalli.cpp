@@ -93,6 +93,9 @@ Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000
     }
     if (LataaKuva(kuva, "\\Kuvat\\PeltoTaloja.jpg"))
         AsetaTaustakuva(kuva);
+    // The list's panel on a light picture like the price panel beside it, not bare grey.
+    if (LataaKuva(kuva, aineistot::Valotausta(1)))
+        lohko->AsetaKuva(kuva, true);
 
     connect(sulje_, &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
     connect(hinnastoNappi_, &QPushButton::clicked, this, [this] { Hinnasto_Click(); });

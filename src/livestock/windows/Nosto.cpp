@@ -11,6 +11,7 @@
 #include "livestock/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
 #include "shell/Vikailmoitus.h"
+#include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {
@@ -61,15 +62,26 @@ Nosto::Nosto(Pohja& pohja) : PeliIkkuna(pohja, "Nosto", 12000, 9000, Reuna::Ei)
     Teksti(Pinta(), "Label3", QRect(360, 188, 250, 24), "Kokonaistuotannon summa :", f, Qt::AlignRight | Qt::AlignVCenter);
     yhteensä_ = Teksti(Pinta(), "Yhteensä", QRect(Sarakkeet[3], 189, 90, 22), "0", f, Qt::AlignCenter, Qt::white);
 
-    laske_ = Lapsi<QPushButton>(Pinta(), "Command3", QRect(24, 186, 110, 30), "laske");
+    auto* laske = Lapsi<KuvaNappi>(Pinta(), "Command3", QRect(24, 186, 110, 30), "laske");
+    laske_ = laske;
     Teksti(Pinta(), "Label4", QRect(24, 232, 300, 24), "Kustannus arvio :", Fontti(12));
     kustannukset_ = Lapsi<Tulostealue>(Pinta(), "Kustannukset", QRect(24, 260, 440, 300), "Times New Roman", 9.75, false);
     kustannukset_->AsetaTausta(Harmaa);
-    kustannusNappi_ = Lapsi<QPushButton>(Pinta(), "Command4", QRect(480, 260, 140, 32), "Kustannukset");
-    korjaa_ = Lapsi<QPushButton>(Pinta(), "Command2", QRect(480, 528, 140, 34), "Korjaa sato");
-    peru_ = Lapsi<QPushButton>(Pinta(), "Command1", QRect(630, 528, 150, 34), "Peru sadon korjuu");
-    for (QPushButton* b : {laske_, kustannusNappi_, korjaa_, peru_})
-        b->setFont(f);
+    auto* kustannusNappi = Lapsi<KuvaNappi>(Pinta(), "Command4", QRect(480, 260, 140, 32), "Kustannukset");
+    auto* korjaa = Lapsi<KuvaNappi>(Pinta(), "Command2", QRect(480, 528, 140, 34), "Korjaa sato");
+    auto* peru = Lapsi<KuvaNappi>(Pinta(), "Command1", QRect(630, 528, 150, 34), "Peru sadon korjuu");
+    kustannusNappi_ = kustannusNappi;
+    korjaa_ = korjaa;
+    peru_ = peru;
+    // The sowing window's field, light plates and skinned buttons: the harvest is its sequel.
+    QPixmap kuva;
+    LataaKuva(kuva, "\\kuvat\\Buttons\\nappi2.jpg");
+    for (KuvaNappi* b : {laske, kustannusNappi, korjaa, peru}) {
+        b->AsetaFontti("MS Sans Serif", 9.75, true);
+        b->AsetaKuva(kuva);
+    }
+    if (LataaKuva(kuva, "\\Kuvat\\Kylväminen.jpg"))
+        AsetaTaustakuva(kuva);
 
     connect(laske_, &QPushButton::clicked, this,
             [this] { Yritä(peli(), "Nosto. Laske kohdassa.", [&] { TäytäTaulukko(); }); });
@@ -77,6 +89,12 @@ Nosto::Nosto(Pohja& pohja) : PeliIkkuna(pohja, "Nosto", 12000, 9000, Reuna::Ei)
             [this] { Yritä(peli(), "Nosto. Kustannukset kohdassa.", [&] { TulostaKustannukset(); }); });
     connect(korjaa_, &QPushButton::clicked, this, [this] { Korjaa(); });
     connect(peru_, &QPushButton::clicked, this, [this] { TakaisinPeltoihin(); });
+}
+
+void Nosto::Piirrä(QPainter& p)
+{
+    Pohjustus(p, QRect(12, 8, 776, 216));
+    Pohjustus(p, QRect(16, 230, 456, 30));
 }
 
 void Nosto::LaskeNosto()

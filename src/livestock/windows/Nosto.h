@@ -20,6 +20,9 @@ public:
     // Fills the crop table, then prints the statement.
     void LaskeNosto();
 
+protected:
+    void Piirrä(QPainter& p) override;
+
 private:
     void TäytäTaulukko();
     void TulostaKustannukset();

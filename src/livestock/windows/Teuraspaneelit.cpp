@@ -103,10 +103,10 @@ QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä
     // Up to the limit boxes, the caption drawn narrower where our face runs wide.
     l->resize(((paneeli == teuras_ ? 4320 : 3960) - 120) / 15 - 4, l->height());
     QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
-    const int tarve = QFontMetrics(fontti).horizontalAdvance(l->text()) + 24;
-    if (tarve > l->width())
-        fontti.setStretch(std::max(50, l->width() * 100 / tarve));
     l->setFont(fontti);
+    // The box and its spacing as the style draws them, not a guess.
+    const int muu = l->sizeHint().width() - QFontMetrics(fontti).horizontalAdvance(l->text());
+    l->setFont(Kavennettu(fontti, l->text(), l->width() - muu));
     l->setBackgroundRole(QPalette::Window);
     l->setAutoFillBackground(true);
     Värjää(l, Harmaa);

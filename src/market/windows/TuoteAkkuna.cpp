@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "core/Luvut.h"
 #include "market/Tuotepaneeli.h"
 #include "shell/windows/Kuvalaatikko.h"
@@ -87,8 +89,14 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     kuva = Luo<Kuvalaatikko>(akkuna, "kuva", 240, 840, 2055, 1935);
     kuva->setToolTip("Kuva kyseisestä tuotteesta");
 
-    auto* selite = Luo<Selite>(akkuna, "Label2", 2400, RiviY, 1455, 7 * Rivi, QString::fromUtf8(SeliteTeksti));
-    selite->setFont(PeliFontti("Times New Roman", 11.25, true));
+    // The legend ends where the value column starts, its rows narrowed to keep their colons.
+    auto* selite = Luo<Selite>(akkuna, "Label2", 2400, RiviY, ArvoX - 2400 - 60, 7 * Rivi, QString::fromUtf8(SeliteTeksti));
+    QFont seliteFontti = PeliFontti("Times New Roman", 11.25, true);
+    int venytys = 100;
+    for (const char* rivi : SeliteRivit)
+        venytys = std::min(venytys, Kavennettu(seliteFontti, QString::fromUtf8(rivi), selite->width()).stretch());
+    seliteFontti.setStretch(venytys);
+    selite->setFont(seliteFontti);
 
     laatu = Arvo(akkuna, "laatu", 0);
     Hinta = Arvo(akkuna, "Hinta", 1);

@@ -1,5 +1,7 @@
 #include "platform/qt/Fontit.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,17 @@ QFont PeliFontti(std::string_view perhe, double pt, bool lihava, bool kursiivi)
     f.setItalic(kursiivi);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
+}
+
+QFont Kavennettu(QFont fontti, const QString& teksti, int leveys)
+{
+    // Our faces are stretched by the font engine, not linearly: step down until it fits.
+    for (int venytys = 100; venytys >= 50; --venytys) {
+        fontti.setStretch(venytys);
+        if (QFontMetrics(fontti).horizontalAdvance(teksti) <= leveys)
+            break;
+    }
+    return fontti;
 }
 
 } // namespace torpi

@@ -13,4 +13,7 @@ QFont PeliFontti(std::string_view perhe, double pt, bool lihava = false, bool ku
 // The pixel size of a point size on the logical screen (96 dots per inch).
 int FonttiPikseleinä(std::string_view perhe, double pt);
 
+// `fontti` drawn narrower, down to half its width, until `teksti` fits in `leveys` pixels.
+QFont Kavennettu(QFont fontti, const QString& teksti, int leveys);
+
 } // namespace torpi

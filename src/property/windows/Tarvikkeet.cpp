@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "core/Satunnainen.h"
 #include "gamestate/Lataus.h"
@@ -156,6 +157,9 @@ void Tarvikkeet::LuoPaneeli()
     lp.setColor(QPalette::Text, Qt::black);
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
+    lista_->setTextElideMode(Qt::ElideNone);
     // A click and a move by keyboard both choose.
     const auto valitse = [this](int rivi) {
         Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
@@ -187,6 +191,14 @@ void Tarvikkeet::LuoPaneeli()
     hinta_[1]->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     command5_ = Nappi(a, "Command5", 3240, 3360, "Osta", "Ostaa valitun tuotteen", 1935);
+
+    // Text on the pale sky reads sharp in dark ink alone; a white twin a pixel off blurs it.
+    for (const auto& kaksoset : {info_, textihinta_, hinta_}) {
+        kaksoset[0]->hide();
+        QPalette muste = kaksoset[1]->palette();
+        muste.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+        kaksoset[1]->setPalette(muste);
+    }
 }
 
 void Tarvikkeet::Aja(const std::function<void()>& teko)
@@ -199,6 +211,8 @@ void Tarvikkeet::Näytä()
 {
     const tila::Tarvikkeet& t = peli().ik.Tarvikkeet;
     otsikko_->setText(Q(t.otsikko));
+    // A margin at both ends of its strip, the heading narrowed rather than run edge to edge.
+    otsikko_->setFont(Kavennettu(PeliFontti("MS Sans Serif", 13.5, true), otsikko_->text(), otsikko_->width() - 40));
     {
         const QSignalBlocker hiljaa(lista_);
         QStringList rivit;
@@ -210,6 +224,10 @@ void Tarvikkeet::Näytä()
         if (nyt != rivit) {
             lista_->clear();
             lista_->addItems(rivit);
+            // A long name is narrowed to the list's width, never scrolled sideways.
+            const int tila = lista_->width() - lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
+            for (int i = 0; i < lista_->count(); ++i)
+                lista_->item(i)->setFont(Kavennettu(lista_->font(), rivit[i], tila));
         }
         lista_->setCurrentRow(t.valittu);
         if (t.valittu < 0)

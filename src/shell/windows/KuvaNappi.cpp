@@ -57,6 +57,17 @@ KuvaNappi::Kuvateksti KuvaNappi::Asettele(const QString& teksti, const QFont& fo
     if (tarve.width() <= tila.width() && (tarve.height() <= tila.height() || rivinvaihto))
         return {rivitetty, fontti, Rivitys};
 
+    // A word longer than the button: the wrapped lines narrowed until the longest fits, so
+    // the caption still wraps as its neighbours do.
+    const bool sanoja = rivitetty.contains(QLatin1Char(' ')) && tarve.height() <= tila.height();
+    for (int venytys = 95; sanoja && venytys >= 50; venytys -= 5) {
+        QFont kapea = fontti;
+        kapea.setStretch(venytys);
+        const QRect r = QFontMetrics(kapea).boundingRect(QRect(QPoint(0, 0), tila), Rivitys, rivitetty);
+        if (r.width() <= tila.width() && (r.height() <= tila.height() || rivinvaihto))
+            return {rivitetty, kapea, Rivitys};
+    }
+
     // A caption that does not fit even wrapped (the highlight's larger size on a short
     // button) is drawn narrower, not cut.
     QFont kapea = fontti;

@@ -48,7 +48,8 @@ QString Q(const std::string& s)
 
 Topten::Topten(Pohja& pohja)
     : PeliIkkuna(pohja, "Topten", 4635, 5400, Reuna::Otsikollinen),
-      command2_(Luo<KuvaNappi>("Command2", 1320, 4440, 2055, 255, "Tyhjennä listat")),
+      // Tall enough for the descenders of its caption; it still ends above "Sulje".
+      command2_(Luo<KuvaNappi>("Command2", 1320, 4440, 2055, 330, "Tyhjennä listat")),
       command1_(Luo<KuvaNappi>("Command1", 1320, 4800, 2055, 495, "Sulje"))
 {
     AsetaOtsikko("Parhaiden maajussien taulu");

@@ -31,7 +31,7 @@ struct Rivi {
 // The readout lines: each frame's gap holds its value label, laid over it.
 constexpr Rivi Tekstit[] = {
     {"Label3", "Työvoima", 480, 0, 3495, 375},
-    {"Label10", "Työntekijöitä kaikkiaan :                työläistä", 0, 720, 3975, 255},
+    {"Label10", "Työntekijöitä kaikkiaan :                työläistä", 120, 720, 3855, 255},
     {"Työläisiä", "0", 2400, 720, 495, 255},
     {"Label7", "Palkat yhteensä :                              / Kuukausi", 120, 960, 3855, 255},
     {"yhtpalk", "0", 1800, 960, 1095, 255},

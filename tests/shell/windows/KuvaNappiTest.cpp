@@ -61,5 +61,21 @@ TEST(KuvaNapinTeksti, MatalaNappiEiRivitä)
     EXPECT_LT(tulos.fontti.stretch(), 100);
 }
 
+// A caption of two words, one of them wider than the button, still wraps as its neighbours
+// do: its lines are narrowed, not squeezed onto one line.
+TEST(KuvaNapinTeksti, PitkäSanaRivittyyKapeampana)
+{
+    // The statistics window's button at its highlighted size.
+    const QFont fontti = PeliFontti("Tahoma", 10, true);
+    const QSize nappi(75, 29);
+    ASSERT_GT(QFontMetrics(fontti).horizontalAdvance("rakennukset"), nappi.width());
+    const KuvaNappi::Kuvateksti tulos = KuvaNappi::Asettele("Kaikki rakennukset", fontti, nappi);
+    EXPECT_TRUE(tulos.liput & Qt::TextWordWrap);
+    const QRect tarve = QFontMetrics(tulos.fontti).boundingRect(QRect(QPoint(0, 0), nappi), tulos.liput, tulos.teksti);
+    EXPECT_LE(tarve.width(), nappi.width());
+    EXPECT_LE(tarve.height(), nappi.height());
+    EXPECT_GT(tulos.fontti.stretch(), 50);
+}
+
 } // namespace
 } // namespace torpi::testi
