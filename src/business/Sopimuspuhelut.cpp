@@ -131,7 +131,9 @@ bool HyväksySopimus(Peli& peli, int valittu)
     Muuttujat& m = peli.m;
     tila::Sopimukset& s = peli.ik.Sopimukset;
     peli.ui.Ääni("klik");
-    if (valittu < 0 || valittu >= static_cast<int>(s.Sopimuksia.size()))
+    // The terms in hand are those of the offer in contact, and of no other row.
+    if (!s.Yhteydessä || valittu != s.TarjousIndeksi || valittu < 0 ||
+        valittu >= static_cast<int>(s.Sopimuksia.size()))
         return false;
     Sopimus* vapaa = nullptr;
     for (Sopimus& paikka : m.SopimusPaikka)
