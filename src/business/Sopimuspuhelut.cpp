@@ -146,9 +146,11 @@ bool HyväksySopimus(Peli& peli, int valittu)
         peli.ui.Viesti(KolmeSopimusta, 0);
         return false;
     }
+    // Stored first: an amount past its field fails before the slot holds half a contract.
+    const Long määrä = LongArvo(s.TarjousMäärä);
     const auto kohta = s.Sopimuksia.begin() + valittu;
     vapaa->SopimusTuote = *kohta;
-    vapaa->SopimusMäärä = LongArvo(s.TarjousMäärä);
+    vapaa->SopimusMäärä = määrä;
     vapaa->SopimusTulot = s.TarjousTulot;
     vapaa->SopimusSakko = s.TarjousSakko;
     vapaa->SopimusJäljellä = s.TarjousKesto;

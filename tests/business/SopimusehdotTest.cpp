@@ -4,6 +4,7 @@
 
 #include "business/SopimusTarjoukset.h"
 #include "business/Sopimuspuhelut.h"
+#include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -222,6 +223,14 @@ TEST_F(Ehdot, AHugeHoldingsTermsStopAtTheLongLimit)
     EXPECT_EQ(e.sakko, 2147483647);
     EXPECT_EQ(e.tulot, 2147483647);
     EXPECT_NE(e.teksti.find("sopimus sakkoa 2147483647."), std::string::npos);
+
+    // Its amount (3 × 10^9 a month) fits no contract slot: accepting fails with nothing half made.
+    s.Sopimuksia = {"Maito"};
+    Tavalliset();
+    SoitaTarjoukseen(peli, 0);
+    EXPECT_THROW(HyväksySopimus(peli, 0), Virhe);
+    EXPECT_EQ(peli.m.SopimusPaikka[1], Sopimus{});
+    EXPECT_EQ(s.Sopimuksia.size(), 1u);
 }
 
 TEST_F(Ehdot, OnlyTheOfferInContactIsMadeAContract)
