@@ -1,6 +1,7 @@
 #include "daycycle/Kuukausilaskelma.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Luvut.h"
@@ -170,7 +171,7 @@ Long Työllistämistuki(const Muuttujat& m, double palkat)
     if (m.Vuodenaika != vuodenaika::Talvi)
         for (Ammatti a : KesänAmmatit)
             työläisiä += m.Työläiset[a];
-    const double enintään = std::clamp(palkat, 0.0, 2147483647.0);
+    const double enintään = std::clamp(palkat, 0.0, static_cast<double>(std::numeric_limits<Long>::max()));
     return static_cast<Long>(std::clamp(static_cast<double>(tuki) * työläisiä, 0.0, enintään));
 }
 
