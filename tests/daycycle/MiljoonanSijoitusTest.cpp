@@ -8,6 +8,7 @@
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "status/Listat.h"
+#include "support/UusiKansio.h"
 #include "workforce/Palkat.h"
 
 namespace torpi {
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct MiljoonanSijoitus : ::testing::Test {
-    fs::path juuri = fs::temp_directory_path() / "torpi-miljoonan-sijoitus";
+    fs::path juuri = testi::UusiKansio("torpi-miljoonan-sijoitus");
     testi::PäiväPelaaja ui;
     testi::TasainenSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};
@@ -24,7 +25,6 @@ struct MiljoonanSijoitus : ::testing::Test {
 
     MiljoonanSijoitus()
     {
-        fs::remove_all(juuri);
         fs::create_directories(juuri / "Data");
         for (const Listamoodi& moodi : Listamoodit)
             KirjoitaLista(peli.kansio, moodi, OletusLista(moodi));
