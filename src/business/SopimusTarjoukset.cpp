@@ -22,6 +22,12 @@ int Tunnettuuslisä(Single tunnettuus)
     return 0;
 }
 
+void LopetaPuhelu(tila::Sopimukset& s)
+{
+    s.Yhteydessä = false;
+    s.infoa.clear();
+}
+
 } // namespace
 
 void SopimusTarjoukset(Peli& peli)
@@ -43,6 +49,12 @@ void SopimusTarjoukset(Peli& peli)
     if ((e != 0 && m.Päivä <= 16) || lista.empty())
         return;
     lista.erase(lista.begin());
+    // The call in contact follows its offer down the list, and ends when its offer is withdrawn.
+    tila::Sopimukset& puhelu = peli.ik.Sopimukset;
+    if (puhelu.Yhteydessä && puhelu.TarjousIndeksi == 0)
+        LopetaPuhelu(puhelu);
+    else if (puhelu.Yhteydessä)
+        --puhelu.TarjousIndeksi;
     if (lista.empty())
         peli.ui.Puhelin(false);
 }
@@ -50,6 +62,7 @@ void SopimusTarjoukset(Peli& peli)
 void TyhjennäTarjoukset(Peli& peli)
 {
     peli.ik.Sopimukset.Sopimuksia.clear();
+    LopetaPuhelu(peli.ik.Sopimukset);
     peli.ui.Puhelin(false);
 }
 

@@ -42,7 +42,7 @@ std::string Onnistui(int n, const std::string& nimi, const std::string& b)
 void Tilitä(Muuttujat& m, double määrä)
 {
     m.Raha = SingleArvo(static_cast<double>(m.Raha) + määrä);
-    m.KuunSopimusTulot = LongArvo(static_cast<double>(m.KuunSopimusTulot) + määrä);
+    m.KuunSopimusTulot = SopimusRaha(static_cast<double>(m.KuunSopimusTulot) + määrä);
 }
 
 void Epäonnistuminen(Peli& peli, Sopimus& s)

@@ -63,7 +63,7 @@ Sopimusehdot LaskeEhdot(Peli& peli, const std::string& nimi)
     Sopimusehdot e;
     const double sakko = turkki ? PyöristäTasan(static_cast<double>(kyky) * hinta * 5)
                                 : PyöristäTasan(static_cast<double>(kyky) * 2 * (hinta * 2) * 30);
-    e.sakko = LongArvo(std::trunc(sakko / 3));
+    e.sakko = SopimusRaha(std::trunc(sakko / 3));
     e.kesto = Arvo(rnd, 12) + 6;
     const char* etu = Etuliitteet[Arvo(rnd, 6)];
     const std::string jälki = Jälkiliitteet[Arvo(rnd, 5)];
@@ -75,7 +75,7 @@ Sopimusehdot LaskeEhdot(Peli& peli, const std::string& nimi)
                                static_cast<double>(m.EläinMäärät[Eläinlaji::Kettu][Eläinluokka::Naaras]);
         e.määrä = SingleArvo(std::max(1.0, Int(rnd.Rnd() * kettuja) + 1));
     }
-    e.tulot = LongArvo(PyöristäTasan(Int(hinta * 0.1 * rnd.Rnd()) + static_cast<double>(e.määrä) * hinta));
+    e.tulot = SopimusRaha(Int(hinta * 0.1 * rnd.Rnd()) + static_cast<double>(e.määrä) * hinta);
     const Long bonus = LongArvo(Int(e.sakko * 0.7));
 
     e.teksti = std::string(etu) + " " + jälki + " on valmis tekemään kanssasi " + nimi + "-sopimuksen. Kyseinen " +
@@ -131,7 +131,9 @@ bool HyväksySopimus(Peli& peli, int valittu)
     Muuttujat& m = peli.m;
     tila::Sopimukset& s = peli.ik.Sopimukset;
     peli.ui.Ääni("klik");
-    if (valittu < 0 || valittu >= static_cast<int>(s.Sopimuksia.size()))
+    // The terms in hand are those of the offer in contact, and of no other row.
+    if (!s.Yhteydessä || valittu != s.TarjousIndeksi || valittu < 0 ||
+        valittu >= static_cast<int>(s.Sopimuksia.size()))
         return false;
     Sopimus* vapaa = nullptr;
     for (Sopimus& paikka : m.SopimusPaikka)
@@ -144,9 +146,11 @@ bool HyväksySopimus(Peli& peli, int valittu)
         peli.ui.Viesti(KolmeSopimusta, 0);
         return false;
     }
+    // Stored first: an amount past its field fails before the slot holds half a contract.
+    const Long määrä = LongArvo(s.TarjousMäärä);
     const auto kohta = s.Sopimuksia.begin() + valittu;
     vapaa->SopimusTuote = *kohta;
-    vapaa->SopimusMäärä = LongArvo(s.TarjousMäärä);
+    vapaa->SopimusMäärä = määrä;
     vapaa->SopimusTulot = s.TarjousTulot;
     vapaa->SopimusSakko = s.TarjousSakko;
     vapaa->SopimusJäljellä = s.TarjousKesto;

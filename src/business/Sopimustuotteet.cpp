@@ -1,5 +1,10 @@
 #include "business/Sopimustuotteet.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/Luvut.h"
 #include "gamestate/Muuttujat.h"
 
 namespace torpi {
@@ -97,6 +102,13 @@ Single Tuotantokyky(const Muuttujat& m, int k)
     default: break;
     }
     return static_cast<Single>(kyky);
+}
+
+Long SopimusRaha(double määrä)
+{
+    constexpr double ala = std::numeric_limits<Long>::min();
+    constexpr double ylä = std::numeric_limits<Long>::max();
+    return std::isnan(määrä) ? Long{0} : static_cast<Long>(std::clamp(PyöristäTasan(määrä), ala, ylä));
 }
 
 } // namespace torpi

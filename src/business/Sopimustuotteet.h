@@ -27,4 +27,8 @@ bool VoiTarjota(const Muuttujat& m, int k);
 // The holding's capacity for product k before the firm's own factor.
 Single Tuotantokyky(const Muuttujat& m, int k);
 
+// A contract's money in its Long field: a big holding's terms stop at the field's limit
+// instead of failing the call.
+Long SopimusRaha(double määrä);
+
 } // namespace torpi

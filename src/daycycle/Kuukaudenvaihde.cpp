@@ -74,7 +74,7 @@ void Kuukaudenvaihde(Peli& peli)
         [&] { Talletuskorko(m); },
         [&] { m.PalkkaSovittu = {}; },
         [&] { LaskePalkkasumma(peli); },
-        [&] { luvut.palkat = LongArvo(m.PalkatYhteensä); },
+        [&] { luvut.palkat = PyöristäTasan(m.PalkatYhteensä); },
         [&] { luvut.tuki = Työllistämistuki(m, luvut.palkat); },
         [&] { luvut.rakennukset = Rakennusala(m); },
         [&] { luvut.vero = Omaisuusvero(m); },

@@ -1,6 +1,7 @@
 #include "daycycle/Kuukausilaskelma.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/Luvut.h"
@@ -148,7 +149,7 @@ void Talletuskorko(Muuttujat& m)
     m.Tili = SingleArvo(Pyöristä(m.Tili, 2));
 }
 
-Long Työllistämistuki(const Muuttujat& m, Long palkat)
+Long Työllistämistuki(const Muuttujat& m, double palkat)
 {
     const Long myynti =
         LongArvo(static_cast<double>(m.Liikevaihto) - 1000.0 * m.Työläiset[Ammatti::Kirjanpitäjä]);
@@ -170,7 +171,8 @@ Long Työllistämistuki(const Muuttujat& m, Long palkat)
     if (m.Vuodenaika != vuodenaika::Talvi)
         for (Ammatti a : KesänAmmatit)
             työläisiä += m.Työläiset[a];
-    return static_cast<Long>(std::clamp<long long>(tuki * työläisiä, 0, std::max<Long>(palkat, 0)));
+    const double enintään = std::clamp(palkat, 0.0, static_cast<double>(std::numeric_limits<Long>::max()));
+    return static_cast<Long>(std::clamp(static_cast<double>(tuki) * työläisiä, 0.0, enintään));
 }
 
 Single Rakennusala(const Muuttujat& m)

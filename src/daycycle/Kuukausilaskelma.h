@@ -14,7 +14,7 @@ struct Muuttujat;
 struct Kuukausiluvut {
     Long metsänhoito = 0;   // forest care and planting, already taken from `Raha`
     Long lyhennys = 0;      // the loan repayment, already taken from `Raha`
-    Long palkat = 0;        // W: `PalkatYhteensä` rounded
+    double palkat = 0;      // W: `PalkatYhteensä` rounded, wide as the bill itself
     Long tuki = 0;          // S: the employment subsidy, never above W
     Single rakennukset = 0; // B: the buildings' area for the history
     Long vero = 0;          // T: property, real-estate and land tax
@@ -36,7 +36,7 @@ void Talletuskorko(Muuttujat& m);
 
 // S: a rate per eligible worker by the month's sales less 1000 per accountant, halved on
 // "Vaikea", never more than the wage bill `palkat`.
-Long Työllistämistuki(const Muuttujat& m, Long palkat);
+Long Työllistämistuki(const Muuttujat& m, double palkat);
 
 // B: the cowshed ten times, silo, store and 100 per plant level (the greenhouse counted twice).
 Single Rakennusala(const Muuttujat& m);

@@ -4,6 +4,7 @@
 
 #include "gamestate/Peli.h"
 #include "gamestate/UusiPeli.h"
+#include "status/Listat.h"
 #include "status/LoppuJuttu.h"
 
 namespace torpi {
@@ -30,6 +31,7 @@ void TavoiteTarkistus(Peli& peli)
     if (peli.m.TavoiteIlmoitettu || !TavoiteSaavutettu(peli.m))
         return;
     peli.m.TavoiteIlmoitettu = true;
+    peli.m.TavoitePäivät = PäiviäAlusta(peli.m);
     const bool miljoona = peli.m.Tavoite == Miljoona;
     peli.ui.Ilmoitus(std::string(miljoona ? MiljoonaSaavutettu : KymmenenVuottaSaavutettu), "Torpi");
     LoppuJuttu(peli);

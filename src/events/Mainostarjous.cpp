@@ -1,4 +1,6 @@
 // An advertising agency offers a campaign, and bargains when refused.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -50,8 +52,13 @@ void Mainostarjous(Sattuma& s)
     Muuttujat& m = peli.m;
     if (!(m.Raha > 2000))
         return;
-    const int kuukaudet = Arvo1(peli.rnd, 12);
+    int kuukaudet = Arvo1(peli.rnd, 12);
     const int väline = Arvo(peli.rnd, 4);
+    // Never more days than the medium's count holds, as the advertising window refuses them.
+    const int mahtuu = (std::numeric_limits<Integer>::max() - m.MainosPäivät[väline]) / 30;
+    if (mahtuu < 1)
+        return;
+    kuukaudet = std::min(kuukaudet, mahtuu);
     const Mainosväline& tarjoaja = Mainosvälineet[väline];
     double päivähinta = (m.Vaikeustaso + 1.0) * tarjoaja.kerroin;
     const auto hinta = [&] { return PyöristäTasan(päivähinta * 30 * kuukaudet); };

@@ -40,15 +40,20 @@ bool Palkkavaatimus(Peli& peli)
 
 } // namespace
 
+SattumanTapaus TapausNumerolle(int numero)
+{
+    for (const Tapausväli& v : Tapausvälit)
+        if (numero >= v.alku && numero <= v.loppu)
+            return v.tapaus;
+    return nullptr;
+}
+
 void SuoritaSattuma(Sattuma& s)
 {
     for (;;) {
         const int numero = s.numero;
-        for (const Tapausväli& v : Tapausvälit)
-            if (numero >= v.alku && numero <= v.loppu) {
-                v.tapaus(s);
-                break;
-            }
+        if (const SattumanTapaus tapaus = TapausNumerolle(numero))
+            tapaus(s);
         if (s.numero == numero)
             return;
     }

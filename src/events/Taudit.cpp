@@ -52,12 +52,13 @@ void Tauti(Sattuma& s)
     if (!(naaraat > 1))
         return;
 
-    const Integer kuolleet = IntegerArvo(Int(Rnd(peli) * (naaraat / 3)) + 1);
-    const Long korvaus = LongArvo(static_cast<double>(Arvo(peli.rnd, tauti.kerroin)) * kuolleet + tauti.vakio);
+    // Wide: a flock of 100 000 hens loses more than a 16-bit count holds.
+    const Long kuolleet = LongArvo(Int(Rnd(peli) * (naaraat / 3)) + 1);
+    const double korvaus = static_cast<double>(Arvo(peli.rnd, tauti.kerroin)) * kuolleet + tauti.vakio;
     std::string korvausteksti;
     if (Vakuutettu(peli.ik.Pankki.VakuutusEläin)) {
         MuutaRahaa(m, korvaus);
-        korvausteksti = "Vakuutuksesi korvasi " + std::to_string(korvaus);
+        korvausteksti = "Vakuutuksesi korvasi " + Teksti(korvaus);
     }
     peli.ui.ListaLisää(std::string(tauti.otsikko));
     naaraat -= kuolleet;

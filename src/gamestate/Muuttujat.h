@@ -171,6 +171,9 @@ struct Muuttujat {
 
     // The goal of this game has been announced; a new game and an opened one clear it. Not saved.
     Boolean TavoiteIlmoitettu = false;
+    // Days from the career's first day to the day the goal was announced: a "Miljoona" career
+    // is ranked by them, whatever its money does afterwards. Not saved.
+    int TavoitePäivät = 0;
 
     friend bool operator==(const Muuttujat&, const Muuttujat&) = default;
 };

@@ -81,6 +81,9 @@ std::optional<double> ListaPisteet(const Muuttujat& m, const Listamoodi& moodi)
 {
     if (!moodi.pieninParas)
         return Int(m.Pisteet);
+    // A month end or an event after the announcement may take the money back under.
+    if (m.TavoiteIlmoitettu)
+        return m.TavoitePäivät;
     if (static_cast<double>(m.Raha) + m.Tili - m.Laina < Miljoona)
         return std::nullopt;
     return PäiviäAlusta(m);
@@ -157,6 +160,7 @@ bool SuljeListat(Peli& peli, const Ennätyslista& näkyvä)
         KirjoitaLista(peli.kansio, moodi ? *moodi : Listamoodit[0], näkyvä);
     } catch (const Virhe&) {
         // The game ends all the same; the list file still holds its old twenty lines.
+        peli.ui.Ilmoitus(std::string(ListaEiTallentunut), Otsikko);
     }
     peli.ui.LopetaPeli();
     return true;

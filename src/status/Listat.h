@@ -27,6 +27,8 @@ inline constexpr std::string_view TyhjennysKysymys =
     "täysin varma ?";
 inline constexpr std::string_view TyhjennysVika =
     "TopTen sub:issa häiriö tyhjennettäessä listoja. Ilmoita asiasta pelin tekijälle.";
+inline constexpr std::string_view ListaEiTallentunut =
+    "Ennätyslistaa ei voitu tallentaa, joten tämä ura ei jää listalle. Aiempi lista säilyy ennallaan.";
 inline constexpr std::string_view NäyttöPaikka = "Topten listat";
 inline constexpr std::string_view SijoitusPaikka = "Top ten listaan pääsy";
 
@@ -44,7 +46,8 @@ struct ListanLataus {
 int PäiviäAlusta(const Muuttujat& m);
 
 // A career's score in its mode's list: the points rounded down, or in "Miljoona" the days it
-// took; none in "Miljoona" while cash and deposit less the loan fall short of the million.
+// took: those counted when the goal was announced, or else today's while cash and deposit less
+// the loan make the million; none otherwise.
 std::optional<double> ListaPisteet(const Muuttujat& m, const Listamoodi& moodi);
 
 // The rank a score takes: before the first row whose score is strictly worse (a blank or
@@ -64,8 +67,8 @@ ListanLataus NäytäListat(Peli& peli, bool kuvaVika = false);
 ListanLataus LaskeListat(Peli& peli, bool kuvaVika = false);
 
 // "Sulje" of the record-list window. After a retirement (the story shows) the shown list is
-// written to the mode's file and the game ends through `LopetaPeli`, whatever the write did;
-// returns true then. Otherwise false, and the window goes back to the status window.
+// written to the mode's file and the game ends through `LopetaPeli`, whatever the write did
+// (a failed write is told first); returns true then. Otherwise false, and the window goes back to the status window.
 bool SuljeListat(Peli& peli, const Ennätyslista& näkyvä);
 
 // "Tyhjennä listat": asks, then writes the default rows to all three files. True unless the

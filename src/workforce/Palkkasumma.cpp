@@ -1,7 +1,6 @@
 #include "workforce/Palkkasumma.h"
 
 #include <array>
-#include <limits>
 
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
@@ -9,29 +8,18 @@
 
 namespace torpi {
 
-namespace {
-
-bool Mahtuu(long long x)
-{
-    return x >= std::numeric_limits<Long>::min() && x <= std::numeric_limits<Long>::max();
-}
-
-} // namespace
-
 void LaskePalkkasumma(Peli& peli)
 {
     Muuttujat& m = peli.m;
     const bool talvi = m.Vuodenaika == vuodenaika::Talvi;
-    Long summa = 0;
+    // Wide, so no kind's wages drop out of the bill however many are hired.
+    double summa = 0;
     for (Ammatti a : PalkkasummanJärjestys) {
         if (talvi && TalvellaPalkaton(a))
             continue;
-        const long long termi = static_cast<long long>(m.Palkka[a]) * m.Työläiset[a];
-        if (!Mahtuu(termi) || !Mahtuu(summa + termi))
-            continue;
-        summa = static_cast<Long>(summa + termi);
+        summa += static_cast<double>(m.Palkka[a]) * m.Työläiset[a];
     }
-    m.PalkatYhteensä = static_cast<Single>(summa);
+    m.PalkatYhteensä = SingleArvo(summa);
 }
 
 void LaskeMotivaatiot(Peli& peli)

@@ -7,7 +7,7 @@ namespace torpi {
 
 struct Peli;
 
-// The order the bill adds its terms in; it matters only for which term an overflow drops.
+// The order the bill adds its terms in.
 inline constexpr Taulu<Ammatti, 0, 16> PalkkasummanJärjestys{{
     Ammatti::Tallimestari, Ammatti::Metsuri, Ammatti::Puutarhuri, Ammatti::Teurastaja,
     Ammatti::Meijerityöntekijä, Ammatti::Ompelija, Ammatti::Leipuri, Ammatti::Kirvesmies,
@@ -22,8 +22,8 @@ constexpr bool TalvellaPalkaton(Ammatti a)
     return a == Ammatti::Puutarhuri || a == Ammatti::Mehiläishoitaja;
 }
 
-// `PalkatYhteensä`: the sum of wage × workers over the kinds paid this season, in 32 bits.
-// A term whose product or addition would not fit is left out and the rest still count.
+// `PalkatYhteensä`: the sum of wage × workers over the kinds paid this season, every kind
+// counted however large its term.
 void LaskePalkkasumma(Peli& peli);
 
 // `Työmotivaatio` of kinds 1 to 16: (wage − base wage) / 1000, rounded to even. The tanner

@@ -121,5 +121,26 @@ TEST_F(Toimitukset, BigContractsAreReckonedWide)
     EXPECT_EQ(m.Raha, 2.1e9f);
 }
 
+TEST_F(Toimitukset, TheMonthsContractMoneyStopsAtTheLongLimit)
+{
+    m.Raha = 0;
+    m.KuunSopimusTulot = 2147483000;
+    m.SopimusPaikka[1] = {"Maito", 100, 1000, 2147483647, 6};
+    m.TuoteVarasto[Tuote::Maito] = 100;
+    SopimusToimitukset(peli);
+    EXPECT_EQ(m.KuunSopimusTulot, 2147483647);
+    EXPECT_EQ(m.Raha, 1000);
+
+    // Two fines of a Long each, undelivered: the month's sum stops at the bottom.
+    m.KuunSopimusTulot = -1000;
+    m.SopimusPaikka[1] = {"Maito", 100, 1000, 2147483647, 6};
+    m.SopimusPaikka[2] = {"Maito", 100, 1000, 2147483647, 6};
+    rnd.arvot = {Teksti(1), Teksti(1)};
+    SopimusToimitukset(peli);
+    EXPECT_EQ(m.KuunSopimusTulot, -2147483647 - 1);
+    EXPECT_FLOAT_EQ(m.Raha, 1000 - 2.0f * 2147483647);
+    EXPECT_EQ(m.EpäonnistuneetSopimukset, 2);
+}
+
 } // namespace
 } // namespace torpi

@@ -2,7 +2,9 @@
 // acceptance, rejection, slot rows and cancellation.
 #include <gtest/gtest.h>
 
+#include "business/SopimusTarjoukset.h"
 #include "business/Sopimuspuhelut.h"
+#include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -209,6 +211,65 @@ TEST(Sopimusrivit, MonthsPaymentsAndTheBonusAsTheRowsShowThem)
     m.SopimusPaikka[1].SopimusTulot = 2'000'000'000;
     m.SopimusPaikka[3].SopimusTulot = 2'000'000'000;
     EXPECT_EQ(Yhteistulot(m), "4000000000") << "summed wide";
+}
+
+TEST_F(Ehdot, AHugeHoldingsTermsStopAtTheLongLimit)
+{
+    // 10^8 cows and a store as big: the fine (2.4 × 10^10) and the pay (1.8 × 10^10) pass a Long.
+    peli.m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Naaras] = 100000000;
+    peli.m.VarastonKoko = 100000000;
+    Tavalliset();
+    const Sopimusehdot e = LaskeEhdot(peli, "Maito");
+    EXPECT_EQ(e.sakko, 2147483647);
+    EXPECT_EQ(e.tulot, 2147483647);
+    EXPECT_NE(e.teksti.find("sopimus sakkoa 2147483647."), std::string::npos);
+
+    // Its amount (3 × 10^9 a month) fits no contract slot: accepting fails with nothing half made.
+    s.Sopimuksia = {"Maito"};
+    Tavalliset();
+    SoitaTarjoukseen(peli, 0);
+    EXPECT_THROW(HyväksySopimus(peli, 0), Virhe);
+    EXPECT_EQ(peli.m.SopimusPaikka[1], Sopimus{});
+    EXPECT_EQ(s.Sopimuksia.size(), 1u);
+}
+
+TEST_F(Ehdot, OnlyTheOfferInContactIsMadeAContract)
+{
+    // No call, or another row than the one called: no contract.
+    s.Sopimuksia = {"Maito", "Hunaja", "Villa"};
+    EXPECT_FALSE(HyväksySopimus(peli, 0));
+    Tavalliset();
+    SoitaTarjoukseen(peli, 0);
+    EXPECT_FALSE(HyväksySopimus(peli, 1));
+    EXPECT_TRUE(peli.m.SopimusPaikka[1].SopimusTuote.empty());
+
+    // The day withdraws the first offer: the call on it ends and its terms go with it.
+    peli.m.Päivä = 20;
+    rnd.arvot = {0.5, 0.5};
+    SopimusTarjoukset(peli);
+    EXPECT_EQ(s.Sopimuksia, (std::vector<String>{"Hunaja", "Villa"}));
+    EXPECT_FALSE(s.Yhteydessä);
+    EXPECT_FALSE(HyväksySopimus(peli, 0));
+    EXPECT_TRUE(peli.m.SopimusPaikka[1].SopimusTuote.empty());
+
+    // A call further down follows its offer as the list moves up.
+    Tavalliset();
+    SoitaTarjoukseen(peli, 1);
+    const Long tulot = s.TarjousTulot;
+    rnd.arvot = {0.5, 0.5};
+    SopimusTarjoukset(peli);
+    EXPECT_TRUE(s.Yhteydessä);
+    EXPECT_EQ(s.TarjousIndeksi, 0);
+    ASSERT_TRUE(HyväksySopimus(peli, 0));
+    EXPECT_EQ(peli.m.SopimusPaikka[1].SopimusTuote, "Villa");
+    EXPECT_EQ(peli.m.SopimusPaikka[1].SopimusTulot, tulot);
+
+    // The month end's clearing ends a call too.
+    s.Sopimuksia = {"Maito"};
+    Tavalliset();
+    SoitaTarjoukseen(peli, 0);
+    TyhjennäTarjoukset(peli);
+    EXPECT_FALSE(s.Yhteydessä);
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST_F(Laskelma, LainanKorkoJaLyhennys)
         {"lyhennys neljännes", 10000, 10, 0, 7575, 0, 2525, -1525},
         {"alle 600 maksetaan kokonaan", 500, 10, 0, 0, 0, 505, 495},
         {"alle yhden jäänyt osa annetaan anteeksi", 599.5f, 0, 0, 0, 0, 599, 401},
+        {"tasan 600 lyhennetään neljänneksellä", 600, 0, 0, 450, 0, 150, 850},
         {"kahteen desimaaliin", 1234.567f, 0, 2, 1234.57f, 1, 0, 1000.7f},
     };
     for (const Lainarivi& r : rivit) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Luvut.h"
 #include "daycycle/Kuukaudenvaihde.h"
 #include "daycycle/Kuukausiraportti.h"
 #include "daycycle/PaivaTesti.h"
@@ -311,6 +312,29 @@ TEST_F(Kuukausi, JatkettuVirheJatkaaSeuraavastaAskeleesta)
     EXPECT_EQ(ui.raportti[3].teksti, "Rehu : 0"); // no tax line: T is still 0
     EXPECT_EQ(m.Raha, 9500);
     EXPECT_EQ(m.Kuukausi, 2);
+}
+
+TEST_F(KuukausiPäivittäin, PalkkasummaYli32BittiäVeloitetaanKokonaan)
+{
+    // 70 000 lumberjacks at the highest wage and a cleaner: a bill past 2^31, every kind in it.
+    testi::PerusTila(peli, 31, 7, 1981);
+    m.PelaajanNimi = "Matti";
+    AsetaPerusPalkat(peli);
+    m.Palkka[Ammatti::Metsuri] = 32000;
+    m.Työläiset[Ammatti::Metsuri] = 70000;
+    m.Palkka[Ammatti::Siivooja] = 3000;
+    m.Työläiset[Ammatti::Siivooja] = 1;
+    m.Liikevaihto = 30000; // no subsidy
+    Kuukaudenvaihde(peli);
+
+    EXPECT_TRUE(ui.Kutsut("VikaKysymys").empty());
+    const float lasku = 2240003000.0f; // as the single-precision bill holds it
+    EXPECT_EQ(m.PalkatYhteensä, lasku);
+    EXPECT_FLOAT_EQ(m.Raha, 10000 - lasku);
+    bool nettopalkat = false;
+    for (const RaporttiRivi& r : ui.raportti)
+        nettopalkat = nettopalkat || r.teksti == "Nettopalkat : -" + Teksti(static_cast<double>(lasku));
+    EXPECT_TRUE(nettopalkat);
 }
 
 } // namespace

@@ -196,5 +196,24 @@ TEST_F(Julkisuus, StoryAndTeller)
                                             "positiivista mainontaa");
 }
 
+TEST_F(Mainostarjous, DaysCappedBeforeTheQuestion)
+{
+    // Room for two of the three months drawn: the offer, its price and the days follow.
+    m.MainosPäivät[Mainoslaji::Radiomainonta] = 32767 - 70;
+    ui.vastaukset = {"Kyllä"};
+    Aja(56, {D(2, 12), D(2, 4)});
+    EXPECT_EQ(m.MainosPäivät[Mainoslaji::Radiomainonta], 32767 - 10);
+    EXPECT_EQ(m.Raha, 20000 - 7200);
+    EXPECT_EQ(ui.Kutsut("Viesti").front(),
+              "Viesti 1: Paikallisradiosta otettiin sinuun yhteyttä ja ehdotettiin radiomainoskampanjaa? \r\n "
+              "Olisimme valmiita mainostaan 2 kuukautta hintaan 7200\r\n\r\nLyödäänkö mainoskampanja lukkoon ?");
+
+    // Not a month's room: no offer at all.
+    ui.kutsut.clear();
+    m.MainosPäivät[Mainoslaji::Radiomainonta] = 32767 - 29;
+    Aja(56, {D(2, 12), D(2, 4)});
+    EXPECT_TRUE(Hiljaista());
+}
+
 } // namespace
 } // namespace torpi

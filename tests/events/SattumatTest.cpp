@@ -2,6 +2,7 @@
 
 #include "events/Sattumat.h"
 #include "events/SattumaTesti.h"
+#include "events/Tapaukset.h"
 
 namespace torpi {
 namespace {
@@ -90,6 +91,30 @@ TEST_F(Sattumat, AnOvercrowdedCowshedTakesNoAnimalGift)
     m.NavetanKoko = 15;
     Päivä({D(14, 15), D(0, 29), D(14, 60), D(0, 2), D(0, 12), D(0, 3)});
     EXPECT_EQ(m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras], 1);
+}
+
+TEST(SattumaNumerot, EachNumberRunsItsOwnCase)
+{
+    // One entry a number, so a range that grows or shrinks by one shows at its edge.
+    const SattumanTapaus P = Pilaantuminen, L = Lahja, V = Varkaus, T = Tulipalo, A = Aktivistit,
+                         O = Oikeusjuttu, K = Kirjanpito, Ta = Tauti, H = Hygieniakäynti, Tt = Tapaturma,
+                         S = Suojeluraha, Me = Metsästäjä, My = Myrsky, R = Rikkoutuminen, Ka = Karkaaminen,
+                         Ma = Mainostarjous, J = Julkisuus, _ = nullptr;
+    const SattumanTapaus odotettu[61] = {
+        _,                              // 0 is never drawn
+        P,  P,  P,  P,  P,  P,  P,  P,  // 1-8
+        L,  L,  L,  L,  L,  L,  L,  L,  L,  L, // 9-18
+        V,  T,  _,  _,  A,              // 19-23
+        O,  O,  O,  O,  O,              // 24-28
+        K,  K,  K,  K,  K,  K,  K,  K,  K, // 29-37
+        Ta, Ta, Ta, Ta, Ta, H,          // 38-43
+        Tt, Tt, Tt, Tt, Tt, Tt, Tt,     // 44-50
+        S,  Me, My, R,  Ka, Ma, J,      // 51-57
+        _,  _,  _,                      // 58-60
+    };
+    for (int numero = 0; numero <= 60; ++numero)
+        EXPECT_EQ(TapausNumerolle(numero), odotettu[numero]) << numero;
+    EXPECT_EQ(TapausNumerolle(61), nullptr);
 }
 
 } // namespace

@@ -123,5 +123,19 @@ TEST_F(Tauti, HygieneVisitOfACleanHolding)
     EXPECT_TRUE(Hiljaista());
 }
 
+TEST_F(Tauti, AHundredThousandHensLoseMoreThanASixteenBitCount)
+{
+    m.Hygienia = 0;
+    peli.ik.Pankki.VakuutusEläin = 1;
+    Kanat() = 100000;
+    // Int(0.99 × 33333) + 1 dead, one mark each and the hundred.
+    Aja(38, {0.0, 0.99, D(1, 1000), D(0, 2)});
+    EXPECT_EQ(Kanat(), 100000 - 33000);
+    EXPECT_EQ(m.Raha, 33100);
+    EXPECT_EQ(Ikkuna(), Kuva("Tauti2.jpg") +
+                            "Kanoillasi havaittiin siipikarjalla esiintynyttä vaikeasti lausuttavaa tautia ja osa "
+                            "niistä jouduttiin lopettamaan.Vakuutuksesi korvasi 33100");
+}
+
 } // namespace
 } // namespace torpi

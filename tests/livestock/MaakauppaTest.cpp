@@ -175,5 +175,14 @@ TEST_F(Maakauppa, TwoClicksSwapTwoTasksAndAPendingPickOutlivesAVisit)
     EXPECT_TRUE(MetsuriKuvaNäkyy(m));
 }
 
+TEST_F(Maakauppa, ASaleWithCentsPaysWholeMarks)
+{
+    m.PeltoHa = 3;
+    m.Raha = 100;
+    EXPECT_TRUE(MyyMaata(peli, Maalaji::Pelto, 1, 12000.99)); // the cents are dropped, not rounded up
+    EXPECT_EQ(m.Raha, 12100);
+    EXPECT_EQ(m.PeltoHa, 2);
+}
+
 } // namespace
 } // namespace torpi

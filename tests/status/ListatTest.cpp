@@ -219,5 +219,26 @@ TEST_F(Listat, TyhjennysKysyyEnsin)
     EXPECT_EQ(ui.Kutsut("Viesti 1").front(), "Viesti 1: " + std::string(TyhjennysKysymys));
 }
 
+TEST_F(Listat, EpäonnistunutTallennusKerrotaanEnnenLoppua)
+{
+    peli.m.Tavoite = "10 vuotta";
+    peli.ik.Tilanne.Tarina = true;
+    fs::create_directory(juuri / "Data" / "Top10v.dat.uusi");
+    fs::create_directory(juuri / "Data" / "Top10v.dat.uusi" / "täysi"); // the spare name stays taken
+    Ennätyslista näkyvä = OletusLista(Listamoodit[2]);
+    näkyvä.nimet[0] = "Mäkelä";
+    EXPECT_TRUE(SuljeListat(peli, näkyvä));
+    EXPECT_EQ(Tiedosto("Top10v.dat"), KoodaaLista(OletusLista(Listamoodit[2])));
+    EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: klik", "Ilmoitus Torpi: " + std::string(ListaEiTallentunut),
+                                                   "LopetaPeli"}));
+
+    // A write that goes through says nothing.
+    ui.kutsut.clear();
+    fs::remove_all(juuri / "Data" / "Top10v.dat.uusi");
+    peli.ik.Tilanne.Tarina = true;
+    EXPECT_TRUE(SuljeListat(peli, näkyvä));
+    EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: klik", "LopetaPeli"}));
+}
+
 } // namespace
 } // namespace torpi

@@ -45,17 +45,25 @@ TEST_F(Palkkasumma, PuutarhuritJaMehiläishoitajatEivätTalvella)
     EXPECT_EQ(m.PalkatYhteensä, 0);
 }
 
-TEST_F(Palkkasumma, YlivuotavaTermiJääPoisJaMuutLasketaan)
+TEST_F(Palkkasumma, TermitYli32BitinLasketaanKaikki)
 {
     m.Vuodenaika = "Kesä";
-    // Metsuri's product does not fit 32 bits; Nahkuri's would push the sum past it.
+    // Metsuri's product does not fit 32 bits, and Nahkuri's pushes the sum further past it.
     m.Työläiset[Ammatti::Tallimestari] = 300000;         // 6000 × 300000 = 1.8e9, added first
-    m.Työläiset[Ammatti::Metsuri] = 400000;              // 2.8e9: left out
+    m.Työläiset[Ammatti::Metsuri] = 400000;              // 2.8e9
     m.Palkka[Ammatti::Nahkuri] = 1000;
-    m.Työläiset[Ammatti::Nahkuri] = 400000;              // 4e8: the sum would pass 2^31
-    m.Työläiset[Ammatti::Varastotyöntekijä] = 10;        // 40000, after both
+    m.Työläiset[Ammatti::Nahkuri] = 400000;              // 4e8
+    m.Työläiset[Ammatti::Varastotyöntekijä] = 10;        // 40000, after all three
     LaskePalkkasumma(peli);
-    EXPECT_EQ(m.PalkatYhteensä, 1800040000.0f);
+    EXPECT_EQ(m.PalkatYhteensä, 5000040000.0f);
+
+    // 70 000 lumberjacks at the highest wage and a cleaner.
+    m.Työläiset = {};
+    m.Palkka[Ammatti::Metsuri] = 32000;
+    m.Työläiset[Ammatti::Metsuri] = 70000;
+    m.Työläiset[Ammatti::Siivooja] = 1;
+    LaskePalkkasumma(peli);
+    EXPECT_EQ(m.PalkatYhteensä, 2240003000.0f);
 }
 
 TEST_F(Palkkasumma, MotivaatioTuhannesosinaParilliseenPyöristäen)

@@ -164,7 +164,15 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
     // After the view has made its own selection, so that a selection made here stands.
     connect(sopimuksia_, &QListWidget::itemSelectionChanged, this, [this] {
         const int rivi = Valittu();
-        if (valitaan_ || rivi < 0)
+        if (valitaan_)
+            return;
+        // A ctrl-click must not leave the call without its row: the terms belong to it.
+        const tila::Sopimukset& s = peli().ik.Sopimukset;
+        if (rivi < 0 && s.Yhteydessä && s.TarjousIndeksi < sopimuksia_->count()) {
+            Valitse(s.TarjousIndeksi);
+            return;
+        }
+        if (rivi < 0)
             return;
         Toimi("Sopimukset. Tarjous kohdassa.", [this, rivi] {
             if (const std::optional<int> takaisin = SoitaTarjoukseen(peli(), rivi))
@@ -285,7 +293,10 @@ void Sopimukset::EnnenAvausta()
 
 void Sopimukset::AvauksenJälkeen()
 {
+    const tila::Sopimukset& s = peli().ik.Sopimukset;
     NäytäTarjoukset(-1);
+    if (s.Yhteydessä && s.TarjousIndeksi < sopimuksia_->count())
+        Valitse(s.TarjousIndeksi);
     Päivitälukemat();
 }
 
@@ -297,7 +308,7 @@ void Sopimukset::Aktivoitu()
 bool Sopimukset::EnnenPaluuta()
 {
     // A call in progress must end in an answer to the firm before the window goes.
-    if (!peli().ik.Sopimukset.Yhteydessä || Valittu() < 0)
+    if (!peli().ik.Sopimukset.Yhteydessä)
         return true;
     peli().ui.Ääni("virhe");
     peli().ui.Viesti(PuheluKeskenOhje, 0);
@@ -351,8 +362,11 @@ void Sopimukset::Näppäin(QKeyEvent& e)
 {
     if (e.key() != Qt::Key_Escape)
         return;
-    if (picture1_->isVisible() || picture2_->isVisible()) {
-        picture1_->hide();
+    // The offers panel stays while a firm waits for its answer.
+    const bool puhelu = peli().ik.Sopimukset.Yhteydessä;
+    if ((picture1_->isVisible() && !puhelu) || picture2_->isVisible()) {
+        if (!puhelu)
+            picture1_->hide();
         picture2_->hide();
         return;
     }

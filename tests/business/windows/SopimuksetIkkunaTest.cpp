@@ -108,5 +108,41 @@ TEST_F(SopimuksetTesti, RejectingEndsTheCallAndEscClosesPanelsFirst)
     EXPECT_FALSE(Näkyy("Sopimukset"));
 }
 
+TEST_F(SopimuksetTesti, ACallKeepsItsRowItsPanelAndTheWindow)
+{
+    Avaa<Sopimukset>();
+    Napsauta("Sopimukset", "Command5");
+    Klikkaa(1);
+    ASSERT_TRUE(peli->ik.Sopimukset.Yhteydessä);
+    auto* lista = Osa<QListWidget>("Sopimukset", "Sopimuksia");
+
+    // A ctrl-click on the called row leaves it chosen.
+    const QRect alue = lista->visualItemRect(lista->item(1));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::ControlModifier, alue.center());
+    EXPECT_EQ(lista->currentRow(), 1);
+    EXPECT_TRUE(lista->item(1)->isSelected());
+
+    // Neither "Sulje" nor Esc leaves the firm waiting, and Esc keeps the offers panel.
+    std::string viesti;
+    SuljeViesti(viesti);
+    Napsauta("Sopimukset", "Command1");
+    EXPECT_EQ(viesti, PuheluKeskenOhje);
+    EXPECT_TRUE(Näkyy("Sopimukset"));
+    viesti.clear();
+    SuljeViesti(viesti);
+    QTest::keyClick(Osa("Sopimukset", "Command5"), Qt::Key_Escape);
+    EXPECT_TRUE(Näkyvä("Picture1"));
+    EXPECT_TRUE(Näkyy("Sopimukset"));
+    EXPECT_EQ(viesti, PuheluKeskenOhje);
+
+    // Accepting makes the called offer's contract, on its own terms.
+    const Long tulot = peli->ik.Sopimukset.TarjousTulot;
+    SuljeViesti(viesti);
+    Napsauta("Sopimukset", "Command3");
+    EXPECT_EQ(peli->m.SopimusPaikka[1].SopimusTuote, "Villa");
+    EXPECT_EQ(peli->m.SopimusPaikka[1].SopimusTulot, tulot);
+    EXPECT_TRUE(tui.viat.empty());
+}
+
 } // namespace
 } // namespace torpi::testi
