@@ -421,6 +421,19 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
     }
 }
 
+// A real file with more foresters than any staff: refused at its line before a day could
+// draw for each of them.
+TEST_F(TallennusLukija, TheFileOfTwoThousandMillionForestersIsRefused)
+{
+    testi::TäytäRikasTila(peli.m, peli.ik);
+    const Muuttujat m = peli.m;
+    EXPECT_FALSE(Avaa("Metsurit"));
+    EXPECT_TRUE(peli.m == m);
+    EXPECT_EQ(ui.kutsut, std::vector<std::string>{
+                             "Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTilanteen rivi 105 (Työläiset (5/17)) "
+                             "ei kelpaa: \" 2000000000 \". Tämän takia peli ei suostu avaamaan tilannetta.\n"});
+}
+
 // A flag's line is "True", "False", 0 or -1, as no writer wrote anything else.
 TEST_F(TallennusLukija, AFlagIsZeroOrMinusOne)
 {
