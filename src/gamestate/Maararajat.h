@@ -1,7 +1,8 @@
 #pragma once
-// The largest herd and staff a holding may keep. The day draws once per head, so past these a
-// day stops being a moment (about 10 to 60 ns a head, some 0.1 s a day at the bounds); play
-// keeps below them, and a saved game above them is refused.
+// The largest herd and staff a holding may keep. The day draws once per head (some 10 to
+// 400 ns a head), so far past these a day stops being a moment. Buying, births and hiring stop
+// at them; a saved game with an animal class or a job kind above them is refused, which keeps
+// a day under about 0.2 s.
 #include "core/Tyypit.h"
 
 namespace torpi {

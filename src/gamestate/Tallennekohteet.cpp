@@ -74,13 +74,12 @@ Paikka SopimusLuku(Muuttujat& m, Ikkunatila&, int i)
 
 using enum Muoto;
 using M = Muuttujat;
+using IK = Ikkunatila;
 
-constexpr double Ääretön = std::numeric_limits<double>::infinity();
-constexpr Väli EiNegatiivinen{0, Ääretön};
+constexpr Väli EiNegatiivinen{0, std::numeric_limits<double>::infinity()};
 constexpr Väli Prosentit{0, 100};
 // Every plant grows to level 5 and no further.
 constexpr Väli Tasot{0, 5};
-using IK = Ikkunatila;
 
 constexpr std::array kKohteet{
     Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, {}, 0, K<&M::TallenneVersio>}, // 1

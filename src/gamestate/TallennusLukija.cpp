@@ -17,9 +17,9 @@
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
 #include "livestock/Kylvosuunnitelma.h"
-#include "market/Automaattiasetukset.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Teurasrajat.h"
+#include "market/Automaattiasetukset.h"
 #include "property/Tarvikelistat.h"
 #include "shell/Vikailmoitus.h"
 
