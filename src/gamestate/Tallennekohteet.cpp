@@ -1,5 +1,9 @@
 #include "gamestate/Tallennekohteet.h"
 
+#include <type_traits>
+
+#include "gamestate/Maararajat.h"
+
 namespace torpi {
 
 namespace {
@@ -72,34 +76,39 @@ using enum Muoto;
 using M = Muuttujat;
 using IK = Ikkunatila;
 
+constexpr Väli EiNegatiivinen{0, std::numeric_limits<double>::infinity()};
+constexpr Väli Prosentit{0, 100};
+// Every plant grows to level 5 and no further.
+constexpr Väli Tasot{0, 5};
+
 constexpr std::array kKohteet{
-    Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, 0, K<&M::TallenneVersio>}, // 1
-    Kohde{"Päivä", Tavu, 1, K<&M::Päivä>},
-    Kohde{"Kuukausi", Tavu, 1, K<&M::Kuukausi>},
-    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>},
-    Kohde{"Vaikeustaso", Tavu, 1, K<&M::Vaikeustaso>}, // 5
+    Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, {}, 0, K<&M::TallenneVersio>}, // 1
+    Kohde{"Päivä", Tavu, 1, K<&M::Päivä>, {1, 255}}, // past the month's end after a failed day
+    Kohde{"Kuukausi", Tavu, 1, K<&M::Kuukausi>, {1, 12}},
+    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>, {1980, 32767}},
+    Kohde{"Vaikeustaso", Tavu, 1, K<&M::Vaikeustaso>, {0, 2}}, // 5
     Kohde{"Tunnettuus", Liukuluku, 1, K<&M::Tunnettuus>},
     Kohde{"Karisma", Liukuluku, 1, K<&M::Karisma>},
-    Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>},       // 8-11
-    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä},                    // 12-35
+    Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>, EiNegatiivinen},       // 8-11
+    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}},                    // 12-35
     Kohde{"TuoteVarasto", Liukuluku, 20, T<&M::TuoteVarasto>},        // 36-55
     Kohde{"TuoteKurssi", Kokonaisluku, 20, T<&M::TuoteKurssi>},         // 56-75
     Kohde{"MaanKurssi", Pitkä, 4, Maankurssi},                      // 76-79
     Kohde{"NavetanKoko", Liukuluku, 1, K<&M::NavetanKoko>},           // 80
     Kohde{"SiilonKoko", Liukuluku, 1, K<&M::SiilonKoko>},
-    Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>},           // 82-85
+    Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>, Tasot},           // 82-85
     Kohde{"VarastonKoko", Liukuluku, 1, K<&M::VarastonKoko>},         // 86
-    Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>},        // 87-95
+    Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>, Tasot},        // 87-95
     Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>},                   // 96
     Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>},
     Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>},
     Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>},
     Kohde{"LaidunmaaHa", Liukuluku, 1, K<&M::LaidunmaaHa>},           // 100
-    Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>},                // 101-117
+    Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>, {0, TyöläisiäEnintään}},                // 101-117
     Kohde{"RatsastusTulot", Pitkä, 1, K<&M::RatsastusTulot>},       // 118
     Kohde{"Liikevaihto", Liukuluku, 1, K<&M::Liikevaihto>},
     Kohde{"RatsastusTuntihinta", Kokonaisluku, 1, K<&M::RatsastusTuntihinta>},
-    Kohde{"Hevostalli.rulla", Rulla, 1, I<&IK::Hevostalli, &tila::Hevostalli::rulla>, 4}, // 121
+    Kohde{"Hevostalli.rulla", Rulla, 1, I<&IK::Hevostalli, &tila::Hevostalli::rulla>, {}, 4}, // 121
     Kohde{"Metsuri_Prioriteetti", Lista, 1, Metsurit},                        // 122-123
     Kohde{"Käyrät", Lista, 6, IJ<&IK::Käyrät, KäyräSarjat>},                   // 124-135
     Kohde{"PelaajanNimi", Merkkijono, 1, K<&M::PelaajanNimi>},                    // 136
@@ -111,10 +120,10 @@ constexpr std::array kKohteet{
     Kohde{"Tuotteet.Tyyli", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
     Kohde{"Tuotteet.Määrä", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Määrä>}, // 181-200
     Kohde{"TuoteKysyntä", Liukuluku, 20, T<&M::TuoteKysyntä>},                   // 201-220
-    Kohde{"Tuotteet.rulla", Rulla, 1, I<&IK::Tuotteet, &tila::Tuotteet::rulla>, 1}, // 221
+    Kohde{"Tuotteet.rulla", Rulla, 1, I<&IK::Tuotteet, &tila::Tuotteet::rulla>, {}, 1}, // 221
     Kohde{"Tavoite", Merkkijono, 1, K<&M::Tavoite>},
     Kohde{"YlityöPäällä", Totuus, 16, T<&M::YlityöPäällä>},                  // 223-238
-    Kohde{"Palkka", Kokonaisluku, 17, T<&M::Palkka>},                              // 239-255
+    Kohde{"Palkka", Kokonaisluku, 17, T<&M::Palkka>, EiNegatiivinen},                              // 239-255
     Kohde{"Eläimet.Teuras", Valinta, 5, IJ<&IK::Eläimet, TeurasValinnat>},     // 256-260
     Kohde{"Eläimet.TeurasRaja", Merkkijono, 10, IJ<&IK::Eläimet, TeurasRajat>},    // 261-270
     Kohde{"Pankki.Vakuutus", Valinta, 5, IJ<&IK::Pankki, Vakuutukset>},        // 271-275
@@ -125,19 +134,19 @@ constexpr std::array kKohteet{
     Kohde{"SopimusPaikka(2)", Pitkä, 4, SopimusLuku<2>},
     Kohde{"SopimusPaikka(3)", Merkkijono, 1, SopimusTuote<3>},                    // 320
     Kohde{"SopimusPaikka(3)", Pitkä, 4, SopimusLuku<3>},
-    Kohde{"OnnistuneetSopimukset", Kokonaisluku, 1, K<&M::OnnistuneetSopimukset>}, // 325
-    Kohde{"EpäonnistuneetSopimukset", Kokonaisluku, 1, K<&M::EpäonnistuneetSopimukset>},
+    Kohde{"OnnistuneetSopimukset", Kokonaisluku, 1, K<&M::OnnistuneetSopimukset>, EiNegatiivinen}, // 325
+    Kohde{"EpäonnistuneetSopimukset", Kokonaisluku, 1, K<&M::EpäonnistuneetSopimukset>, EiNegatiivinen},
     Kohde{"Pellot.Metsitä", Valinta, 1, I<&IK::Pellot, &tila::Pellot::Metsitä>},
     Kohde{"Lannoitus", Totuus, 1, K<&M::Lannoitus>},
     Kohde{"RakennusMääräys", Kokonaisluku, 32, T<&M::RakennusMääräys>},            // 329-360
     Kohde{"KäytäLautoja", Totuus, 1, K<&M::KäytäLautoja>},
-    Kohde{"Tähdet", Tavu, 1, K<&M::Tähdet>},
+    Kohde{"Tähdet", Tavu, 1, K<&M::Tähdet>, {0, 5}},
     Kohde{"TähtiJärjestelmä", Totuus, 1, K<&M::TähtiJärjestelmä>},
     Kohde{"KysyntäLaki", Totuus, 1, K<&M::KysyntäLaki>},
     Kohde{"Auringonpaiste", Liukuluku, 1, K<&M::Auringonpaiste>},                // 365
     Kohde{"Sademäärä", Liukuluku, 1, K<&M::Sademäärä>},
     Kohde{"Lämpötila", Kokonaisluku, 1, K<&M::Lämpötila>},
-    Kohde{"TuotantoProsentti", Tavu, 8, T<&M::TuotantoProsentti>},            // 368-375
+    Kohde{"TuotantoProsentti", Tavu, 8, T<&M::TuotantoProsentti>, Prosentit},            // 368-375
 };
 
 // Version 1 of the appended block: the loan's rate, the planted forest, the month's running
@@ -161,7 +170,7 @@ constexpr std::array kLisäkohteet{
     Kohde{"KuunViljaNosto", Pitkä, 1, K<&M::KuunViljaNosto>},
     Kohde{"KuunPuunKaato", Pitkä, 1, K<&M::KuunPuunKaato>},
     Kohde{"YlityöPäällä(16)", Totuus, 1, T<&M::YlityöPäällä, 16>},
-    Kohde{"TuotantoProsentti(8)", Tavu, 1, T<&M::TuotantoProsentti, 8>},
+    Kohde{"TuotantoProsentti(8)", Tavu, 1, T<&M::TuotantoProsentti, 8>, Prosentit},
     Kohde{"PalkkaSovittu", Totuus, 17, T<&M::PalkkaSovittu>},
     // Version 2: the standing sowing, paid for when it started.
     Kohde{"KasviAla", Pitkä, 8, T<&M::KasviAla, 1>},
@@ -169,7 +178,7 @@ constexpr std::array kLisäkohteet{
     Kohde{"KasviKurssi", Kokonaisluku, 8, T<&M::KasviKurssi, 1>},
     Kohde{"KylvettyAla", Pitkä, 1, K<&M::KylvettyAla>},
     Kohde{"KylvönVaihe", Tavu, 1, K<&M::KylvönVaihe>},
-    Kohde{"KylvönHoito", Tavu, 1, K<&M::KylvönHoito>},
+    Kohde{"KylvönHoito", Tavu, 1, K<&M::KylvönHoito>, {0, 4}}, // manure 2, poison 1, ditches 1
     Kohde{"KylvämisenKulut", Pitkä, 1, K<&M::KylvämisenKulut>},
 };
 // The items of each version of the block, counted from its start.
@@ -202,6 +211,32 @@ std::span<const Kohde> Lisäkohteet(Integer versio)
     if (versio < 1 || versio > LisäosanVersio)
         Heitä(virhe::Ominaisuus);
     return std::span<const Kohde>(kLisäkohteet).first(kVersionKohteet[static_cast<std::size_t>(versio)]);
+}
+
+bool Rajoissa(const Kohde& k, Paikka p)
+{
+    return std::visit(
+        [&](auto* arvo) {
+            using T = std::remove_pointer_t<decltype(arvo)>;
+            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, Boolean>)
+                return k.väli.Sisältää(static_cast<double>(*arvo));
+            else
+                return true;
+        },
+        p);
+}
+
+const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik)
+{
+    // The accessors only read here.
+    auto& mk = const_cast<Muuttujat&>(m);
+    auto& ikk = const_cast<Ikkunatila&>(ik);
+    for (const auto kohteet : {Kohteet(), Lisäkohteet()})
+        for (const Kohde& k : kohteet)
+            for (int i = 0; i < k.määrä; ++i)
+                if (!Rajoissa(k, k.paikka(mk, ikk, i)))
+                    return &k;
+    return nullptr;
 }
 
 int KohteidenMäärä(std::span<const Kohde> kohteet) { return Määrä(kohteet, false); }

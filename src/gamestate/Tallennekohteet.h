@@ -3,6 +3,7 @@
 // walk, so the two cannot drift apart. Items 1 to 375 are the game's format; the appended
 // block after them carries what a reload would otherwise lose.
 #include <array>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -31,12 +32,20 @@ enum class Muoto : unsigned char {
 using Paikka = std::variant<Byte*, Integer*, Long*, Single*, Boolean*, String*, std::vector<String>*>;
 using Osoitin = Paikka (*)(Muuttujat&, Ikkunatila&, int);
 
+// The values the rules can give a numeric item; the reader refuses a file with any other.
+struct Väli {
+    double ala = -std::numeric_limits<double>::infinity();
+    double ylä = std::numeric_limits<double>::infinity();
+    constexpr bool Sisältää(double x) const { return x >= ala && x <= ylä; }
+};
+
 // A run of like items: `määrä` values (fields of a table, or lists), the i-th at paikka(…, i).
 struct Kohde {
     std::string_view nimi;
     Muoto muoto;
     int määrä;
     Osoitin paikka;
+    Väli väli = {};
     Integer ylä = 0;
     // Where the reader puts the value, when not where the writer takes it from (the version).
     Osoitin luku = nullptr;
@@ -52,6 +61,12 @@ inline constexpr Integer LisäosanVersio = 2;
 std::span<const Kohde> Lisäkohteet();
 // The values an older version of the block holds (1 to `LisäosanVersio`; error 380 otherwise).
 std::span<const Kohde> Lisäkohteet(Integer versio);
+
+// Whether the value at `p` lies in the item's range (a text or a list always does).
+bool Rajoissa(const Kohde& k, Paikka p);
+// The first item of the record outside its range (a list's entry count is not checked),
+// or none: a game the reader takes in always passes.
+const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik);
 
 // The number of items a table counts (a list counts two) and the lines it takes with every
 // list empty.

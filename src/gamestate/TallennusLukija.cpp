@@ -1,6 +1,7 @@
 // The saved-game reader: the check first, then every item into a copy of the state, which
 // replaces the running state only when every line was good and the controls' reactions ran.
 #include <algorithm>
+#include <cctype>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -18,6 +19,7 @@
 #include "livestock/Kylvosuunnitelma.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Teurasrajat.h"
+#include "market/Automaattiasetukset.h"
 #include "property/Tarvikelistat.h"
 #include "shell/Vikailmoitus.h"
 
@@ -34,32 +36,14 @@ const char* const kLoppu = " Tämän takia peli ei suostu avaamaan tilannetta.\n
 // A line's text as the notice quotes it.
 constexpr std::size_t LainausEnintään = 40; // characters
 
-// Values no game can hold: play only counts the day up from 1 (past the month's end when a
-// day step is left at an error), turns the month from 1 to 12 and the year up from 1980, and
-// knows three difficulties. A file with anything else would fail on every later day.
-struct Rajat {
-    std::string_view kohde;
-    long long ala;
-    long long ylä;
-};
-constexpr Rajat Kalenterirajat[] = {
-    {"Päivä", 1, 255},
-    {"Kuukausi", 1, 12},
-    {"Vuosi", 1980, 32767},
-    {"Vaikeustaso", 0, 2},
-};
-
-long long Lukuna(Paikka p)
+// Whether a flag's line is a number rather than "True" or "False".
+bool OnLukuna(std::string_view rivi)
 {
-    return std::visit(
-        [](auto* arvo) -> long long {
-            using T = std::remove_pointer_t<decltype(arvo)>;
-            if constexpr (std::is_integral_v<T>)
-                return *arvo;
-            else
-                return 0;
-        },
-        p);
+    std::string t;
+    for (char c : rivi)
+        if (c != ' ' && c != '\t')
+            t += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t != "true" && t != "false";
 }
 
 std::string Lainaus(std::string_view teksti)
@@ -93,7 +77,16 @@ public:
         case Muoto::Kokonaisluku: *std::get<Integer*>(p) = Kokonaisluku(); break;
         case Muoto::Pitkä: *std::get<Long*>(p) = LongArvo(LueLuku(Rivi())); break;
         case Muoto::Liukuluku: *std::get<Single*>(p) = SingleArvo(LueLuku(Rivi())); break;
-        case Muoto::Totuus: *std::get<Boolean*>(p) = LueTotuus(Rivi()); break;
+        case Muoto::Totuus: {
+            // The writer writes "True" or "False"; a number is a flag only as 0 or -1.
+            const String rivi = Rivi();
+            const bool arvo = LueTotuus(rivi);
+            if (OnLukuna(rivi))
+                if (const double x = LueLuku(rivi); x != 0 && x != -1)
+                    Heitä(virhe::Ominaisuus);
+            *std::get<Boolean*>(p) = arvo;
+            break;
+        }
         case Muoto::Merkkijono: *std::get<String*>(p) = Rivi(); break;
         case Muoto::Valinta:
         case Muoto::Rulla: {
@@ -116,12 +109,9 @@ public:
             break;
         }
         }
-        const auto rajat = std::ranges::find(Kalenterirajat, k.nimi, &Rajat::kohde);
-        if (rajat != std::end(Kalenterirajat)) {
-            const long long arvo = Lukuna(p);
-            if (arvo < rajat->ala || arvo > rajat->ylä)
-                Heitä(virhe::Ominaisuus);
-        }
+        // A value no play gives would fail on every later day.
+        if (!Rajoissa(k, p))
+            Heitä(virhe::Ominaisuus);
     }
 
     void Kohteet(std::span<const Kohde> kohteet, Muuttujat& m, Ikkunatila& ik)
@@ -237,6 +227,10 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
         for (const auto raja : TeurasRajat)
             if (uusi.Eläimet.*raja != ennen.Eläimet.*raja)
                 uusi.Eläimet.*raja = TeurasRajaSyöte(uusi.Eläimet.*raja);
+        // An amount box shows what the accountant's sale will keep.
+        for (std::size_t i = 0; i < uusi.Tuotteet.rivit.size(); ++i)
+            if (uusi.Tuotteet.rivit[i].Määrä != ennen.Tuotteet.rivit[i].Määrä)
+                uusi.Tuotteet.rivit[i].Määrä = MääräruudunTeksti(uusi.Tuotteet.rivit[i].Määrä);
     }) && ajo.Yritä([&] {
         bool vakuutusMuuttui = false;
         for (const auto vakuutus : Vakuutukset)

@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "daycycle/VarastonTaytto.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainlajit.h"
 #include "shell/Rahakyltti.h"
@@ -82,6 +83,10 @@ Ostojälki OstaEläimiä(Peli& peli, const Eläinvalinta& v, const std::function
     }
     if (määrä + static_cast<double>(AikuisiaYhteensä(m)) > m.NavetanKoko) {
         Torju(peli, "Sinulla ei ole tilaa navetassasi.");
+        return {};
+    }
+    if (määrä + static_cast<double>(EläimiäYhteensä(m)) > EläimiäEnintään) {
+        Torju(peli, "Tilallasi voi olla enintään " + Teksti(EläimiäEnintään) + " eläintä.");
         return {};
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainlajit.h"
 
@@ -70,13 +71,17 @@ void Lisääntyminen(Peli& peli)
     poikue[Nauta] = 1;
     poikue[Hevonen] = 1;
 
+    // The herd's bound counts every litter of the day, unlike the cowshed's room.
+    double laumassa = eläimiä;
     for (const Lisääntyvä& l : Lisääntyvät) {
         auto& luokat = m.EläinMäärät[l.laji];
         const Integer L = poikue[l.laji];
-        if (m.NavetanKoko > eläimiä + L && mahdollisuus[l.laji] <= 1 &&
-            (luokat[Eläinluokka::Uros] > 0 || siementäjiä > 0) && luokat[Eläinluokka::Naaras] >= 1)
+        if (m.NavetanKoko > eläimiä + L && laumassa + L <= EläimiäEnintään && mahdollisuus[l.laji] <= 1 &&
+            (luokat[Eläinluokka::Uros] > 0 || siementäjiä > 0) && luokat[Eläinluokka::Naaras] >= 1) {
             luokat[Eläinluokka::Vastasyntynyt] =
                 LongArvo(static_cast<double>(luokat[Eläinluokka::Vastasyntynyt]) + L);
+            laumassa += L;
+        }
     }
 }
 

@@ -36,20 +36,33 @@ bool MääräKelpaa(std::string_view teksti)
     return true;
 }
 
-double PidettäväMäärä(std::string_view teksti)
+namespace {
+
+std::string_view Numerot(std::string_view teksti)
 {
     // A saved box may carry the blanks of its line.
     while (!teksti.empty() && teksti.front() == ' ')
         teksti.remove_prefix(1);
-    while (!teksti.empty() && teksti.back() == ' ')
-        teksti.remove_suffix(1);
+    std::size_t n = 0;
+    while (n < teksti.size() && Numero(teksti[n]))
+        ++n;
+    return teksti.substr(0, n);
+}
+
+} // namespace
+
+double PidettäväMäärä(std::string_view teksti)
+{
     double määrä = 0;
-    for (char c : teksti) {
-        if (!Numero(c))
-            return 0;
+    for (char c : Numerot(teksti))
         määrä = määrä * 10 + (c - '0');
-    }
     return määrä;
+}
+
+String MääräruudunTeksti(std::string_view teksti)
+{
+    const std::string_view n = Numerot(teksti);
+    return n.empty() ? "0" : String(n);
 }
 
 std::string_view MyyntiAikaTeksti(Integer rulla)

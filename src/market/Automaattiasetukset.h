@@ -10,10 +10,12 @@ namespace torpi {
 // stays as it is.
 std::string_view SeuraavaTyyli(std::string_view tyyli);
 
-// The units an amount box tells the accountant to keep. Only a whole number of 0 or more
-// counts; any other text (empty, a fraction, a sign, letters, from a hand-edited save too)
+// The units an amount box tells the accountant to keep: its leading digits ("2,9" keeps 2);
+// a text that starts with no digit (empty, a sign, letters, from a hand-edited save too)
 // keeps nothing, so it can never stop or break the sale.
 double PidettäväMäärä(std::string_view teksti);
+// What the box shows of such a text: the digits the sale reads, or "0".
+String MääräruudunTeksti(std::string_view teksti);
 
 // Whether a text can stand in an amount box: digits only, at most nine of them.
 bool MääräKelpaa(std::string_view teksti);

@@ -5,6 +5,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "workforce/Palkkasumma.h"
 #include "workforce/Tyot.h"
@@ -107,6 +108,12 @@ bool Palkkaa(Peli& peli, std::string_view nimi)
         return false;
     case Palkkausesto::Ei:
         break;
+    }
+    if (m.Työläiset[*a] >= TyöläisiäEnintään) {
+        peli.ui.Viesti(std::string(AmmattiNimi[*a]) + ": sinulla voi olla enintään " + Luku(TyöläisiäEnintään) +
+                           " työntekijää.",
+                       0);
+        return false;
     }
     m.Työläiset[*a] = LongArvo(static_cast<double>(m.Työläiset[*a]) + 1);
     return true;

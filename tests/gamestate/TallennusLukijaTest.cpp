@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/Virhe.h"
 #include "business/Vakuutus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
+#include "gamestate/Maararajat.h"
+#include "gamestate/Tallennekohteet.h"
 #include "gamestate/TallennusTestitila.h"
+#include "market/Automaattiasetukset.h"
 #include "property/Tarvikelistat.h"
 
 namespace torpi {
@@ -351,6 +355,135 @@ TEST_F(TallennusLukija, TheBlockOfALaterVersionGivesTheValuesThisOneKnows)
         kirjoita(rikki);
         ui.vikaVastaukset = {false};
         EXPECT_FALSE(Avaa("Uusi"));
+    }
+}
+
+} // namespace
+} // namespace torpi
+
+namespace torpi {
+namespace {
+
+// Every numeric item outside what the rules can give it is refused at its line, and the
+// running game stays as it was; the range's own edges still load.
+TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(Muuttujat&)> muuta;
+        const char* kohde; // "" when the game loads
+    };
+    using L = Eläinlaji;
+    using C = Eläinluokka;
+    const Tapaus tapaukset[] = {
+        {"a wage below zero", [](Muuttujat& m) { m.Palkka[Ammatti::Metsuri] = -30000; }, "(Palkka (5/17))"},
+        {"a production limit of 255", [](Muuttujat& m) { m.TuotantoProsentti[0] = 255; }, "(TuotantoProsentti (1/8))"},
+        {"the ninth production limit", [](Muuttujat& m) { m.TuotantoProsentti[8] = 101; }, "(TuotantoProsentti(8))"},
+        {"10^8 cattle", [](Muuttujat& m) { m.EläinMäärät[L::Nauta][C::Naaras] = 100000000; }, "(EläinMäärät (1/24))"},
+        {"a negative count of hens", [](Muuttujat& m) { m.EläinMäärät[L::Siipikarja][C::Nuori] = -1; },
+         "(EläinMäärät (14/24))"},
+        {"2 000 000 000 foresters", [](Muuttujat& m) { m.Työläiset[Ammatti::Metsuri] = 2000000000; },
+         "(Työläiset (5/17))"},
+        {"a worker less than none", [](Muuttujat& m) { m.Työläiset[Ammatti::Siivooja] = -1; }, "(Työläiset (10/17))"},
+        {"a plant at level 6", [](Muuttujat& m) { m.RakennusKoko[12] = 6; }, "(RakennusKoko (9/9))"},
+        {"a sixth star", [](Muuttujat& m) { m.Tähdet = 6; }, "(Tähdet)"},
+        {"advertising days below zero", [](Muuttujat& m) { m.MainosPäivät[2] = -5; }, "(MainosPäivät (3/4))"},
+        {"contracts kept below zero", [](Muuttujat& m) { m.OnnistuneetSopimukset = -1; }, "(OnnistuneetSopimukset)"},
+        {"a care of the sowing no plan gives", [](Muuttujat& m) { m.KylvönHoito = 5; }, "(KylvönHoito)"},
+        {"every edge play can reach", [](Muuttujat& m) {
+             m.Palkka[Ammatti::Metsuri] = 0;
+             m.TuotantoProsentti[0] = 100;
+             m.EläinMäärät[L::Nauta][C::Naaras] = EläimiäEnintään;
+             m.Työläiset[Ammatti::Metsuri] = TyöläisiäEnintään;
+             m.RakennusKoko[12] = 5;
+             m.Tähdet = 5;
+             m.KylvönHoito = 4;
+         }, ""},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Muuttujat m;
+        Ikkunatila ik;
+        testi::TäytäRikasTila(m, ik);
+        m.OhjelmaVersio = testi::TestiVersio;
+        t.muuta(m);
+        Tallenne("Raja", m, ik);
+        peli.m.Päivä = 9;
+        const Muuttujat ennen = peli.m;
+        ui.kutsut.clear();
+        const bool auki = Avaa("Raja");
+        EXPECT_EQ(auki, std::string(t.kohde).empty());
+        if (auki)
+            continue;
+        EXPECT_TRUE(peli.m == ennen);
+        ASSERT_EQ(ui.kutsut.size(), 1u);
+        EXPECT_NE(ui.kutsut[0].find(std::string(t.kohde) + " ei kelpaa"), std::string::npos) << ui.kutsut[0];
+    }
+}
+
+// A real file with more foresters than any staff: refused at its line before a day could
+// draw for each of them.
+TEST_F(TallennusLukija, TheFileOfTwoThousandMillionForestersIsRefused)
+{
+    testi::TäytäRikasTila(peli.m, peli.ik);
+    const Muuttujat m = peli.m;
+    EXPECT_FALSE(Avaa("Metsurit"));
+    EXPECT_TRUE(peli.m == m);
+    EXPECT_EQ(ui.kutsut, std::vector<std::string>{
+                             "Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTilanteen rivi 105 (Työläiset (5/17)) "
+                             "ei kelpaa: \" 2000000000 \". Tämän takia peli ei suostu avaamaan tilannetta.\n"});
+}
+
+// A flag's line is "True", "False", 0 or -1, as no writer wrote anything else.
+TEST_F(TallennusLukija, AFlagIsZeroOrMinusOne)
+{
+    Muuttujat m;
+    Ikkunatila ik;
+    testi::TäytäRikasTila(m, ik);
+    ik.Pellot.Metsuri_Prioriteetti.clear();
+    for (const auto sarja : KäyräSarjat)
+        (ik.Käyrät.*sarja).clear();
+    const std::string tyhjin = KirjoitaTallenne(m, ik);
+    const std::vector<std::string_view> rivit = Rivit(tyhjin);
+    // The first equipment flag: item 276, less the seven lines the empty lists spare.
+    constexpr std::size_t Lippu = 276 - 7 - 1;
+    ASSERT_EQ(Pura(rivit[Lippu - 1]).find_first_not_of(" 0123456789"), std::string::npos); // an insurance box
+    for (const auto& [rivi, kelpaa] : {std::pair{" -1 ", true}, {"0", true}, {"true", true}, {" 5 ", false},
+                                       {"0,5", false}}) {
+        SCOPED_TRACE(rivi);
+        std::string sav;
+        for (std::size_t i = 0; i < rivit.size(); ++i)
+            sav += (i == Lippu ? Sekoita(rivi) : std::string(rivit[i])) + "\r\n";
+        testi::KirjoitaKokonaan(Data("Lippu.sav"), sav);
+        testi::KirjoitaKokonaan(Data("Lippu.fxf"), Tarkiste(sav) + "\r\n");
+        ui.kutsut.clear();
+        EXPECT_EQ(Avaa("Lippu"), kelpaa);
+        if (!kelpaa) {
+            ASSERT_EQ(ui.kutsut.size(), 1u);
+            EXPECT_NE(ui.kutsut[0].find("(TarvikeOstettu (1/34)) ei kelpaa"), std::string::npos) << ui.kutsut[0];
+        }
+    }
+}
+
+// The accountant keeps what the amount box shows: a saved text's leading digits, else 0.
+TEST_F(TallennusLukija, AnAmountBoxShowsWhatTheSaleKeeps)
+{
+    const std::pair<const char*, const char*> tapaukset[] = {
+        {"2,9", "2"}, {" 12 ", "12"}, {"12abc", "12"}, {"abc", "0"}, {"-5", "0"}, {"", "0"}, {"0040", "0040"},
+    };
+    Muuttujat m;
+    Ikkunatila ik;
+    testi::TäytäRikasTila(m, ik);
+    m.OhjelmaVersio = testi::TestiVersio;
+    for (std::size_t i = 0; i < std::size(tapaukset); ++i)
+        ik.Tuotteet.rivit[static_cast<int>(i)].Määrä = tapaukset[i].first;
+    Tallenne("Määrät", m, ik);
+    ASSERT_TRUE(Avaa("Määrät"));
+    for (std::size_t i = 0; i < std::size(tapaukset); ++i) {
+        SCOPED_TRACE(tapaukset[i].first);
+        const String& näkyy = peli.ik.Tuotteet.rivit[static_cast<int>(i)].Määrä;
+        EXPECT_EQ(näkyy, tapaukset[i].second);
+        EXPECT_EQ(PidettäväMäärä(tapaukset[i].first), PidettäväMäärä(näkyy));
     }
 }
 

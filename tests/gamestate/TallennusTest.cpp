@@ -290,6 +290,11 @@ void PäivitäKiintotiedostot(const std::string& sav)
     auto katkaistu = selvät;
     katkaistu.resize(200);
     pari("Katkaistu", Liitä(katkaistu), tarkiste(Liitä(katkaistu)));
+
+    // Two thousand million foresters, past any staff play can hire.
+    auto metsurit = selvät;
+    metsurit[104] = " 2000000000 ";
+    pari("Metsurit", Liitä(metsurit), tarkiste(Liitä(metsurit)));
 }
 
 TEST(TallennusKiinto, TheWriterReproducesTheFixtureByteForByte)

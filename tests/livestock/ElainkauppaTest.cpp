@@ -2,6 +2,7 @@
 // purchase, sale and slaughter with their refusals.
 #include <gtest/gtest.h>
 
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainkauppa.h"
 #include "livestock/Elainlajit.h"
@@ -291,6 +292,40 @@ TEST_F(Kauppa, SlaughterNeedsRoomForTheMeatBesideTheLoad)
     TeurastaEläimiä(peli, v);
     ASSERT_EQ(ui.kutsut.size(), 2u);
     EXPECT_EQ(ui.kutsut[1].rfind("Viesti 0: Sinulla ei ole tilaa varastossa.", 0), 0u);
+}
+
+} // namespace
+} // namespace torpi
+
+namespace torpi {
+namespace {
+
+// The herd stops at the bound a day can draw through in a moment, however big the cowshed.
+TEST_F(Kauppa, NoPurchasePastTheLargestHerd)
+{
+    const std::string ilmoitus = "Viesti 0: Tilallasi voi olla enintään " + std::to_string(EläimiäEnintään) + " eläintä.";
+    const struct {
+        const char* nimi;
+        Long lauma; // young hens beside the purchase, counted like any animal
+        const char* määrä;
+        bool menee;
+    } ostot[] = {
+        {"ten fit exactly", EläimiäEnintään - 10, "10", true},
+        {"ten where nine fit", EläimiäEnintään - 9, "10", false},
+        {"one at the bound", EläimiäEnintään, "1", false},
+    };
+    for (const auto& o : ostot) {
+        SCOPED_TRACE(o.nimi);
+        peli.m.EläinMäärät = {};
+        Luku(Eläinlaji::Siipikarja, Eläinluokka::Nuori) = o.lauma;
+        peli.m.NavetanKoko = 1e9f;
+        peli.m.Raha = 1e6f;
+        Valitse("Kana", o.määrä);
+        OstaEläimiä(peli, v);
+        EXPECT_EQ(Luku(Eläinlaji::Siipikarja, Eläinluokka::Naaras), o.menee ? std::stol(o.määrä) : 0);
+        EXPECT_EQ(peli.m.Raha, o.menee ? 1e6f - 5000 : 1e6f);
+        EXPECT_EQ(ui.Kutsut("Viesti"), o.menee ? std::vector<std::string>{} : std::vector<std::string>{ilmoitus});
+    }
 }
 
 } // namespace

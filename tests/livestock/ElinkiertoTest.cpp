@@ -2,6 +2,7 @@
 // their conditions, on a scripted random source.
 #include <gtest/gtest.h>
 
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Lisaantyminen.h"
 #include "livestock/Vanhentuminen.h"
@@ -211,6 +212,40 @@ TEST_F(Elinkierto, AYearOfCowsAndCalves)
             EXPECT_EQ(Laji(L::Nauta), (Luokat{{1, 0, 1, 1}})) << kuukausi;
     }
     EXPECT_EQ(Laji(L::Nauta), (Luokat{{1, 1, 0, 1}}));
+}
+
+} // namespace
+} // namespace torpi
+
+namespace torpi {
+namespace {
+
+// Litters stop at the largest herd as purchases do, each litter of the day counted in.
+TEST_F(Poikue, NoLitterPastTheLargestHerd)
+{
+    const struct {
+        const char* nimi;
+        Long tilaa; // places under the bound
+        Long vasikoita;
+        Long poikasia;
+    } tapaukset[] = {
+        {"room for the chicks and the calf", 8, 1, 7},
+        {"the chicks come first and fill it", 7, 0, 7},
+        {"too little for the chicks, enough for the calf", 6, 1, 0},
+        {"no room at all", 0, 0, 0},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        peli.m.EläinMäärät = {};
+        peli.m.NavetanKoko = 1e9f;
+        Laji(L::Nauta) = {{1, 0, 0, 1}};
+        Laji(L::Siipikarja) = {{9, 0, 0, 1}};
+        Laji(L::Lammas)[C::Nuori] = EläimiäEnintään - 12 - t.tilaa;
+        Arvonnat({0, Ei, Ei, Ei, 0, Ei}, {0, 0, 0, 0});
+        Lisääntyminen(peli);
+        EXPECT_EQ(Laji(L::Nauta)[C::Vastasyntynyt], t.vasikoita);
+        EXPECT_EQ(Laji(L::Siipikarja)[C::Vastasyntynyt], t.poikasia);
+    }
 }
 
 } // namespace

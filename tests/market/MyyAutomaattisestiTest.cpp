@@ -34,11 +34,12 @@ TEST(AutomaattiMäärä, EachStyleTakesItsShareOfTheStock)
         {11, TyyliEnemmänKuin, "10", 1},
         {25.5, TyyliEnemmänKuin, "10", 15.5},
         {25.5, TyyliEnemmänKuin, " 10 ", 15.5},
-        // A box that holds no whole number of 0 or more keeps nothing.
+        // A box keeps its leading digits; one that starts with none keeps nothing.
         {12, TyyliEnemmänKuin, "", 12},
         {12, TyyliEnemmänKuin, "abc", 12},
         {12, TyyliEnemmänKuin, "-5", 12},
-        {12, TyyliEnemmänKuin, "2,5", 12},
+        {12, TyyliEnemmänKuin, "2,5", 10},
+        {12, TyyliEnemmänKuin, "3kg", 9},
         {12, TyyliEnemmänKuin, "99999999999", 0},
         // Nothing from a negative stock or an unknown style.
         {-4, TyyliKaikki, "0", 0},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -209,6 +210,24 @@ TEST_F(Palkkaus, YlityöVainTyölajeille)
     const auto ennen = m.YlityöPäällä;
     EXPECT_EQ(AsetaYlityö(peli, "Puimuri", true), "Kyllä");
     EXPECT_EQ(m.YlityöPäällä, ennen);
+}
+
+} // namespace
+} // namespace torpi
+
+namespace torpi {
+namespace {
+
+// A kind without a building still stops at the staff a day can run through in a moment.
+TEST_F(Palkkaus, NoHirePastTheLargestStaff)
+{
+    m.Työläiset[Ammatti::Metsuri] = TyöläisiäEnintään - 1;
+    EXPECT_TRUE(Palkkaa(peli, "Metsuri"));
+    EXPECT_EQ(m.Työläiset[Ammatti::Metsuri], TyöläisiäEnintään);
+    EXPECT_FALSE(Palkkaa(peli, "Metsuri"));
+    EXPECT_EQ(m.Työläiset[Ammatti::Metsuri], TyöläisiäEnintään);
+    EXPECT_EQ(ui.Kutsut("Viesti"), std::vector<std::string>{"Viesti 0: Metsuri: sinulla voi olla enintään " +
+                                                             std::to_string(TyöläisiäEnintään) + " työntekijää."});
 }
 
 } // namespace

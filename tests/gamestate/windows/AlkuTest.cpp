@@ -5,6 +5,7 @@
 
 #include "gamestate/Peli.h"
 #include "gamestate/Lataus.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/UusiPeli.h"
@@ -375,7 +376,7 @@ TEST_F(AlkuTesti, SuurinLaumaJatkuu)
     m.Kuukausi = 6;
     m.Vuosi = 1981;
     m.NavetanKoko = 7;
-    m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Naaras] = 2147483647;
+    m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Naaras] = EläimiäEnintään; // the largest a save may hold
     const std::string sav = KirjoitaTallenne(m, ik);
     Kirjoita("Data/Lauma.sav", sav);
     Kirjoita("Data/Lauma.fxf", Tarkiste(sav) + "\r\n");
@@ -383,7 +384,7 @@ TEST_F(AlkuTesti, SuurinLaumaJatkuu)
     Avaa();
     Napsauta("Alku", "Command2");
     ASSERT_TRUE(Näkyy("Torpi"));
-    EXPECT_EQ(peli->pää.mittarit[Mittari::Navetta], 2147483647);
+    EXPECT_EQ(peli->pää.mittarit[Mittari::Navetta], EläimiäEnintään * 100 / 7); // per cent of the cowshed
     EXPECT_EQ(Osa<QLabel>("Torpi", "Päiväz")->text(), "5");
     EXPECT_TRUE(ui.viat.empty()) << ui.viat.front();
 }

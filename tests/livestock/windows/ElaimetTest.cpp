@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include "gamestate/Maararajat.h"
 #include "livestock/Teuraspainot.h"
 #include "livestock/windows/Elaimet.h"
 #include "platform/qt/Kuvat.h"
@@ -242,6 +243,34 @@ TEST_F(ElaimetTesti, KeysCloseThePanelThenTheWindow)
     EXPECT_TRUE(Näkyy("Eläimet"));
     QTest::keyClick(W("Command1"), Qt::Key_A);
     EXPECT_FALSE(Näkyy("Eläimet"));
+}
+
+} // namespace
+} // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+// "Osta" at the largest herd: the notice, and nothing bought or paid.
+TEST_F(ElaimetTesti, NoPurchasePastTheLargestHerd)
+{
+    Muuttujat& m = peli->m;
+    m.NavetanKoko = 1e9f;
+    m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Nuori] = EläimiäEnintään - 13 - 9; // nine places beside the 13 animals
+    Avaa();
+    Klikkaa("Image4");
+    Klikkaa("määräplus");
+    std::string viesti;
+    SuljeViesti(viesti);
+    Klikkaa("Command4"); // ten hens where nine fit
+    EXPECT_EQ(viesti, "Tilallasi voi olla enintään 100000 eläintä.");
+    EXPECT_EQ(Teksti("kanaz"), "5");
+    EXPECT_EQ(m.Raha, 100000);
+
+    Klikkaa("määrämiinus");
+    Klikkaa("Command4"); // one goes
+    EXPECT_EQ(Teksti("kanaz"), "6");
+    EXPECT_EQ(m.Raha, 99500);
 }
 
 } // namespace

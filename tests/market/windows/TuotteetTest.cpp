@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <fstream>
 #include <string>
 
 #include "gamestate/Tallennus.h"
+#include "gamestate/TallennusMuoto.h"
+#include "market/MyyAutomaattisesti.h"
 #include "market/Perushinnat.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "market/windows/Tuoteluettelo.h"
@@ -295,6 +298,40 @@ TEST_F(TuotteetTesti, HoverMarksAndHelp)
     EXPECT_EQ(Teksti("aihe"), "Tuotteet : ");
     EXPECT_FALSE(Osa<Kuvalaatikko>("Tuotteet", "Picture20")->Kehys());
     EXPECT_EQ(Koko("Command2"), 10);
+}
+
+} // namespace
+} // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+// A saved wool box of "2,9" opens showing 2, and the accountant keeps the 2 it shows.
+TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
+{
+    Muuttujat& m = peli->m;
+    m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    m.Päivä = 1;
+    m.Kuukausi = 6;
+    m.Vuosi = 1980;
+    tila::Automaattimyynti& villa = peli->ik.Tuotteet.Rivi(Tuote::Villa);
+    villa.Value = 1;
+    villa.Tyyli = "Enemmän kuin";
+    villa.Määrä = "2,9";
+    const std::string sav = KirjoitaTallenne(m, peli->ik);
+    std::filesystem::create_directories(kansio / "Data");
+    std::ofstream(kansio / "Data/Maara.sav", std::ios::binary) << sav;
+    std::ofstream(kansio / "Data/Maara.fxf", std::ios::binary) << Tarkiste(sav) << "\r\n";
+    peli->ik.Tuotteet = {};
+    peli->ik.Tilanne.Kohde = "Maara";
+    ASSERT_TRUE(AvaaTilanne(*peli));
+
+    Avaa();
+    Paina("KirjanpitäjäKuva");
+    ASSERT_TRUE(Näkyvissä("MyyVillaMäärä"));
+    EXPECT_EQ(Osa<QLineEdit>("Tuotteet", "MyyVillaMäärä")->text(), "2");
+    MyyAutomaattisesti(*peli);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Villa], 2);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <deque>
 
+#include "gamestate/Maararajat.h"
 #include "gamestate/windows/Kuvaruutu.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Kuvalaatikko.h"
@@ -299,6 +300,29 @@ TEST_F(TyovoimaTesti, PalkkaneuvotteluIkkunoissa)
     EXPECT_EQ(Osa<QLabel>("ikkuna", "Tapahtuma")->text(),
               "Sopimuksessa päästiin yhteisymmärrykseen. Uusi palkka on 6100 / kk");
     EXPECT_FALSE(Osa<QLabel>("ikkuna", "Kuva")->pixmap().isNull());
+}
+
+} // namespace
+} // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+// "Ota töihin" at the largest staff of a kind without a building: the notice, no hire.
+TEST_F(TyovoimaTesti, NoHirePastTheLargestStaff)
+{
+    Muuttujat& m = peli->m;
+    m.Työläiset[Ammatti::Metsuri] = TyöläisiäEnintään - 1;
+    Avaa();
+    Valitse("Metsuri");
+    Paina("Command3");
+    EXPECT_EQ(Teksti("työmies"), "10000");
+    std::string ilmoitus;
+    SuljeViesti(ilmoitus);
+    Paina("Command3");
+    EXPECT_EQ(ilmoitus, "Metsuri: sinulla voi olla enintään 10000 työntekijää.");
+    EXPECT_EQ(m.Työläiset[Ammatti::Metsuri], TyöläisiäEnintään);
+    EXPECT_EQ(Teksti("työmies"), "10000");
 }
 
 } // namespace
