@@ -18,7 +18,7 @@
 #include "livestock/Hygienia.h"
 #include "livestock/Lisaantyminen.h"
 #include "livestock/Vanhentuminen.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "status/Kayratiedot.h"
 #include "workforce/Palkkasumma.h"
 

@@ -31,7 +31,7 @@
 #include "market/Kurssiromahdukset.h"
 #include "market/KysynnanKasvu.h"
 #include "market/MyyAutomaattisesti.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamestate/Peli.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 #include "status/LoppuJuttu.h"
 
 namespace torpi {

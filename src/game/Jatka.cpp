@@ -1,4 +1,4 @@
-#include "gamestate/Jatka.h"
+#include "game/Jatka.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,12 +6,12 @@
 
 #include "daycycle/Keli.h"
 #include "gamestate/Asetukset.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Teuraspainot.h"
 #include "market/Perushinnat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "workforce/Palkat.h"
 
 namespace torpi {

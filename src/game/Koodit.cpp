@@ -1,4 +1,4 @@
-#include "shell/Koodit.h"
+#include "game/Koodit.h"
 
 #include <array>
 #include <string>
@@ -6,7 +6,7 @@
 #include "business/SopimusTarjoukset.h"
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gamestate/Nollaus.h"
+#include "game/Nollaus.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 
 #include <vector>
 
@@ -6,13 +6,13 @@
 #include "core/Satunnainen.h"
 #include "daycycle/Keli.h"
 #include "gamestate/Asetukset.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Teuraspainot.h"
 #include "market/Perushinnat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "workforce/Palkat.h"
 
 namespace torpi {

@@ -3,10 +3,10 @@
 
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Alku.h"
+#include "game/windows/Alku.h"
 #include "platform/Kansio.h"
 #include "platform/qt/YksiKappale.h"
-#include "shell/windows/IkkunaPelaaja.h"
+#include "game/windows/IkkunaPelaaja.h"
 #include "shell/windows/Pohja.h"
 
 int main(int argc, char** argv)

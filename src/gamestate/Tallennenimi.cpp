@@ -8,7 +8,7 @@
 #include "core/Merkisto.h"
 #include "daycycle/Keli.h"
 #include "daycycle/Paivitalukemat.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTiedostot.h"

@@ -15,11 +15,11 @@
 #include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "livestock/Kylvosuunnitelma.h"
+#include "land/Kylvosuunnitelma.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Teurasrajat.h"
 #include "property/Tarvikelistat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

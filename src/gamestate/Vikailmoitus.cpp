@@ -1,4 +1,4 @@
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -8,7 +8,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "livestock/Kylvosuunnitelma.h"
+#include "land/Kylvosuunnitelma.h"
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"

@@ -1,4 +1,4 @@
-#include "livestock/Maakauppa.h"
+#include "land/Maakauppa.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "livestock/Metsurit.h"
+#include "land/Metsurit.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
-#include "livestock/Sadonkorjuu.h"
+#include "land/Sadonkorjuu.h"
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "livestock/Kylvosuunnitelma.h"
+#include "land/Kylvosuunnitelma.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "gamestate/Nollaus.h"
+#include "game/Nollaus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Taulu.h"
 #include "status/LoppuJuttu.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gamestate/Asetukset.h"
-#include "gamestate/Jatka.h"
-#include "gamestate/LatausNayttoTesti.h"
-#include "gamestate/Lataus.h"
+#include "game/Jatka.h"
+#include "game/LatausNayttoTesti.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
 #include "support/FakePelaaja.h"

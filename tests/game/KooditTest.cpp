@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gamestate/Peli.h"
-#include "shell/Koodit.h"
+#include "game/Koodit.h"
 #include "support/FakePelaaja.h"
 
 namespace torpi {

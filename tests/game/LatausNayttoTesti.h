@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Virhe.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 
 namespace torpi::testi {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "gamestate/Asetukset.h"
-#include "gamestate/LatausNayttoTesti.h"
-#include "gamestate/Nollaus.h"
+#include "game/LatausNayttoTesti.h"
+#include "game/Nollaus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/TallennusTestitila.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

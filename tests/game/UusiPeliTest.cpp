@@ -6,9 +6,9 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Asetukset.h"
-#include "gamestate/LatausNayttoTesti.h"
+#include "game/LatausNayttoTesti.h"
 #include "gamestate/Peli.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Ilmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

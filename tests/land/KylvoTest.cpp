@@ -7,7 +7,7 @@
 #include "gamestate/TallennusTestitila.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
-#include "livestock/Kylvosuunnitelma.h"
+#include "land/Kylvosuunnitelma.h"
 #include "market/Perushinnat.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gamestate/Peli.h"
-#include "livestock/Maakauppa.h"
-#include "livestock/Metsurit.h"
+#include "land/Maakauppa.h"
+#include "land/Metsurit.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gamestate/Peli.h"
-#include "livestock/Sadonkorjuu.h"
+#include "land/Sadonkorjuu.h"
 #include "market/Perushinnat.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"

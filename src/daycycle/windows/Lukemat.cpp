@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "daycycle/Keli.h"
-#include "daycycle/Paanakyma.h"
+#include "gamestate/Paanakyma.h"
 #include "daycycle/windows/Mittarikehys.h"
 #include "gamestate/Peli.h"
 #include "platform/Kansio.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "daycycle/Paanakyma.h"
+#include "gamestate/Paanakyma.h"
 
 namespace torpi {
 

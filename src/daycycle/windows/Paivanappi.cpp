@@ -10,9 +10,9 @@
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gamestate/Peli.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

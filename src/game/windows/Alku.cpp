@@ -1,4 +1,4 @@
-#include "gamestate/windows/Alku.h"
+#include "game/windows/Alku.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -14,25 +14,25 @@
 #include <limits>
 
 #include "core/Virhe.h"
-#include "gamestate/Jatka.h"
+#include "game/Jatka.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusMuoto.h"
-#include "gamestate/UusiPeli.h"
-#include "gamestate/windows/Alkuesitys.h"
-#include "gamestate/windows/IkkunaLataus.h"
-#include "gamestate/windows/Kuvaruutu.h"
-#include "gamestate/windows/Latauspaneeli.h"
+#include "game/UusiPeli.h"
+#include "game/windows/Alkuesitys.h"
+#include "game/windows/IkkunaLataus.h"
+#include "game/windows/Kuvaruutu.h"
+#include "game/windows/Latauspaneeli.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Nayttotila.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "gamestate/windows/Alkuesitys.h"
+#include "game/windows/Alkuesitys.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {

@@ -1,15 +1,15 @@
-#include "gamestate/windows/IkkunaLataus.h"
+#include "game/windows/IkkunaLataus.h"
 
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kursorit.h"
-#include "gamestate/windows/Latauspaneeli.h"
-#include "gamestate/windows/Nappikuvat.h"
-#include "gamestate/windows/PeliIkkunat.h"
+#include "game/windows/Kursorit.h"
+#include "game/windows/Latauspaneeli.h"
+#include "game/windows/Nappikuvat.h"
+#include "game/windows/PeliIkkunat.h"
 #include "platform/qt/Kuvat.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The windows' side of the loading runs of a new game and of a continuation: the loading
 // panel's bar and phase text, the cursor, the button pictures, the stars and the first song.
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 
 namespace torpi {
 

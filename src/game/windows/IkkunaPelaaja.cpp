@@ -1,4 +1,4 @@
-#include "shell/windows/IkkunaPelaaja.h"
+#include "game/windows/IkkunaPelaaja.h"
 
 #include <QAbstractButton>
 #include <QGraphicsView>
@@ -7,9 +7,9 @@
 #include <QMessageBox>
 
 #include "gamestate/Peli.h"
-#include "platform/qt/Aanikortti.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Aanet.h"
 #include "shell/windows/LopetaPeli.h"
 #include "shell/windows/Message.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 
 class QListWidget;
 

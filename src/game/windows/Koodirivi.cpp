@@ -1,4 +1,4 @@
-#include "shell/windows/Koodirivi.h"
+#include "game/windows/Koodirivi.h"
 
 #include <QKeyEvent>
 
@@ -6,9 +6,9 @@
 #include "daycycle/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
-#include "platform/qt/Odottaminen.h"
-#include "shell/Koodit.h"
-#include "shell/Vikailmoitus.h"
+#include "shell/windows/Odottaminen.h"
+#include "game/Koodit.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {

@@ -1,10 +1,10 @@
-#include "gamestate/windows/Kursorit.h"
+#include "game/windows/Kursorit.h"
 
 #include <QCursor>
 
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/PeliIkkunat.h"
+#include "game/windows/PeliIkkunat.h"
 #include "platform/Aineistot.h"
 #include "platform/qt/Kuvat.h"
 #include "shell/windows/PeliIkkuna.h"

@@ -1,4 +1,4 @@
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/windows/Kuvaruutu.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "gamestate/windows/Latauspaneeli.h"
+#include "game/windows/Latauspaneeli.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gamestate/windows/Nappikuvat.h"
+#include "game/windows/Nappikuvat.h"
 
 #include <QPixmap>
 
@@ -7,10 +7,10 @@
 #include <string>
 
 #include "gamestate/Peli.h"
-#include "gamestate/windows/PeliIkkunat.h"
+#include "game/windows/PeliIkkunat.h"
 #include "platform/qt/Kuvat.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,22 +19,22 @@
 #include "daycycle/windows/Lukemat.h"
 #include "daycycle/windows/Paivanappi.h"
 #include "daycycle/windows/Tahtirivi.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/PeliIkkunat.h"
+#include "game/windows/PeliIkkunat.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 #include "shell/Musiikki.h"
-#include "shell/Vikailmoitus.h"
-#include "shell/windows/Koodirivi.h"
+#include "gamestate/Vikailmoitus.h"
+#include "game/windows/Koodirivi.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
-#include "shell/windows/TorpiHiiri.h"
-#include "shell/windows/TorpiNapit.h"
+#include "game/windows/TorpiHiiri.h"
+#include "game/windows/TorpiNapit.h"
 #include "status/windows/Kayrat.h"
 
 namespace torpi {

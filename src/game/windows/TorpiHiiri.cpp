@@ -1,4 +1,4 @@
-#include "shell/windows/TorpiHiiri.h"
+#include "game/windows/TorpiHiiri.h"
 
 #include <QLabel>
 
@@ -9,7 +9,7 @@
 #include "gamestate/Peli.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "shell/windows/TorpiNapit.h"
+#include "game/windows/TorpiNapit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,14 +7,14 @@
 
 #include "gamestate/Peli.h"
 #include "livestock/windows/Elaimet.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 #include "business/windows/Mainonta.h"
 #include "business/windows/Pankki.h"
 #include "business/windows/Sopimukset.h"
 #include "livestock/windows/Hevostalli.h"
-#include "livestock/windows/Pellot.h"
+#include "land/windows/Pellot.h"
 #include "market/windows/Tuotteet.h"
 #include "property/windows/Rakennukset.h"
 #include "property/windows/Tarvikkeet.h"

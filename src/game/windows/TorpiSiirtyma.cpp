@@ -2,8 +2,8 @@
 #include "gamestate/Peli.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/Torpi.h"
-#include "shell/windows/TorpiNapit.h"
+#include "game/windows/Torpi.h"
+#include "game/windows/TorpiNapit.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "livestock/windows/Kylvo.h"
+#include "land/windows/Kylvo.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -8,13 +8,13 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "livestock/Kylvosuunnitelma.h"
+#include "land/Kylvosuunnitelma.h"
 #include "livestock/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "shell/windows/Kuvapaneeli.h"
-#include "livestock/windows/Pellot.h"
+#include "land/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 

@@ -1,16 +1,16 @@
-#include "livestock/windows/Nosto.h"
+#include "land/windows/Nosto.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "livestock/Kylvosuunnitelma.h"
-#include "livestock/Sadonkorjuu.h"
+#include "land/Kylvosuunnitelma.h"
+#include "land/Sadonkorjuu.h"
 #include "livestock/windows/Asettelu.h"
-#include "livestock/windows/Pellot.h"
+#include "land/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {

@@ -1,4 +1,4 @@
-#include "livestock/windows/Pellot.h"
+#include "land/windows/Pellot.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -9,17 +9,17 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "livestock/Maakauppa.h"
+#include "land/Maakauppa.h"
 #include "livestock/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "shell/windows/Kuvapaneeli.h"
-#include "livestock/windows/Kylvo.h"
-#include "livestock/windows/Nosto.h"
+#include "land/windows/Kylvo.h"
+#include "land/windows/Nosto.h"
 #include "platform/Aineistot.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

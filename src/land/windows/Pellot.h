@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/Tyypit.h"
-#include "livestock/Metsurit.h"
+#include "land/Metsurit.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 
 class QCheckBox;

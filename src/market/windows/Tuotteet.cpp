@@ -20,11 +20,11 @@
 #include "market/windows/Tuoteluettelo.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/Ilmoitus.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Ilmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -6,13 +6,13 @@
 #include <QSignalBlocker>
 
 #include "core/Satunnainen.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "property/Tarvikekauppa.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/Aanikortti.h"
+#include "shell/windows/Aanikortti.h"
 
 #include <QApplication>
 #include <QMetaObject>

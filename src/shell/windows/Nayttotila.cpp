@@ -1,4 +1,4 @@
-#include "platform/qt/Nayttotila.h"
+#include "shell/windows/Nayttotila.h"
 
 #include <QCloseEvent>
 #include <QGraphicsProxyWidget>

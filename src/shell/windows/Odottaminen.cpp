@@ -1,4 +1,4 @@
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

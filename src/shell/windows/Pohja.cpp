@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/qt/Aanikortti.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/PeliIkkuna.h"
 

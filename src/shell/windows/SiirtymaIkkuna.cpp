@@ -10,13 +10,13 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/windows/Kuvaruutu.h"
 #include "platform/Aineistot.h"
 #include "gamestate/Peli.h"
-#include "platform/qt/Odottaminen.h"
-#include "shell/Vikailmoitus.h"
+#include "shell/windows/Odottaminen.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi {
 

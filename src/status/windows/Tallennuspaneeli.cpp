@@ -9,11 +9,11 @@
 
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
 

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "gamestate/windows/Alku.h"
-#include "gamestate/windows/Latauspaneeli.h"
+#include "game/windows/Alku.h"
+#include "game/windows/Latauspaneeli.h"
 #include "shell/windows/Kuori.h"
 
 namespace torpi::testi {

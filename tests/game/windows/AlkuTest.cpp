@@ -3,17 +3,17 @@
 #include <QKeyEvent>
 
 #include "gamestate/Peli.h"
-#include "gamestate/Lataus.h"
+#include "game/Lataus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
-#include "gamestate/UusiPeli.h"
-#include "gamestate/windows/AlkuKuori.h"
-#include "gamestate/windows/Kursorit.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/UusiPeli.h"
+#include "game/windows/AlkuKuori.h"
+#include "game/windows/Kursorit.h"
+#include "game/windows/Kuvaruutu.h"
 #include "platform/Aineistot.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi::testi {
 namespace {

@@ -1,7 +1,7 @@
 // The hidden code line: opening and closing it, and a code accepted or refused as typed.
 #include <QSignalSpy>
 
-#include "shell/windows/Koodirivi.h"
+#include "game/windows/Koodirivi.h"
 #include "shell/windows/Kuori.h"
 
 namespace torpi::testi {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "core/Virhe.h"
-#include "gamestate/Lataus.h"
-#include "gamestate/windows/IkkunaLataus.h"
-#include "gamestate/windows/Kursorit.h"
-#include "gamestate/windows/Kuvaruutu.h"
-#include "gamestate/windows/Latauspaneeli.h"
-#include "gamestate/windows/Nappikuvat.h"
+#include "game/Lataus.h"
+#include "game/windows/IkkunaLataus.h"
+#include "game/windows/Kursorit.h"
+#include "game/windows/Kuvaruutu.h"
+#include "game/windows/Latauspaneeli.h"
+#include "game/windows/Nappikuvat.h"
 #include "shell/windows/Kuori.h"
 
 namespace torpi::testi {

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "gamestate/windows/Kuvaruutu.h"
+#include "game/windows/Kuvaruutu.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
 namespace {

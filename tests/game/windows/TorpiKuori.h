@@ -5,11 +5,11 @@
 #include <QListWidget>
 
 #include "gamestate/Asetukset.h"
-#include "gamestate/Lataus.h"
-#include "gamestate/UusiPeli.h"
+#include "game/Lataus.h"
+#include "game/UusiPeli.h"
 #include "platform/qt/Kuvat.h"
 #include "shell/windows/Kuori.h"
-#include "shell/windows/Torpi.h"
+#include "game/windows/Torpi.h"
 
 namespace torpi::testi {
 

@@ -1,11 +1,11 @@
 // "Seuraava päivä", its menu, and the month's report on the main window.
 #include <QMouseEvent>
 
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Raportti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 #include "status/windows/Kayrat.h"
 
 namespace torpi::testi {

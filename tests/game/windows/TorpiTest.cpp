@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <cmath>
 
-#include "daycycle/Paanakyma.h"
-#include "platform/qt/Odottaminen.h"
+#include "gamestate/Paanakyma.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/Player.h"
-#include "shell/windows/TorpiKuori.h"
-#include "shell/windows/TorpiNapit.h"
+#include "game/windows/TorpiKuori.h"
+#include "game/windows/TorpiNapit.h"
 
 namespace torpi::testi {
 namespace {

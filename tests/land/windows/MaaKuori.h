@@ -6,7 +6,7 @@
 
 #include "market/Perushinnat.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
 

@@ -6,12 +6,12 @@
 
 #include "core/Luvut.h"
 
-#include "livestock/Kylvosuunnitelma.h"
-#include "livestock/Maakauppa.h"
-#include "livestock/windows/Kylvo.h"
-#include "livestock/windows/MaaKuori.h"
-#include "livestock/windows/Nosto.h"
-#include "livestock/windows/Pellot.h"
+#include "land/Kylvosuunnitelma.h"
+#include "land/Maakauppa.h"
+#include "land/windows/Kylvo.h"
+#include "land/windows/MaaKuori.h"
+#include "land/windows/Nosto.h"
+#include "land/windows/Pellot.h"
 #include "livestock/windows/Tulostealue.h"
 
 namespace torpi::testi {

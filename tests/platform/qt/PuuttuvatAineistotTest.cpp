@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "gamestate/Lataus.h"
-#include "gamestate/windows/AlkuKuori.h"
+#include "game/Lataus.h"
+#include "game/windows/AlkuKuori.h"
 #include "platform/Aineistot.h"
 #include "platform/NimienVertailu.h"
 #include "shell/windows/KuvaNappi.h"

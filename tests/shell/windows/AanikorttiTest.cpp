@@ -17,7 +17,7 @@
 
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "platform/qt/Aanikortti.h"
+#include "shell/windows/Aanikortti.h"
 #include "shell/Aanet.h"
 #include "shell/Musiikki.h"
 #include "support/Aikaraja.h"

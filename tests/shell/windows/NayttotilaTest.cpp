@@ -10,9 +10,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "platform/qt/Aanikortti.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/Nayttotila.h"
 #include "shell/windows/Kuori.h"
