@@ -12,7 +12,7 @@
 #include "daycycle/KalenterinVaihto.h"
 #include "daycycle/Kuukausilaskelma.h"
 #include "daycycle/Kuukausiraportti.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"

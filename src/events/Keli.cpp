@@ -1,4 +1,4 @@
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "gamestate/Asetukset.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Satunnainen.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 #include "shell/Musiikki.h"

@@ -4,7 +4,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "gamestate/Asetukset.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "core/Merkisto.h"
-#include "daycycle/Keli.h"
-#include "daycycle/Paivitalukemat.h"
+#include "events/Keli.h"
+#include "status/Paivitalukemat.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"

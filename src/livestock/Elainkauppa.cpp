@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Luvut.h"
-#include "daycycle/VarastonTaytto.h"
+#include "property/VarastonTaytto.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainlajit.h"
 #include "shell/Rahakyltti.h"

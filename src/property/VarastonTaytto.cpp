@@ -1,4 +1,4 @@
-#include "daycycle/VarastonTaytto.h"
+#include "property/VarastonTaytto.h"
 
 #include "core/Luvut.h"
 #include "gamestate/Muuttujat.h"

@@ -1,11 +1,11 @@
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 
 #include <algorithm>
 #include <limits>
 #include <string>
 
 #include "core/Luvut.h"
-#include "daycycle/VarastonTaytto.h"
+#include "property/VarastonTaytto.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 #include "shell/Rahakyltti.h"

@@ -15,7 +15,7 @@
 #include "daycycle/KultaTuloste.h"
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Asetukset.h"
 #include "game/LatausNayttoTesti.h"

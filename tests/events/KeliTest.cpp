@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"

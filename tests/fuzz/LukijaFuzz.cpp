@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Virhe.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "fuzz/FuzzTuki.h"
 #include "gamestate/Ikkunatila.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"

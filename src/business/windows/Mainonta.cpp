@@ -10,7 +10,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Lajit.h"
 #include "gamestate/Peli.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/windows/Asettelu.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"

@@ -22,7 +22,7 @@
 #include "game/UusiPeli.h"
 #include "game/windows/Alkuesitys.h"
 #include "game/windows/IkkunaLataus.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "game/windows/Latauspaneeli.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"

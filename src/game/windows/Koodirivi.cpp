@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "core/Virhe.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"

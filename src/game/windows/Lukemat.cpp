@@ -1,10 +1,10 @@
-#include "daycycle/windows/Lukemat.h"
+#include "game/windows/Lukemat.h"
 
 #include <QLabel>
 
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "gamestate/Paanakyma.h"
-#include "daycycle/windows/Mittarikehys.h"
+#include "game/windows/Mittarikehys.h"
 #include "gamestate/Peli.h"
 #include "platform/Kansio.h"
 #include "platform/qt/Fontit.h"

@@ -1,4 +1,4 @@
-#include "daycycle/windows/Mittarikehys.h"
+#include "game/windows/Mittarikehys.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "daycycle/windows/Paivanappi.h"
+#include "game/windows/Paivanappi.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

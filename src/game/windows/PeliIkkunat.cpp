@@ -5,7 +5,7 @@
 #include "business/windows/Mainonta.h"
 #include "business/windows/Pankki.h"
 #include "business/windows/Sopimukset.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/windows/Elaimet.h"
 #include "livestock/windows/Hevostalli.h"
 #include "land/windows/Kylvo.h"

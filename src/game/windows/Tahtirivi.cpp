@@ -1,4 +1,4 @@
-#include "daycycle/windows/Tahtirivi.h"
+#include "game/windows/Tahtirivi.h"
 
 #include <QLabel>
 

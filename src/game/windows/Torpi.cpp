@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/Luvut.h"
-#include "daycycle/Keli.h"
-#include "daycycle/Paivitalukemat.h"
+#include "events/Keli.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/TahtiTarkistus.h"
-#include "daycycle/windows/Lukemat.h"
-#include "daycycle/windows/Paivanappi.h"
-#include "daycycle/windows/Tahtirivi.h"
+#include "game/windows/Lukemat.h"
+#include "game/windows/Paivanappi.h"
+#include "game/windows/Tahtirivi.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "game/windows/PeliIkkunat.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "daycycle/windows/Lukemat.h"
-#include "daycycle/windows/Tahtirivi.h"
+#include "game/windows/Lukemat.h"
+#include "game/windows/Tahtirivi.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"

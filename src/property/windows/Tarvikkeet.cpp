@@ -8,7 +8,7 @@
 #include "core/Satunnainen.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "property/Tarvikekauppa.h"

@@ -1,4 +1,4 @@
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 
 #include <QPainter>
 

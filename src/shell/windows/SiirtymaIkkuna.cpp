@@ -10,7 +10,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/Aineistot.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Odottaminen.h"

@@ -9,7 +9,7 @@
 
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"

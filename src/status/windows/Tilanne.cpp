@@ -12,7 +12,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "gamestate/Vikailmoitus.h"

@@ -13,7 +13,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"

@@ -9,7 +9,7 @@
 #include "game/UusiPeli.h"
 #include "game/windows/AlkuKuori.h"
 #include "game/windows/Kursorit.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/Aineistot.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"

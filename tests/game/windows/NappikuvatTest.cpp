@@ -8,7 +8,7 @@
 #include "game/Lataus.h"
 #include "game/windows/IkkunaLataus.h"
 #include "game/windows/Kursorit.h"
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "game/windows/Latauspaneeli.h"
 #include "game/windows/Nappikuvat.h"
 #include "shell/windows/Kuori.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 #include "game/windows/TorpiKuori.h"

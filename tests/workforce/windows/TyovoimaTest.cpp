@@ -9,7 +9,7 @@
 
 #include <deque>
 
-#include "game/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/Palkat.h"
