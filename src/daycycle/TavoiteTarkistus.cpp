@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamestate/Peli.h"
-#include "game/UusiPeli.h"
+#include "gamestate/Tehtavat.h"
 #include "status/LoppuJuttu.h"
 
 namespace torpi {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Tyypit.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 
 namespace torpi {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/Satunnainen.h"
-#include "status/Paivitalukemat.h"
-#include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 #include "shell/Musiikki.h"
 
@@ -27,16 +25,6 @@ void Latauspalkki::Askel()
 std::optional<int> EnsimmäinenBiisi(Satunnainen& rnd, int tiedostoja)
 {
     return ArvottuBiisi(rnd, tiedostoja);
-}
-
-void AsetaVuodenaika(Peli& peli)
-{
-    const int kuukausi = peli.m.Kuukausi;
-    if (kuukausi < 1 || kuukausi > 12)
-        return;
-    const std::string_view nimi = KuukaudenVuodenaika(kuukausi);
-    peli.m.Vuodenaika = std::string(nimi);
-    peli.pää.Taustakuva = VuodenaikaKuva(nimi);
 }
 
 } // namespace torpi

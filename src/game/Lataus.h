@@ -8,52 +8,13 @@
 
 #include "core/Tyypit.h"
 #include "gamestate/Taulu.h"
+#include "shell/Ikkunakuvat.h"
 #include "shell/Odotus.h"
 
 namespace torpi {
 
 struct Peli;
 class Satunnainen;
-
-// One load of the window-picture run: the window, the control that gets the picture
-// ("" for the window's own background) and the file.
-struct Ikkunakuva {
-    std::string_view ikkuna;
-    std::string_view kohde;
-    std::string_view polku;
-};
-
-// Both runs load these, in this order, before the main window opens.
-inline constexpr Taulu<Ikkunakuva, 1, 28> Ikkunakuvat{{{
-    {"Torpi", "", "\\Kuvat\\Kesä.jpg"},
-    {"Eläimet", "", "\\Kuvat\\mökki.jpg"},
-    {"Rakennukset", "", "\\Kuvat\\varasto.jpg"},
-    {"Pellot", "", "\\Kuvat\\Metsä.jpg"},
-    {"Tuotteet", "", "\\Kuvat\\Tuotteet.jpg"},
-    {"Raportti", "", "\\Kuvat\\Vihko.gif"},
-    {"Pankki", "", "\\Kuvat\\pankki.jpg"},
-    {"Tilanne", "", "\\Kuvat\\iltapelto.jpg"},
-    {"Työvoima", "", "\\Kuvat\\kirkonkylä.jpg"},
-    {"Hevostalli", "", "\\Kuvat\\PeltoTaloja.jpg"},
-    {"Eläimet", "Image1", "\\Kuvat\\Eläimet\\Lehmä.gif"},
-    {"Eläimet", "Image2", "\\Kuvat\\Eläimet\\Lammas.gif"},
-    {"Eläimet", "Image3", "\\Kuvat\\Eläimet\\Emakko.gif"},
-    {"Eläimet", "Image4", "\\Kuvat\\Eläimet\\Kana.gif"},
-    {"Eläimet", "Image5", "\\Kuvat\\Eläimet\\KettuNaaras.gif"},
-    {"Eläimet", "Image6", "\\Kuvat\\Eläimet\\Tamma.gif"},
-    {"Eläimet", "Image9", "\\Kuvat\\Eläimet\\Sonni.gif"},
-    {"Eläimet", "Image10", "\\Kuvat\\Eläimet\\Pässi.gif"},
-    {"Eläimet", "Image11", "\\Kuvat\\Eläimet\\Karju.gif"},
-    {"Eläimet", "Image12", "\\Kuvat\\Eläimet\\Kukko.gif"},
-    {"Eläimet", "Image13", "\\Kuvat\\Eläimet\\KettuUros.gif"},
-    {"Eläimet", "Image14", "\\Kuvat\\Eläimet\\Ori.gif"},
-    {"Käyrät", "", "\\Kuvat\\Käyrät.jpg"},
-    {"Kylvö", "", "\\Kuvat\\Kylväminen.jpg"},
-    {"Tarvikkeet", "", "\\Kuvat\\Kylväminen.jpg"},
-    {"Torpi", "Player", "\\Kuvat\\Valotausta1.jpg"},
-    {"Sopimukset", "", "\\Kuvat\\Sopimukset.jpg"},
-    {"Mainonta", "", "\\Kuvat\\Mainostausta.jpg"},
-}}};
 
 // The pictures of an earned and of a missing star.
 inline constexpr std::string_view TähtiKuva = "\\Kuvat\\Tähti.gif";
@@ -110,9 +71,5 @@ private:
 // one of a list of one, else a draw Int(Rnd × n) repeated while it is 0, so the list's first
 // file never opens a game.
 std::optional<int> EnsimmäinenBiisi(Satunnainen& rnd, int tiedostoja);
-
-// The season of `Kuukausi` into `Vuodenaika`, and its picture ("\Kuvat\Kesä.jpg" ...) as the
-// main window's background `peli.pää.Taustakuva`; a month outside 1 to 12 changes nothing.
-void AsetaVuodenaika(Peli& peli);
 
 } // namespace torpi

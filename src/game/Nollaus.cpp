@@ -65,4 +65,13 @@ void NollaaTilanne(Peli& peli)
     }
 }
 
+bool AloitaAlusta(Peli& peli)
+{
+    if (peli.ik.Tilanne.Tarina) {
+        peli.ui.Ääni("klik");
+        return false;
+    }
+    return UusiTilanne(peli);
+}
+
 } // namespace torpi

@@ -11,6 +11,11 @@ struct Peli;
 // screen (whose load reads the settings anew) and hide the status window.
 bool UusiTilanne(Peli& peli);
 
+// "Uusi tilanne": the reset with its question, refused while the story shows (a retired
+// career goes on to its record list, never into a new game). True when reset: the windows
+// then show the start screen.
+bool AloitaAlusta(Peli& peli);
+
 // Clears the record except the demand, the two game options, the four settings that belong to
 // the run (music, shuffle, sound effects, light waiting) and the display mode; returns the
 // window-held state of the reloaded windows, the insurance boxes, the automatic planting and

@@ -7,6 +7,7 @@
 #include "events/Keli.h"
 #include "gamestate/Asetukset.h"
 #include "game/Lataus.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Ratsastushinta.h"

@@ -6,23 +6,13 @@
 
 #include "core/Tyypit.h"
 #include "gamestate/Taulu.h"
+#include "gamestate/Tehtavat.h"
 
 namespace torpi {
 
 struct Peli;
 struct Alkuasetukset;
 class Latausnäyttö;
-
-// The start screen's list of game modes, in its order, with the goal each one sets.
-struct Tehtävä {
-    std::string_view listateksti;
-    std::string_view tavoite;
-};
-inline constexpr Taulu<Tehtävä, 0, 2> Tehtävät{{{
-    {"Vapaa ura, ei rajoituksia", "Vapaa"},
-    {"Kerää miljoonasta käteistä", "Miljoona"},
-    {"10 vuoden omaisuuden keruu", "10 vuotta"},
-}}};
 
 // What the start screen holds when "Aloita uusi tilanne" is pressed.
 struct UusiPeliValinnat {

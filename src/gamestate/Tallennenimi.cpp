@@ -6,14 +6,9 @@
 #include <system_error>
 
 #include "core/Merkisto.h"
-#include "events/Keli.h"
-#include "status/Paivitalukemat.h"
-#include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "livestock/Hygienia.h"
-#include "market/Perushinnat.h"
 
 namespace torpi {
 
@@ -156,35 +151,6 @@ bool PaneeliTallenna(Peli& peli)
         return false;
     }
     peli.ui.Viesti("Tilanne tallennettu", 0);
-    return true;
-}
-
-bool PaneeliAvaa(Peli& peli)
-{
-    peli.ui.Ääni("klik");
-    const String nimi = peli.ik.Tilanne.Kohde;
-    if (nimi.empty()) {
-        Huomautus(peli, "Valitse ensin tilanne jonka avaat");
-        return false;
-    }
-    if (!KelvollinenNimi(nimi) || !peli.kansio.EtsiTarkasti(TallennePolku(nimi, Pääte))) {
-        peli.ui.Ilmoitus("Olet käytänyt tilanteen nimessä pisteitä ja torpi ei saa nyt avattua tilannetta. Poista "
-                         "virheellinen tiedosto ja tallenna tilanne uudestaan.",
-                         kOtsikko);
-        return false;
-    }
-    if (!AvaaTilanne(peli))
-        return false;
-
-    // What a saved game does not hold.
-    MääritäPerushinnat(peli);
-    AsetaVuodenaika(peli);
-    Keli(peli);
-    peli.m.VirheMäärä = 0;
-    peli.ui.Viesti("Tilanne avattu onnistuneesti", 0);
-    EläintenKunto(peli);
-    Päivitälukemat(peli);
-    Päivitälukemat(peli);
     return true;
 }
 

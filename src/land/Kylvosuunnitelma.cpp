@@ -195,15 +195,4 @@ void PeruutaKylvö(tila::Kylvö& k)
     k.KustannusArvio = 0;
 }
 
-void TyhjennäKylvö(Muuttujat& m)
-{
-    m.KasviSato = {};
-    m.KasviAla = {};
-    m.KasviKurssi = {};
-    m.KylvettyAla = 0;
-    m.KylvönVaihe = 0;
-    m.KylvönHoito = 0;
-    m.KylvämisenKulut = 0;
-}
-
 } // namespace torpi

@@ -75,7 +75,4 @@ inline constexpr std::string_view TyhjäKylvöTeksti =
 inline constexpr std::string_view LiianSuuriKylvöTeksti =
     "Kylvösuunnitelmassa on enemmän hehtaareja kuin sinulla on kylvämätöntä peltoa. Pienennä suunnitelmaa.";
 
-// The sowing of the game, cleared: what a game without a standing sowing holds.
-void TyhjennäKylvö(Muuttujat& m);
-
 } // namespace torpi

@@ -108,4 +108,14 @@ std::string VuodenaikaKuva(std::string_view vuodenaika)
     return "\\Kuvat\\" + std::string(vuodenaika) + ".jpg";
 }
 
+void AsetaVuodenaika(Peli& peli)
+{
+    const int kuukausi = peli.m.Kuukausi;
+    if (kuukausi < 1 || kuukausi > 12)
+        return;
+    const std::string_view nimi = KuukaudenVuodenaika(kuukausi);
+    peli.m.Vuodenaika = std::string(nimi);
+    peli.pää.Taustakuva = VuodenaikaKuva(nimi);
+}
+
 } // namespace torpi

@@ -20,4 +20,8 @@ void VuodenaikaNapit(Peli& peli);
 // The main window's background picture of a season ("\Kuvat\Kesä.jpg").
 std::string VuodenaikaKuva(std::string_view vuodenaika);
 
+// The season of `Kuukausi` into `Vuodenaika`, and its picture ("\Kuvat\Kesä.jpg" ...) as the
+// main window's background `peli.pää.Taustakuva`; a month outside 1 to 12 changes nothing.
+void AsetaVuodenaika(Peli& peli);
+
 } // namespace torpi

@@ -12,6 +12,7 @@
 #include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "fuzz/FuzzTuki.h"
+#include "game/Avaus.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "gamestate/Peli.h"

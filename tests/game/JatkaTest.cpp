@@ -11,6 +11,7 @@
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
+#include "status/Paivitalukemat.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -12,6 +12,7 @@
 
 #include "daycycle/SeuraavaPaiva.h"
 #include "game/LatausNayttoTesti.h"
+#include "game/Avaus.h"
 #include "gamestate/TallennusTestitila.h"
 #include "game/UusiPeli.h"
 #include "status/Listat.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamestate/Asetukset.h"
+#include "shell/windows/Kokoonpano.h"
 #include "shell/windows/PeliIkkuna.h"
 
 class QCheckBox;
@@ -20,12 +21,6 @@ namespace torpi {
 
 class Kuvaruutu;
 class Latauspaneeli;
-
-// How the start screen opens: with the splash at the program's start and after "Uusi
-// tilanne"; tests open it without.
-struct Alkuavaus {
-    bool esittely = true;
-};
 
 class Alku : public PeliIkkuna {
     Q_OBJECT

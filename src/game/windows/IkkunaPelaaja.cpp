@@ -21,6 +21,11 @@
 
 namespace torpi {
 
+IkkunaPelaaja::IkkunaPelaaja(Pohja& pohja) : pohja_(pohja), kokoonpano_(pohja)
+{
+    pohja.Kokoa(kokoonpano_);
+}
+
 namespace {
 
 // The platform's buttons in the game's language.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Pelaaja.h"
+#include "game/windows/PelinKokoonpano.h"
 
 class QListWidget;
 
@@ -14,7 +15,8 @@ class Pohja;
 
 class IkkunaPelaaja : public Pelaaja {
 public:
-    explicit IkkunaPelaaja(Pohja& pohja) : pohja_(pohja) {}
+    // Also hands the backdrop the composition, so the windows below reach the main window.
+    explicit IkkunaPelaaja(Pohja& pohja);
 
     std::string Viesti(const std::string& teksti, int laji) override;
     void Ilmoitus(const std::string& teksti, const std::string& otsikko) override;
@@ -41,6 +43,7 @@ private:
     QListWidget* Lista() const;
 
     Pohja& pohja_;
+    PelinKokoonpano kokoonpano_;
 };
 
 } // namespace torpi

@@ -83,7 +83,7 @@ bool Napsautus(QEvent* e)
 
 } // namespace
 
-Torpi::Torpi(Pohja& pohja) : PeliIkkuna(pohja, "Torpi", 12000, 9000, Reuna::Ei)
+Torpi::Torpi(Pohja& pohja) : Paaikkuna(pohja, "Torpi", 12000, 9000, Reuna::Ei)
 {
     // Designed in the system's window colour; the Load turns it black. Captions are dark ink
     // on the season's picture.
@@ -334,11 +334,7 @@ void Torpi::OtaRaportinKuva()
 
 QPixmap Torpi::OmaKuva(const Kansio& kansio, const std::string& polku)
 {
-    try {
-        return torpi::LataaKuva(kansio, polku);
-    } catch (const Virhe&) {
-        return {};
-    }
+    return KuvaJosOn(kansio, polku);
 }
 
 void Torpi::Ohjeeksi(std::string_view teksti)

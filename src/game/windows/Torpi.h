@@ -12,7 +12,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Kokoonpano.h"
 
 class QLabel;
 class QListWidget;
@@ -29,7 +29,7 @@ class Lukemat;
 class Tähtirivi;
 class Päivänappi;
 
-class Torpi : public PeliIkkuna {
+class Torpi : public Paaikkuna {
     Q_OBJECT
 public:
     // The place the error dialog names for a failure of the Load.
@@ -65,15 +65,15 @@ public:
     void AsetaNappikuva(const std::string& polku, const QPixmap& kuva);
     // The star images: with the star system the earned and missing star's pictures, else
     // the five images hidden.
-    void Tähtikuvat(bool käytössä);
+    void Tähtikuvat(bool käytössä) override;
 
     // `PiilotaIkkuna`: hidden, back at the height and top of its Load, enabled.
-    void PiilotaIkkuna();
+    void PiilotaIkkuna() override;
     // The main window's own shrink: it stays a disabled strip until `PiilotaIkkuna`.
-    void KuvanPienennys();
+    void KuvanPienennys() override;
     // The grow back from a line, ending with the focus on "Seuraava päivä"; with the
     // animations off only the focus moves.
-    void KuvanSuurennus();
+    void KuvanSuurennus() override;
 
     // The quit button's Click: "klik" and the quit question; "Kyllä" ends the program.
     void Lopetus_Click();

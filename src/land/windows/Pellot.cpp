@@ -19,7 +19,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "game/windows/Torpi.h"
 
 namespace torpi {
 

@@ -11,7 +11,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "game/Lataus.h"
+#include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"

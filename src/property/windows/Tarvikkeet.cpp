@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "core/Satunnainen.h"
-#include "game/Lataus.h"
+#include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"

@@ -63,6 +63,13 @@ Peli& Pohja::peli() const
     return *peli_;
 }
 
+Kokoonpano& Pohja::kokoonpano() const
+{
+    if (!kokoonpano_)
+        throw std::logic_error("Pohja: no composition given");
+    return *kokoonpano_;
+}
+
 PeliIkkuna* Pohja::Etsi(const QString& nimi) const
 {
     return findChild<PeliIkkuna*>(nimi, Qt::FindDirectChildrenOnly);

@@ -13,7 +13,6 @@
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
-#include "game/windows/Torpi.h"
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
 
@@ -162,10 +161,10 @@ void Tallennuspaneeli::Avaa_Click()
 {
     Peli& p = tilanne_.peli();
     bool avattu = false;
-    (void)Yritä(p, AvausPaikka, [&] { avattu = PaneeliAvaa(p); });
+    (void)Yritä(p, AvausPaikka, [&] { avattu = tilanne_.pohja().kokoonpano().AvaaTallenne(p); });
     if (avattu) {
         // The main window shows the opened game when it comes back; its stars follow now.
-        (void)Yritä(p, AvausPaikka, [&] { tilanne_.pohja().Ikkuna<Torpi>().Tähtikuvat(p.m.TähtiJärjestelmä); });
+        (void)Yritä(p, AvausPaikka, [&] { tilanne_.pohja().kokoonpano().Pää().Tähtikuvat(p.m.TähtiJärjestelmä); });
         tilanne_.Aktivoitu();
     }
 }

@@ -14,6 +14,7 @@
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
 #include "game/windows/Torpi.h"
+#include "status/Paivitalukemat.h"
 
 namespace torpi::testi {
 namespace {
