@@ -1,6 +1,6 @@
 #pragma once
 // The hidden code line `Koodirivi` of the main window: the version label `Versio` opens and
-// closes it, and a code typed into it gives the holding a boost (see shell/Koodit.h).
+// closes it, and a code typed into it gives the holding a boost (see game/Koodit.h).
 #include <QLineEdit>
 
 namespace torpi {
