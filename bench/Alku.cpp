@@ -9,9 +9,9 @@
 
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Alku.h"
+#include "game/windows/Alku.h"
 #include "platform/Kansio.h"
-#include "shell/windows/IkkunaPelaaja.h"
+#include "game/windows/IkkunaPelaaja.h"
 #include "shell/windows/Pohja.h"
 #include "support/Ohjelmakansio.h"
 

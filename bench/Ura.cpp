@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Ura.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 
 namespace torpi::penkki {

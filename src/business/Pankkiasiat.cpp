@@ -6,7 +6,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {

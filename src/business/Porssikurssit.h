@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Tyypit.h"
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 
 namespace torpi {
 

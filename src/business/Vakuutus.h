@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "business/Vakuutushinnat.h"
+#include "gamestate/Vakuutushinnat.h"
 #include "core/Tyypit.h"
 #include "gamestate/Ikkunatila.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A run-time error as the game counts it: its number and a description.
-// Routines with error handling catch it at their guarded steps (see shell/Vikailmoitus.h).
+// Routines with error handling catch it at their guarded steps (see gamestate/Vikailmoitus.h).
 #include <stdexcept>
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "daycycle/KalenterinVaihto.h"
 
 #include "core/Luvut.h"
-#include "gamestate/Lataus.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {

@@ -7,11 +7,11 @@
 #include "daycycle/Elaintuotteet.h"
 #include "daycycle/Jalostus.h"
 #include "daycycle/Joululahja.h"
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "daycycle/Kuukaudenvaihde.h"
 #include "daycycle/Mainosvaikutus.h"
 #include "daycycle/Metsatyot.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/PakkaamonLaskenta.h"
 #include "daycycle/Rakennustyot.h"
 #include "daycycle/Ratsastustunnit.h"
@@ -20,7 +20,7 @@
 #include "daycycle/SahkoJaVesi.h"
 #include "daycycle/TahtiTarkistus.h"
 #include "daycycle/TavoiteTarkistus.h"
-#include "daycycle/VarastonTaytto.h"
+#include "property/VarastonTaytto.h"
 #include "daycycle/Varaus.h"
 #include "events/Sattumat.h"
 #include "gamestate/Kalenteri.h"
@@ -31,7 +31,7 @@
 #include "market/Kurssiromahdukset.h"
 #include "market/KysynnanKasvu.h"
 #include "market/MyyAutomaattisesti.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gamestate/Peli.h"
-#include "gamestate/UusiPeli.h"
+#include "gamestate/Tehtavat.h"
 #include "status/Listat.h"
 #include "status/LoppuJuttu.h"
 

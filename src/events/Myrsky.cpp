@@ -5,7 +5,7 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
 #include "gamestate/Peli.h"

@@ -8,8 +8,8 @@
 #include "core/Tyypit.h"
 #include "gamestate/Lajit.h"
 #include "gamestate/Taulu.h"
-#include "property/Rakennuspaneeli.h"
-#include "property/Tarvikepaneeli.h"
+#include "gamestate/Rakennuspaneeli.h"
+#include "gamestate/Tarvikepaneeli.h"
 
 namespace torpi {
 

@@ -1,13 +1,13 @@
 #pragma once
 // One running game: the record, the state the windows hold for it, and the seams
 // (the player, the random source, the program folder). Every rule takes it by reference.
-#include "business/Vakuutushinnat.h"
+#include "gamestate/Vakuutushinnat.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Paanakyma.h"
+#include "gamestate/Paanakyma.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "platform/Kansio.h"
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 
 namespace torpi {
 

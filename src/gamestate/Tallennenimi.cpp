@@ -6,15 +6,9 @@
 #include <system_error>
 
 #include "core/Merkisto.h"
-#include "daycycle/Keli.h"
-#include "daycycle/Paivitalukemat.h"
-#include "gamestate/Lataus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "livestock/Hygienia.h"
-#include "market/Perushinnat.h"
-#include "shell/Vikailmoitus.h"
 
 namespace torpi {
 
@@ -158,40 +152,6 @@ bool PaneeliTallenna(Peli& peli)
         return false;
     }
     peli.ui.Viesti("Tilanne tallennettu", 0);
-    return true;
-}
-
-bool PaneeliAvaa(Peli& peli)
-{
-    peli.ui.Ääni("klik");
-    const String nimi = peli.ik.Tilanne.Kohde;
-    if (nimi.empty()) {
-        Huomautus(peli, "Valitse ensin tilanne jonka avaat");
-        return false;
-    }
-    if (!KelvollinenNimi(nimi) || !peli.kansio.EtsiTarkasti(TallennePolku(nimi, Pääte))) {
-        peli.ui.Ilmoitus("Olet käytänyt tilanteen nimessä pisteitä ja torpi ei saa nyt avattua tilannetta. Poista "
-                         "virheellinen tiedosto ja tallenna tilanne uudestaan.",
-                         kOtsikko);
-        return false;
-    }
-    if (!AvaaTilanne(peli))
-        return false;
-
-    // What a saved game does not hold. The file's game is in place now: a step that fails is
-    // told and the rest still run, whatever the answer, so the open is never left half done.
-    VartioituAjo ajo(peli, kAvausPaikka);
-    for (const auto& askel : std::initializer_list<Askel>{
-             [&] { MääritäPerushinnat(peli); },
-             [&] { AsetaVuodenaika(peli); },
-             [&] { Keli(peli); },
-             [&] { peli.m.VirheMäärä = 0; },
-             [&] { peli.ui.Viesti("Tilanne avattu onnistuneesti", 0); },
-             [&] { EläintenKunto(peli); },
-             [&] { Päivitälukemat(peli); },
-             [&] { Päivitälukemat(peli); },
-         })
-        (void)ajo.Yritä(askel);
     return true;
 }
 

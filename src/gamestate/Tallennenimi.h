@@ -36,12 +36,6 @@ std::optional<String> ViimeisinTallenne(const Kansio& kansio);
 // before replacing a saved game of that name, saves, and tells how it went. True when saved.
 bool PaneeliTallenna(Peli& peli);
 
-// "Avaa": opens the game of that name, then sets up what a saved game does not hold: base
-// prices, season, the day's weather, hygiene and the main window's readouts, each guarded: one
-// that fails is told and the others still run. The running game stays as it was when the name
-// or the game is refused. True when opened.
-bool PaneeliAvaa(Peli& peli);
-
 // "Poista": asks first, naming the game, and removes both its ".sav" and its ".fxf". A name
 // that no listed file has is told about and nothing is removed. True when removed.
 bool PaneeliPoista(Peli& peli);

@@ -27,15 +27,6 @@ inline constexpr std::string_view AutosaveNimi = "Autosave";
 // game "\Data\Savetus.dat" offers at start-up. True when the game was saved.
 bool TallennaTilanne(Peli& peli);
 
-// Reads the game named in `Kohde` (its exact name) into the running state, after putting back
-// a pair whose writing was interrupted. A game without its check file or failing its check is
-// refused with a notice; so is one with a line that does not fit its item or a calendar or
-// difficulty no game can have, with one notice naming the line (or, for a game of another
-// version, the version advice). The controls' reactions to what was read run under the error
-// dialog; leaving at one of them refuses the game too. A refused game leaves the running
-// state exactly as it was. True when the game was read.
-bool AvaaTilanne(Peli& peli);
-
 // The two halves of the format, in memory.
 // The `.sav` content of a state: items 1 to 375 and the appended block, scrambled, each line
 // ended by CR LF. Error 5 for a text the file cannot hold, 380 for a control value no reader
@@ -56,6 +47,9 @@ private:
     std::string kohde_;
     std::optional<std::string> teksti_;
 };
+
+// The sowing of the game, cleared: what a game without a standing sowing holds.
+void TyhjennäKylvö(Muuttujat& m);
 
 // Reads `.sav` content into m and ik. A `Tallennevirhe` at the first line that does not fit
 // its item; m and ik are then half written, so callers read into a copy.

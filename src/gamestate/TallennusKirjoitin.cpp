@@ -15,7 +15,7 @@
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

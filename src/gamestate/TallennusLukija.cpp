@@ -6,7 +6,6 @@
 #include <utility>
 #include <variant>
 
-#include "business/Vakuutus.h"
 #include "core/Luvut.h"
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
@@ -16,22 +15,11 @@
 #include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "livestock/Kylvosuunnitelma.h"
-#include "livestock/Ratsastushinta.h"
-#include "livestock/Teurasrajat.h"
-#include "market/Automaattiasetukset.h"
-#include "property/Tarvikelistat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 
 namespace {
-
-const char* const kAlku = "\nTilanteen avaamisessa esiintyi virhe.\n";
-const char* const kKieltäytyminen =
-    "Todennäköisesti olet yrittänyt murtaa tilanteen salausta, tai Torpin versio on uudempi, kuin "
-    "tilanteen. Tämän takia peli ei suostu avaamaan tilannetta.\n";
-const char* const kLoppu = " Tämän takia peli ei suostu avaamaan tilannetta.\n";
 
 // A line's text as the notice quotes it.
 constexpr std::size_t LainausEnintään = 40; // characters
@@ -184,86 +172,22 @@ private:
     std::size_t seuraava_ = 0;
 };
 
-std::string RiviIlmoitus(const Tallennevirhe& v)
-{
-    std::string t = kAlku;
-    const std::string rivi = std::to_string(v.Rivi());
-    if (v.Numero() == virhe::LoppuKesken)
-        t += "Tilanne loppuu kesken: rivillä " + rivi + " pitäisi olla " + v.Kohde() + ".";
-    else if (v.Teksti())
-        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() + "\".";
-    else
-        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa.";
-    return t + kLoppu;
-}
-
-std::optional<std::string> LueTallennetiedosto(const Peli& peli, const String& nimi, const char* pääte)
-{
-    const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte));
-    if (!polku)
-        return std::nullopt;
-    return LueTiedosto(*polku);
-}
-
-// The game as read takes the running game's place once the controls' own change handling
-// has run for what changed, in the file's order. That handling runs on a game of its own, so
-// an error in it that the player does not go on from leaves the running game untouched.
-bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
-{
-    Peli luettu(peli.ui, peli.rnd, peli.kansio);
-    luettu.m = std::move(m);
-    luettu.ik = std::move(ik);
-    luettu.pää = peli.pää;
-    const Ikkunatila& ennen = peli.ik;
-    Ikkunatila& uusi = luettu.ik;
-
-    VartioituAjo ajo(luettu, std::string(AvausPaikka));
-    luettu.m.LatausKäynnissä = true;
-    luettu.vakuutushinnat = peli.vakuutushinnat;
-    const bool kokonaan = ajo.Yritä([&] {
-        if (uusi.Hevostalli.rulla != ennen.Hevostalli.rulla)
-            RatsastusRullaMuuttui(luettu);
-    }) && ajo.Yritä([&] {
-        for (const auto raja : TeurasRajat)
-            if (uusi.Eläimet.*raja != ennen.Eläimet.*raja)
-                uusi.Eläimet.*raja = TeurasRajaSyöte(uusi.Eläimet.*raja);
-        // An amount box shows what the accountant's sale will keep.
-        for (std::size_t i = 0; i < uusi.Tuotteet.rivit.size(); ++i)
-            if (uusi.Tuotteet.rivit[i].Määrä != ennen.Tuotteet.rivit[i].Määrä)
-                uusi.Tuotteet.rivit[i].Määrä = MääräruudunTeksti(uusi.Tuotteet.rivit[i].Määrä);
-    }) && ajo.Yritä([&] {
-        bool vakuutusMuuttui = false;
-        for (const auto vakuutus : Vakuutukset)
-            vakuutusMuuttui = vakuutusMuuttui || uusi.Pankki.*vakuutus != ennen.Pankki.*vakuutus;
-        // The premiums are those of the loaded holding, not of the game that ran before it.
-        PäivitäVakuutus(luettu);
-        if (vakuutusMuuttui)
-            LaskeVaku(luettu);
-    }) && ajo.Yritä([&] { TäytäTarvikelistat(luettu); });
-    if (!kokonaan) {
-        // The dialog's count belongs to the running game.
-        peli.m.VirheMäärä = luettu.m.VirheMäärä;
-        return false;
-    }
-    ajo.Valmis();
-
-    luettu.m.LatausKäynnissä = false;
-    // A goal this game reaches is announced once, whatever the game before it did.
-    luettu.m.TavoiteIlmoitettu = false;
-    peli.m = std::move(luettu.m);
-    peli.ik = std::move(luettu.ik);
-    peli.pää = luettu.pää;
-    peli.vakuutushinnat = luettu.vakuutushinnat;
-    peli.ui.ListaTyhjennä();
-    peli.ui.ListaPiilota();
-    return true;
-}
-
 } // namespace
 
 Tallennevirhe::Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti)
     : Virhe(syy), rivi_(rivi), kohde_(std::move(kohde)), teksti_(std::move(teksti))
 {
+}
+
+void TyhjennäKylvö(Muuttujat& m)
+{
+    m.KasviSato = {};
+    m.KasviAla = {};
+    m.KasviKurssi = {};
+    m.KylvettyAla = 0;
+    m.KylvönVaihe = 0;
+    m.KylvönHoito = 0;
+    m.KylvämisenKulut = 0;
 }
 
 void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik)
@@ -273,38 +197,6 @@ void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik)
     TyhjennäKylvö(m);
     lukija.Kohteet(Kohteet(), m, ik);
     lukija.Lisäosa(m, ik);
-}
-
-bool AvaaTilanne(Peli& peli)
-{
-    const String nimi = peli.ik.Tilanne.Kohde;
-
-    std::optional<std::string> fxf;
-    std::optional<std::string> sav;
-    if (KelvollinenNimi(nimi)) {
-        KorjaaTallenne(peli.kansio, nimi);
-        fxf = LueTallennetiedosto(peli, nimi, ".fxf");
-        if (fxf)
-            sav = LueTallennetiedosto(peli, nimi, ".sav");
-    }
-    if (!fxf || !sav || !PariKelpaa(*sav, *fxf)) {
-        peli.ui.Viesti(std::string(kAlku) + kKieltäytyminen, 0);
-        return false;
-    }
-
-    Muuttujat m = peli.m;
-    Ikkunatila ik = peli.ik;
-    try {
-        LueTallenne(*sav, m, ik);
-    } catch (const Tallennevirhe& v) {
-        // One notice: a game of another version gets the version advice, any other the line.
-        const bool toinenVersio = m.TallenneVersio != peli.m.OhjelmaVersio && v.Kohde() != Kohteet()[0].nimi;
-        peli.ui.Viesti(toinenVersio ? std::string(kAlku) + VersioNeuvo(peli.m.OhjelmaVersio, m.TallenneVersio) + "\n"
-                                    : RiviIlmoitus(v),
-                       0);
-        return false;
-    }
-    return OtaKäyttöön(peli, std::move(m), std::move(ik));
 }
 
 } // namespace torpi

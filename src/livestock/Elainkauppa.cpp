@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Luvut.h"
-#include "daycycle/VarastonTaytto.h"
 #include "gamestate/Maararajat.h"
+#include "property/VarastonTaytto.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainlajit.h"
 #include "shell/Rahakyltti.h"

@@ -5,7 +5,7 @@
 #include "core/Luvut.h"
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

@@ -8,7 +8,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
 #include "gamestate/TallennusTiedostot.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

@@ -4,7 +4,7 @@
 
 #include "core/Luvut.h"
 #include "core/Virhe.h"
-#include "daycycle/VarastonTaytto.h"
+#include "property/VarastonTaytto.h"
 #include "gamestate/Peli.h"
 #include "livestock/Elainlajit.h"
 

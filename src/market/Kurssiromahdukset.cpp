@@ -4,7 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 
 namespace torpi {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Luvut.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "market/Automaattiasetukset.h"
 #include "market/Kausilisa.h"

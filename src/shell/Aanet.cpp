@@ -6,7 +6,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
 #include "platform/Aineistot.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

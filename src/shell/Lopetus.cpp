@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 #include "shell/Musiikki.h"
 #include "shell/Nayttotila.h"
 

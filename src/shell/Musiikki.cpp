@@ -7,7 +7,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
 #include "platform/NimienVertailu.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

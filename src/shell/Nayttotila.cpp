@@ -1,7 +1,7 @@
 #include "shell/Nayttotila.h"
 
 #include "gamestate/Peli.h"
-#include "shell/Ilmoitus.h"
+#include "gamestate/Ilmoitus.h"
 
 namespace torpi {
 

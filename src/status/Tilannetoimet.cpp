@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "gamestate/Nollaus.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Taulu.h"
 #include "status/LoppuJuttu.h"
@@ -28,15 +27,6 @@ bool JääEläkkeelle(Peli& peli)
         return false;
     LoppuJuttu(peli);
     return true;
-}
-
-bool AloitaAlusta(Peli& peli)
-{
-    if (peli.ik.Tilanne.Tarina) {
-        peli.ui.Ääni("klik");
-        return false;
-    }
-    return UusiTilanne(peli);
 }
 
 std::optional<std::string_view> Diplomiteksti(int tähdet)

@@ -12,11 +12,6 @@ inline constexpr std::string_view EläkeKysymys = "Haluatko varmasti siirtyä el
 // "Jää eläkkeelle": asks, and on "Kyllä" tells the career's story. True when retired.
 bool JääEläkkeelle(Peli& peli);
 
-// "Uusi tilanne": the reset with its question, refused while the story shows (a retired
-// career goes on to its record list, never into a new game). True when reset: the windows
-// then show the start screen.
-bool AloitaAlusta(Peli& peli);
-
 // The diploma's text for star levels 1 to 5; none for any other level.
 std::optional<std::string_view> Diplomiteksti(int tähdet);
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamestate/Peli.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -15,12 +15,12 @@
 #include "daycycle/KultaTuloste.h"
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Asetukset.h"
-#include "gamestate/LatausNayttoTesti.h"
+#include "game/LatausNayttoTesti.h"
 #include "gamestate/Peli.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 
 namespace torpi {
 namespace {

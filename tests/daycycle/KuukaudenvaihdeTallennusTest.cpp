@@ -9,6 +9,7 @@
 #include "daycycle/Autotallennus.h"
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/SeuraavaPaiva.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTestitila.h"
 

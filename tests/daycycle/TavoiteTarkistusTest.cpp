@@ -6,7 +6,7 @@
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
 #include "daycycle/TavoiteTarkistus.h"
-#include "gamestate/Nollaus.h"
+#include "game/Nollaus.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {

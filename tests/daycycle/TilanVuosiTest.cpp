@@ -17,9 +17,9 @@
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Asetukset.h"
-#include "gamestate/LatausNayttoTesti.h"
+#include "game/LatausNayttoTesti.h"
 #include "gamestate/Peli.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 
 namespace torpi {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Virhe.h"
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "events/SattumaTesti.h"
 
 namespace torpi {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "daycycle/Keli.h"
+#include "events/Keli.h"
 #include "events/SattumaTesti.h"
 
 namespace torpi {

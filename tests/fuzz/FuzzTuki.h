@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Satunnainen.h"
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 
 namespace torpi::fuzz {
 

@@ -11,9 +11,10 @@
 #include <string>
 
 #include "core/Virhe.h"
-#include "daycycle/Paivitalukemat.h"
+#include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "fuzz/FuzzTuki.h"
+#include "game/Avaus.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
 #include "gamestate/Peli.h"

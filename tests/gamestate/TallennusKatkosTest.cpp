@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "game/Avaus.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusKorjaus.h"

@@ -8,6 +8,7 @@
 
 #include "core/Virhe.h"
 #include "business/Vakuutus.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/Maararajat.h"

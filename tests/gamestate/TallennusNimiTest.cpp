@@ -6,6 +6,7 @@
 #include <string>
 
 #include "daycycle/Autotallennus.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTestitila.h"

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "game/Avaus.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTestitila.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Virhe.h"
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"

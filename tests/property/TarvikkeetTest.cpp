@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gamestate/Nollaus.h"
+#include "game/Nollaus.h"
 #include "gamestate/Peli.h"
 #include "property/Tarvikekauppa.h"
 #include "property/Tarvikelistat.h"

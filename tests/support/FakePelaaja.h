@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 
 namespace torpi::testi {
 

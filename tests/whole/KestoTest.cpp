@@ -11,9 +11,10 @@
 #include <string>
 
 #include "daycycle/SeuraavaPaiva.h"
-#include "gamestate/LatausNayttoTesti.h"
+#include "game/LatausNayttoTesti.h"
+#include "game/Avaus.h"
 #include "gamestate/TallennusTestitila.h"
-#include "gamestate/UusiPeli.h"
+#include "game/UusiPeli.h"
 #include "status/Listat.h"
 #include "status/Tilannetoimet.h"
 #include "whole/Kokonaispeli.h"

@@ -19,7 +19,7 @@
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/Tallennus.h"
-#include "livestock/Maakauppa.h"
+#include "land/Maakauppa.h"
 #include "property/Tarvikelistat.h"
 #include "status/Ennatyslistat.h"
 #include "support/UusiKansio.h"

@@ -10,10 +10,10 @@
 #include "core/Luvut.h"
 #include "gamestate/Lajit.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/windows/Asettelu.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
 

@@ -11,10 +11,10 @@
 #include "business/Vakuutus.h"
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/windows/Asettelu.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 

@@ -20,7 +20,7 @@
 #include "livestock/windows/Teuraspaneelit.h"
 #include "platform/Aineistot.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 
 namespace torpi {

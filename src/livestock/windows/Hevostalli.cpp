@@ -14,8 +14,8 @@
 #include "livestock/windows/Ravit.h"
 #include "livestock/windows/Tulostealue.h"
 #include "platform/Aineistot.h"
-#include "shell/Ilmoitus.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Ilmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 

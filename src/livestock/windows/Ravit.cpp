@@ -15,8 +15,8 @@
 #include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Tulostealue.h"
 #include "platform/Aineistot.h"
-#include "shell/Ilmoitus.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Ilmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {

@@ -20,11 +20,10 @@
 #include "market/windows/Tuoteluettelo.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/Ilmoitus.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Ilmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
 
 namespace torpi {
 
@@ -177,8 +176,8 @@ void Tuotteet::Lataa()
 
     // The loading run dresses only the windows that exist when a game starts; this one is
     // made on its first opening, so it takes its backdrop and button skins itself.
-    AsetaTaustakuva(Torpi::OmaKuva(p.kansio, "\\Kuvat\\Tuotteet.jpg"));
-    const QPixmap nahka = Torpi::OmaKuva(p.kansio, "\\kuvat\\Buttons\\nappi2.jpg");
+    AsetaTaustakuva(KuvaJosOn(p.kansio, "\\Kuvat\\Tuotteet.jpg"));
+    const QPixmap nahka = KuvaJosOn(p.kansio, "\\kuvat\\Buttons\\nappi2.jpg");
     for (KuvaNappi* n : findChildren<KuvaNappi*>())
         n->AsetaKuva(nahka);
 }

@@ -38,4 +38,13 @@ QPixmap LataaKuva(const Kansio& kansio, const std::string& pelipolku)
     return QPixmap::fromImage(kuva);
 }
 
+QPixmap KuvaJosOn(const Kansio& kansio, const std::string& pelipolku)
+{
+    try {
+        return LataaKuva(kansio, pelipolku);
+    } catch (const Virhe&) {
+        return {};
+    }
+}
+
 } // namespace torpi

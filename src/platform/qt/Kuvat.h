@@ -12,4 +12,8 @@ namespace torpi {
 // 76 when its folder is, 481 when the file is no picture.
 QPixmap LataaKuva(const Kansio& kansio, const std::string& pelipolku);
 
+// A picture drawn for a window's own look: without its file the control goes without it, and
+// nothing is reported.
+QPixmap KuvaJosOn(const Kansio& kansio, const std::string& pelipolku);
+
 } // namespace torpi

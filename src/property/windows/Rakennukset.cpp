@@ -11,16 +11,16 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "gamestate/Lataus.h"
+#include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "property/Rakennuslajit.h"
 #include "property/Rakennustilaus.h"
 #include "property/Rakennusvalinta.h"
 #include "property/windows/RakennusKuva.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 
 namespace torpi {

@@ -7,13 +7,13 @@
 #include <QStyle>
 
 #include "core/Satunnainen.h"
-#include "gamestate/Lataus.h"
+#include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "property/Tarvikekauppa.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
 

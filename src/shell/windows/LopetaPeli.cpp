@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/qt/Aanikortti.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Lopetus.h"
 #include "shell/windows/Pohja.h"
 

@@ -10,7 +10,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Odotus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"

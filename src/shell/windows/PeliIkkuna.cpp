@@ -18,7 +18,7 @@
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 

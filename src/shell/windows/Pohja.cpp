@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/qt/Aanikortti.h"
-#include "platform/qt/Nayttotila.h"
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/PeliIkkuna.h"
 
@@ -61,6 +61,13 @@ Peli& Pohja::peli() const
     if (!peli_)
         throw std::logic_error("Pohja: no game attached");
     return *peli_;
+}
+
+Kokoonpano& Pohja::kokoonpano() const
+{
+    if (!kokoonpano_)
+        throw std::logic_error("Pohja: no composition given");
+    return *kokoonpano_;
 }
 
 PeliIkkuna* Pohja::Etsi(const QString& nimi) const

@@ -15,6 +15,7 @@ namespace torpi {
 
 struct Peli;
 class Kokonäyttö;
+class Kokoonpano;
 class Musiikki;
 class Äänikortti;
 
@@ -30,6 +31,10 @@ public:
     // The game the windows show; set once, before the first window is touched.
     void Kiinnitä(Peli& peli) { peli_ = &peli; }
     Peli& peli() const;
+
+    // The composition above the windows, given once by the game before the windows are used.
+    void Kokoa(Kokoonpano& kokoonpano) { kokoonpano_ = &kokoonpano; }
+    Kokoonpano& kokoonpano() const;
 
     // The game window of that class, created hidden on its first touch (its Load runs then).
     template <class T>
@@ -66,6 +71,7 @@ private:
     void PinoaRahakyltti();
 
     Peli* peli_ = nullptr;
+    Kokoonpano* kokoonpano_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Pelaaja.h"
+#include "core/Pelaaja.h"
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi {

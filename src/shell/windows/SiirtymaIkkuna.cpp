@@ -10,13 +10,13 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/Aineistot.h"
 #include "gamestate/Peli.h"
-#include "platform/qt/Odottaminen.h"
-#include "shell/Vikailmoitus.h"
+#include "shell/windows/Odottaminen.h"
+#include "gamestate/Vikailmoitus.h"
+#include "shell/windows/Kokoonpano.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Torpi.h"
 
 namespace torpi {
 
@@ -193,7 +193,7 @@ void SiirtymaIkkuna::Näppäin(QKeyEvent& e)
     PalaaPääikkunaan(*this);
 }
 
-void AvaaPääikkunasta(Torpi& pää, SiirtymaIkkuna& ikkuna, const std::string& paikka,
+void AvaaPääikkunasta(Paaikkuna& pää, SiirtymaIkkuna& ikkuna, const std::string& paikka,
                       const std::function<void()>& oma)
 {
     Peli& p = ikkuna.peli();
@@ -232,7 +232,7 @@ void AvaaPääikkunasta(Torpi& pää, SiirtymaIkkuna& ikkuna, const std::string&
 void PalaaPääikkunaan(SiirtymaIkkuna& ikkuna)
 {
     Peli& p = ikkuna.peli();
-    Torpi& pää = ikkuna.pohja().Ikkuna<Torpi>();
+    Paaikkuna& pää = ikkuna.pohja().kokoonpano().Pää();
     p.ui.Ääni("klik");
     VartioituAjo ajo(p, ikkuna.objectName().toStdString() + " formi. Palattaessa päävalikkoon.");
     bool jatka = true;

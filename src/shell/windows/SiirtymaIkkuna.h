@@ -57,13 +57,13 @@ protected:
     void Näppäin(QKeyEvent& e) override;
 };
 
-class Torpi;
+class Paaikkuna;
 
 // The opening sequence of a main-window button, run under the error handler of `paikka`:
 // click, the window's preparations and then `oma` (the main window's own, such as hiding the
 // phone), the main window's shrink, the window's grow, the main window hidden, the window
 // shown and filled. An opening that stops half-way leaves the main window in use.
-void AvaaPääikkunasta(Torpi& pää, SiirtymaIkkuna& ikkuna, const std::string& paikka,
+void AvaaPääikkunasta(Paaikkuna& pää, SiirtymaIkkuna& ikkuna, const std::string& paikka,
                       const std::function<void()>& oma = {});
 
 // The return sequence of a window's close button: click, its own steps, its shrink, the main

@@ -9,11 +9,10 @@
 
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennenimi.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Torpi.h"
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
 
@@ -162,10 +161,10 @@ void Tallennuspaneeli::Avaa_Click()
 {
     Peli& p = tilanne_.peli();
     bool avattu = false;
-    (void)Yritä(p, AvausPaikka, [&] { avattu = PaneeliAvaa(p); });
+    (void)Yritä(p, AvausPaikka, [&] { avattu = tilanne_.pohja().kokoonpano().AvaaTallenne(p); });
     if (avattu) {
         // The main window shows the opened game when it comes back; its stars follow now.
-        (void)Yritä(p, AvausPaikka, [&] { tilanne_.pohja().Ikkuna<Torpi>().Tähtikuvat(p.m.TähtiJärjestelmä); });
+        (void)Yritä(p, AvausPaikka, [&] { tilanne_.pohja().kokoonpano().Pää().Tähtikuvat(p.m.TähtiJärjestelmä); });
         tilanne_.Aktivoitu();
     }
 }

@@ -12,10 +12,10 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 #include "status/Pisteet.h"
@@ -341,14 +341,14 @@ void Tilanne::Command10_Click()
 {
     Peli& p = peli();
     bool alusta = false;
-    (void)Yritä(p, UusiPaikka, [&] { alusta = AloitaAlusta(p); });
+    (void)Yritä(p, UusiPaikka, [&] { alusta = pohja().kokoonpano().AloitaAlusta(p); });
     if (!alusta)
         return;
     paneeli_->Ruutu()->hide();
     // The windows that hold game state in their controls load afresh on their next touch.
     for (const char* nimi : Uudelleenladattavat)
         delete pohja().Etsi(QString::fromUtf8(nimi));
-    Alku::Avaa(pohja(), alkuavaus);
+    pohja().kokoonpano().AvaaAlku(alkuavaus);
     hide();
 }
 

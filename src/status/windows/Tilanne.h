@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gamestate/windows/Alku.h"
+#include "shell/windows/Kokoonpano.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 
 class QLabel;

@@ -13,10 +13,10 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/Palkkasumma.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"

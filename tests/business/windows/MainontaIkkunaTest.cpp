@@ -3,7 +3,7 @@
 #include <QtTest/QTest>
 
 #include "business/windows/Mainonta.h"
-#include "livestock/windows/MaaKuori.h"
+#include "land/windows/MaaKuori.h"
 #include "shell/windows/Kuvalaatikko.h"
 
 namespace torpi::testi {

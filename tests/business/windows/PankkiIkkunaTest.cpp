@@ -6,7 +6,7 @@
 #include <QtTest/QTest>
 
 #include "business/windows/Pankki.h"
-#include "livestock/windows/MaaKuori.h"
+#include "land/windows/MaaKuori.h"
 #include "shell/windows/Raportti.h"
 
 namespace torpi::testi {

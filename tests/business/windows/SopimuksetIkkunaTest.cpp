@@ -5,7 +5,7 @@
 
 #include "business/Sopimuspuhelut.h"
 #include "business/windows/Sopimukset.h"
-#include "livestock/windows/MaaKuori.h"
+#include "land/windows/MaaKuori.h"
 
 namespace torpi::testi {
 namespace {

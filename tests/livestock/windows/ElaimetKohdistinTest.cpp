@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "livestock/windows/Elaimet.h"
-#include "livestock/windows/MaaKuori.h"
+#include "land/windows/MaaKuori.h"
 
 namespace torpi::testi {
 namespace {

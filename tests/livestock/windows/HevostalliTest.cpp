@@ -5,7 +5,7 @@
 #include "livestock/Raviarvonta.h"
 #include "livestock/Talli.h"
 #include "livestock/windows/Hevostalli.h"
-#include "livestock/windows/MaaKuori.h"
+#include "land/windows/MaaKuori.h"
 #include "livestock/windows/Ravit.h"
 #include "livestock/windows/Tulostealue.h"
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "market/MyyAutomaattisesti.h"

@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "gamestate/Lataus.h"
-#include "gamestate/windows/AlkuKuori.h"
+#include "game/Lataus.h"
+#include "game/windows/AlkuKuori.h"
 #include "platform/Aineistot.h"
 #include "platform/NimienVertailu.h"
 #include "shell/windows/KuvaNappi.h"

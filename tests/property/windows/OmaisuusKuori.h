@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
 

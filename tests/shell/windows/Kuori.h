@@ -17,7 +17,7 @@
 
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "shell/windows/IkkunaPelaaja.h"
+#include "game/windows/IkkunaPelaaja.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
 #include "shell/windows/Pohja.h"

@@ -1,7 +1,7 @@
 // The program's message box as a caller and a player meet it.
 #include <QLabel>
 
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/Message.h"
 #include "shell/windows/Kuori.h"
 

@@ -2,11 +2,11 @@
 // underneath, so the music icon and "Lopeta peli" are whole and take their clicks.
 #include <QTest>
 
-#include "platform/qt/Odottaminen.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Message.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 
 #include "platform/qt/Fontit.h"
-#include "shell/Vikailmoitus.h"
+#include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Raportti.h"
 #include "shell/windows/ikkuna.h"

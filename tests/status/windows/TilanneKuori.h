@@ -11,9 +11,9 @@
 #include <fstream>
 #include <string>
 
-#include "gamestate/windows/AlkuKuori.h"
+#include "game/windows/AlkuKuori.h"
 #include "shell/windows/SiirtymaIkkuna.h"
-#include "shell/windows/TorpiKuori.h"
+#include "game/windows/TorpiKuori.h"
 #include "status/windows/Tilanne.h"
 #include "status/windows/Topten.h"
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "daycycle/TavoiteTarkistus.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "status/Ennatyslistat.h"
 #include "status/Listat.h"
 #include "status/windows/Kayrat.h"

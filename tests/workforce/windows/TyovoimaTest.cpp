@@ -10,7 +10,7 @@
 #include <deque>
 
 #include "gamestate/Maararajat.h"
-#include "gamestate/windows/Kuvaruutu.h"
+#include "shell/windows/Kuvaruutu.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/Palkat.h"

@@ -1,0 +1,188 @@
+#include "game/Avaus.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "business/Vakuutus.h"
+#include "events/Keli.h"
+#include "game/Lataus.h"
+#include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
+#include "gamestate/Tallennenimi.h"
+#include "gamestate/Tallennus.h"
+#include "gamestate/TallennusKorjaus.h"
+#include "gamestate/TallennusMuoto.h"
+#include "gamestate/TallennusTiedostot.h"
+#include "gamestate/Vikailmoitus.h"
+#include "livestock/Hygienia.h"
+#include "livestock/Ratsastushinta.h"
+#include "livestock/Teurasrajat.h"
+#include "market/Automaattiasetukset.h"
+#include "market/Perushinnat.h"
+#include "property/Tarvikelistat.h"
+#include "status/Paivitalukemat.h"
+
+namespace torpi {
+
+namespace {
+
+const char* const kAlku = "\nTilanteen avaamisessa esiintyi virhe.\n";
+const char* const kKieltäytyminen =
+    "Todennäköisesti olet yrittänyt murtaa tilanteen salausta, tai Torpin versio on uudempi, kuin "
+    "tilanteen. Tämän takia peli ei suostu avaamaan tilannetta.\n";
+const char* const kLoppu = " Tämän takia peli ei suostu avaamaan tilannetta.\n";
+const char* const kOtsikko = "Torpi";
+constexpr const char* kAvausPaikka = "Tilanne formi. Avataan tilannetta";
+
+std::string RiviIlmoitus(const Tallennevirhe& v)
+{
+    std::string t = kAlku;
+    const std::string rivi = std::to_string(v.Rivi());
+    if (v.Numero() == virhe::LoppuKesken)
+        t += "Tilanne loppuu kesken: rivillä " + rivi + " pitäisi olla " + v.Kohde() + ".";
+    else if (v.Teksti())
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() + "\".";
+    else
+        t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa.";
+    return t + kLoppu;
+}
+
+std::optional<std::string> LueTallennetiedosto(const Peli& peli, const String& nimi, const char* pääte)
+{
+    const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte));
+    if (!polku)
+        return std::nullopt;
+    return LueTiedosto(*polku);
+}
+
+// The game as read takes the running game's place once the controls' own change handling
+// has run for what changed, in the file's order. That handling runs on a game of its own, so
+// an error in it that the player does not go on from leaves the running game untouched.
+bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
+{
+    Peli luettu(peli.ui, peli.rnd, peli.kansio);
+    luettu.m = std::move(m);
+    luettu.ik = std::move(ik);
+    luettu.pää = peli.pää;
+    const Ikkunatila& ennen = peli.ik;
+    Ikkunatila& uusi = luettu.ik;
+
+    VartioituAjo ajo(luettu, std::string(AvausPaikka));
+    luettu.m.LatausKäynnissä = true;
+    luettu.vakuutushinnat = peli.vakuutushinnat;
+    const bool kokonaan = ajo.Yritä([&] {
+        if (uusi.Hevostalli.rulla != ennen.Hevostalli.rulla)
+            RatsastusRullaMuuttui(luettu);
+    }) && ajo.Yritä([&] {
+        for (const auto raja : TeurasRajat)
+            if (uusi.Eläimet.*raja != ennen.Eläimet.*raja)
+                uusi.Eläimet.*raja = TeurasRajaSyöte(uusi.Eläimet.*raja);
+        // An amount box shows what the accountant's sale will keep.
+        for (std::size_t i = 0; i < uusi.Tuotteet.rivit.size(); ++i)
+            if (uusi.Tuotteet.rivit[i].Määrä != ennen.Tuotteet.rivit[i].Määrä)
+                uusi.Tuotteet.rivit[i].Määrä = MääräruudunTeksti(uusi.Tuotteet.rivit[i].Määrä);
+    }) && ajo.Yritä([&] {
+        bool vakuutusMuuttui = false;
+        for (const auto vakuutus : Vakuutukset)
+            vakuutusMuuttui = vakuutusMuuttui || uusi.Pankki.*vakuutus != ennen.Pankki.*vakuutus;
+        // The premiums are those of the loaded holding, not of the game that ran before it.
+        PäivitäVakuutus(luettu);
+        if (vakuutusMuuttui)
+            LaskeVaku(luettu);
+    }) && ajo.Yritä([&] { TäytäTarvikelistat(luettu); });
+    if (!kokonaan) {
+        // The dialog's count belongs to the running game.
+        peli.m.VirheMäärä = luettu.m.VirheMäärä;
+        return false;
+    }
+    ajo.Valmis();
+
+    luettu.m.LatausKäynnissä = false;
+    // A goal this game reaches is announced once, whatever the game before it did.
+    luettu.m.TavoiteIlmoitettu = false;
+    peli.m = std::move(luettu.m);
+    peli.ik = std::move(luettu.ik);
+    peli.pää = luettu.pää;
+    peli.vakuutushinnat = luettu.vakuutushinnat;
+    peli.ui.ListaTyhjennä();
+    peli.ui.ListaPiilota();
+    return true;
+}
+
+void Huomautus(Peli& peli, const std::string& teksti)
+{
+    peli.ui.Ääni("virhe");
+    peli.ui.Viesti(teksti, 0);
+}
+
+} // namespace
+
+bool AvaaTilanne(Peli& peli)
+{
+    const String nimi = peli.ik.Tilanne.Kohde;
+
+    std::optional<std::string> fxf;
+    std::optional<std::string> sav;
+    if (KelvollinenNimi(nimi)) {
+        KorjaaTallenne(peli.kansio, nimi);
+        fxf = LueTallennetiedosto(peli, nimi, ".fxf");
+        if (fxf)
+            sav = LueTallennetiedosto(peli, nimi, ".sav");
+    }
+    if (!fxf || !sav || !PariKelpaa(*sav, *fxf)) {
+        peli.ui.Viesti(std::string(kAlku) + kKieltäytyminen, 0);
+        return false;
+    }
+
+    Muuttujat m = peli.m;
+    Ikkunatila ik = peli.ik;
+    try {
+        LueTallenne(*sav, m, ik);
+    } catch (const Tallennevirhe& v) {
+        // One notice: a game of another version gets the version advice, any other the line.
+        const bool toinenVersio = m.TallenneVersio != peli.m.OhjelmaVersio && v.Kohde() != Kohteet()[0].nimi;
+        peli.ui.Viesti(toinenVersio ? std::string(kAlku) + VersioNeuvo(peli.m.OhjelmaVersio, m.TallenneVersio) + "\n"
+                                    : RiviIlmoitus(v),
+                       0);
+        return false;
+    }
+    return OtaKäyttöön(peli, std::move(m), std::move(ik));
+}
+
+bool PaneeliAvaa(Peli& peli)
+{
+    peli.ui.Ääni("klik");
+    const String nimi = peli.ik.Tilanne.Kohde;
+    if (nimi.empty()) {
+        Huomautus(peli, "Valitse ensin tilanne jonka avaat");
+        return false;
+    }
+    if (!KelvollinenNimi(nimi) || !peli.kansio.EtsiTarkasti(TallennePolku(nimi, ".sav"))) {
+        peli.ui.Ilmoitus("Olet käytänyt tilanteen nimessä pisteitä ja torpi ei saa nyt avattua tilannetta. Poista "
+                         "virheellinen tiedosto ja tallenna tilanne uudestaan.",
+                         kOtsikko);
+        return false;
+    }
+    if (!AvaaTilanne(peli))
+        return false;
+
+    // What a saved game does not hold. The file's game is in place now: a step that fails is
+    // told and the rest still run, whatever the answer, so the open is never left half done.
+    VartioituAjo ajo(peli, kAvausPaikka);
+    for (const auto& askel : std::initializer_list<Askel>{
+             [&] { MääritäPerushinnat(peli); },
+             [&] { AsetaVuodenaika(peli); },
+             [&] { Keli(peli); },
+             [&] { peli.m.VirheMäärä = 0; },
+             [&] { peli.ui.Viesti("Tilanne avattu onnistuneesti", 0); },
+             [&] { EläintenKunto(peli); },
+             [&] { Päivitälukemat(peli); },
+             [&] { Päivitälukemat(peli); },
+         })
+        (void)ajo.Yritä(askel);
+    return true;
+}
+
+} // namespace torpi

@@ -1,0 +1,92 @@
+#include "game/Koodit.h"
+
+#include <array>
+#include <string>
+
+#include "business/SopimusTarjoukset.h"
+#include "core/Luvut.h"
+#include "gamestate/Peli.h"
+#include "gamestate/Ilmoitus.h"
+
+namespace torpi {
+
+namespace {
+
+// The adult females and males of the six species.
+long long Aikuiset(const Muuttujat& m)
+{
+    long long n = 0;
+    for (const auto& laji : m.EläinMäärät)
+        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
+    return n;
+}
+
+void TuplaaAikuiset(Peli& peli)
+{
+    Muuttujat& m = peli.m;
+    for (auto& laji : m.EläinMäärät)
+        for (Eläinluokka luokka : {Eläinluokka::Naaras, Eläinluokka::Uros})
+            laji[luokka] = LongArvo(2.0 * laji[luokka]);
+    const long long uusi = Aikuiset(m);
+    if (static_cast<double>(uusi) > m.NavetanKoko)
+        m.NavetanKoko = SingleArvo(static_cast<double>(uusi));
+}
+
+const std::array<Koodi, 7> kKoodit{{
+    {"kelvosupti", [](const Muuttujat& m) { return m.Raha < 20000; },
+     [](Peli& peli) {
+         peli.m.Raha = SingleArvo(2.0 * peli.m.Raha);
+         peli.pää.Rahaz = Teksti(peli.m.Raha);
+     },
+     "Sinulla on rahaa jo yli 20.000, et voi huijaa!"},
+    {"polkusivenox", [](const Muuttujat& m) { return m.NavetanKoko < 50; },
+     [](Peli& peli) { peli.m.NavetanKoko = SingleArvo(peli.m.NavetanKoko + 10.0); },
+     "Sinulla on navettaa jo 50, et voi huijaa enempää!"},
+    {"quntobelka", [](const Muuttujat& m) { return m.SiilonKoko < 1000; },
+     [](Peli& peli) { peli.m.SiilonKoko = SingleArvo(2.0 * peli.m.SiilonKoko); },
+     "Sinulla on Siiloa jo yli 1000, et voi huijaa enempää!"},
+    {"hentoplusiki", [](const Muuttujat& m) { return m.VarastonKoko < 1000; },
+     [](Peli& peli) { peli.m.VarastonKoko = SingleArvo(2.0 * peli.m.VarastonKoko); },
+     "Sinulla on varastoa jo yli 1000, et voi huijaa enempää!"},
+    {"jurppoköllyt", [](const Muuttujat& m) { return static_cast<Single>(Aikuiset(m)) < 500; }, TuplaaAikuiset,
+     "Sinulla on eläimiä jo yli 500, et voi huijaa enempää!"},
+    {"wendeltrukko", nullptr,
+     [](Peli& peli) {
+         for (int i = 0; i < 6; ++i)
+             SopimusTarjoukset(peli);
+     },
+     ""},
+    {"kolvenraudusbet", [](const Muuttujat& m) { return m.Tähdet < 5; },
+     [](Peli& peli) { peli.m.Tähdet = ByteArvo(peli.m.Tähdet + 1); }, "Sinulla on jo täydet tähtipisteet!"},
+}};
+
+} // namespace
+
+std::span<const Koodi> Koodit()
+{
+    return kKoodit;
+}
+
+const Koodi* EtsiKoodi(std::string_view teksti)
+{
+    for (const Koodi& k : kKoodit)
+        if (k.koodi == teksti)
+            return &k;
+    return nullptr;
+}
+
+KoodinTulos KokeileKoodia(Peli& peli, std::string_view teksti)
+{
+    const Koodi* koodi = EtsiKoodi(teksti);
+    if (!koodi)
+        return KoodinTulos::EiKoodia;
+    if (koodi->sallittu && !koodi->sallittu(peli.m)) {
+        Ilmoita(peli, std::string(koodi->kielto));
+        peli.ui.Ääni("Virhe.wav");
+        return KoodinTulos::Kielletty;
+    }
+    koodi->vaikutus(peli);
+    return KoodinTulos::Hyväksytty;
+}
+
+} // namespace torpi

@@ -1,0 +1,211 @@
+#include "game/windows/IkkunaPelaaja.h"
+
+#include <QAbstractButton>
+#include <QGraphicsView>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMessageBox>
+
+#include "gamestate/Peli.h"
+#include "shell/windows/Aanikortti.h"
+#include "shell/windows/Nayttotila.h"
+#include "shell/windows/Odottaminen.h"
+#include "shell/Aanet.h"
+#include "shell/windows/LopetaPeli.h"
+#include "shell/windows/Message.h"
+#include "shell/windows/Pohja.h"
+#include "shell/windows/RahaKyltti.h"
+#include "shell/windows/Raportti.h"
+#include "shell/windows/ikkuna.h"
+#include "status/windows/Tilanne.h"
+
+namespace torpi {
+
+IkkunaPelaaja::IkkunaPelaaja(Pohja& pohja) : pohja_(pohja), kokoonpano_(pohja)
+{
+    pohja.Kokoa(kokoonpano_);
+}
+
+namespace {
+
+// The platform's buttons in the game's language.
+void Suomeksi(QMessageBox& laatikko)
+{
+    const std::pair<QMessageBox::StandardButton, const char*> tekstit[] = {
+        {QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Kyllä"}, {QMessageBox::No, "Ei"}};
+    for (const auto& [nappi, teksti] : tekstit)
+        if (QAbstractButton* b = laatikko.button(nappi))
+            b->setText(QString::fromUtf8(teksti));
+}
+
+// The platform's boxes belong to the window the player sees: the full-screen view while the
+// game shows full-screen (inside it they would lose the keyboard and take the black backdrop's
+// colours).
+QWidget* Omistaja(Pohja& pohja)
+{
+    QWidget* näkymä = pohja.Kokoruutu().Näkymä();
+    return näkymä ? näkymä : &pohja;
+}
+
+bool Näkyy(const Pohja& pohja, const char* nimi)
+{
+    const PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(nimi));
+    return ikkuna && !ikkuna->isHidden();
+}
+
+} // namespace
+
+std::string IkkunaPelaaja::Viesti(const std::string& teksti, int laji)
+{
+    return pohja_.Ikkuna<Message>().Kysy(teksti, laji);
+}
+
+void IkkunaPelaaja::Ilmoitus(const std::string& teksti, const std::string& otsikko)
+{
+    if (OhjelmaSulkeutuu())
+        return;
+    QMessageBox laatikko(QMessageBox::NoIcon, QString::fromStdString(otsikko), QString::fromStdString(teksti),
+                         QMessageBox::Ok, Omistaja(pohja_));
+    Suomeksi(laatikko);
+    laatikko.exec();
+}
+
+bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
+{
+    // A program on its way out does not ask: leaving the routine is the safe answer.
+    if (OhjelmaSulkeutuu())
+        return false;
+    QMessageBox laatikko(QMessageBox::Critical, "VikaTila", QString::fromStdString(teksti),
+                         QMessageBox::Yes | QMessageBox::No, Omistaja(pohja_));
+    laatikko.setDefaultButton(QMessageBox::Yes);
+    Suomeksi(laatikko);
+    return laatikko.exec() == QMessageBox::Yes;
+}
+
+void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota)
+{
+    ikkuna& tapahtuma = pohja_.Ikkuna<ikkuna>();
+    tapahtuma.Näytä(kuva, teksti);
+    if (odota) {
+        const Muuttujat& m = pohja_.peli().m;
+        OdotaKunnes(OdotusUni(m.KevytOdotus, m.AnimaatioNopeus), [&] { return tapahtuma.isHidden(); });
+    }
+}
+
+void IkkunaPelaaja::TapahtumaPiilota()
+{
+    if (PeliIkkuna* tapahtuma = pohja_.Etsi("ikkuna"))
+        tapahtuma->hide();
+}
+
+QListWidget* IkkunaPelaaja::Lista() const
+{
+    PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi");
+    return pääikkuna ? pääikkuna->findChild<QListWidget*>("Lista") : nullptr;
+}
+
+void IkkunaPelaaja::ListaLisää(const std::string& rivi)
+{
+    if (QListWidget* lista = Lista()) {
+        lista->show();
+        lista->addItem(QString::fromStdString(rivi));
+    }
+}
+
+void IkkunaPelaaja::ListaLisääHiljaa(const std::string& rivi)
+{
+    if (QListWidget* lista = Lista())
+        lista->addItem(QString::fromStdString(rivi));
+}
+
+void IkkunaPelaaja::ListaTyhjennä()
+{
+    if (QListWidget* lista = Lista())
+        lista->clear();
+}
+
+void IkkunaPelaaja::ListaPiilota()
+{
+    if (QListWidget* lista = Lista())
+        lista->hide();
+}
+
+void IkkunaPelaaja::ListaValitseViimeinen()
+{
+    if (QListWidget* lista = Lista(); lista && lista->count() > 0)
+        lista->setCurrentRow(lista->count() - 1);
+}
+
+void IkkunaPelaaja::Raportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+{
+    // The month end: the main window waits under the report until it is closed.
+    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+        pääikkuna->setEnabled(false);
+    torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
+    raportti.show();
+    raportti.TulostaRaportti(otsikko, rivit);
+}
+
+void IkkunaPelaaja::Pörssikurssit(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
+{
+    // The bank disables itself, which tells "Sulje raportti" to return there.
+    if (PeliIkkuna* pankki = pohja_.Etsi("Pankki"))
+        pankki->setEnabled(false);
+    torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
+    raportti.show();
+    const double koko = raportti.Fonttikoko();
+    raportti.AsetaFonttikoko(10);
+    raportti.TulostaRaportti(otsikko, rivit);
+    raportti.AsetaFonttikoko(koko);
+}
+
+void IkkunaPelaaja::Ääni(const std::string& nimi)
+{
+    SoitaÄäni(pohja_.peli(), pohja_.Äänet(), nimi);
+}
+
+void IkkunaPelaaja::LopetaPeli()
+{
+    torpi::LopetaPeli(pohja_);
+}
+
+std::string IkkunaPelaaja::Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus)
+{
+    if (OhjelmaSulkeutuu())
+        return "";
+    QInputDialog laatikko(Omistaja(pohja_));
+    laatikko.setWindowTitle(QString::fromStdString(otsikko));
+    laatikko.setLabelText(QString::fromStdString(kehote));
+    laatikko.setTextValue(QString::fromStdString(oletus));
+    laatikko.setOkButtonText("OK");
+    laatikko.setCancelButtonText("Peruuta");
+    // Cancelling gives the empty text.
+    return laatikko.exec() == QDialog::Accepted ? laatikko.textValue().toStdString() : std::string();
+}
+
+void IkkunaPelaaja::NäytäTarina()
+{
+    pohja_.Ikkuna<Tilanne>().NäytäTarina();
+}
+
+void IkkunaPelaaja::Puhelin(bool näkyvä)
+{
+    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+        if (QWidget* puhelin = pääikkuna->findChild<QWidget*>("Puhelin"))
+            puhelin->setVisible(näkyvä);
+}
+
+void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)
+{
+    RahaKyltti& kyltti = pohja_.Ikkuna<RahaKyltti>();
+    kyltti.AsetaTeksti(teksti);
+    if (näytä)
+        kyltti.show();
+}
+
+bool IkkunaPelaaja::IkkunaNäkyvissä() const
+{
+    return Näkyy(pohja_, "Message") || Näkyy(pohja_, "ikkuna") || Näkyy(pohja_, "Raportti");
+}
+
+} // namespace torpi

@@ -1,0 +1,60 @@
+#include "shell/windows/Odottaminen.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
+#include <thread>
+
+namespace torpi {
+
+namespace {
+
+bool sulkeutuu = false;
+
+} // namespace
+
+bool OhjelmaSulkeutuu()
+{
+    return sulkeutuu || QCoreApplication::closingDown();
+}
+
+void AloitaSulkeminen()
+{
+    sulkeutuu = true;
+}
+
+void PeruSulkeminen()
+{
+    sulkeutuu = false;
+}
+
+void Tapahtumakierros()
+{
+    QCoreApplication::processEvents();
+}
+
+void Nuku(Long ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Tauota(const Tauko& tauko)
+{
+    Nuku(tauko.uniMs);
+    for (Long i = 0; i < tauko.kierrokset && !OhjelmaSulkeutuu(); ++i)
+        Tapahtumakierros();
+}
+
+void OdotaKunnes(Long uniMs, const std::function<bool()>& valmis)
+{
+    do {
+        Nuku(uniMs);
+        const bool odota = !valmis() && !OhjelmaSulkeutuu();
+        QCoreApplication::processEvents(odota ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                              : QEventLoop::AllEvents);
+    } while (!valmis() && !OhjelmaSulkeutuu());
+}
+
+} // namespace torpi

@@ -1,0 +1,176 @@
+// Every text reads whole in our fonts: captions inside their controls, clear of the values
+// and pictures beside them, and the button skins plain under the caption's line.
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/windows/AlkuKuori.h"
+#include "game/windows/PeliIkkunat.h"
+#include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Kuvapaneeli.h"
+#include "shell/windows/PeliIkkuna.h"
+
+namespace torpi::testi {
+namespace {
+
+struct TekstitMahtuvat : AlkuKuori {
+    void Aloita()
+    {
+        Avaa();
+        QTest::keyClicks(Ohjain("Nimesi"), "Testaaja");
+        Napsauta("Alku", "Command1");
+        ASSERT_TRUE(Odota([&] { return Näkyy("Torpi"); }));
+    }
+    QWidget* Ohjain(const char* ikkuna, const char* nimi)
+    {
+        PeliIkkuna* i = KosketaIkkunaa(pohja, ikkuna);
+        return i ? EtsiOhjain(*i, nimi) : nullptr;
+    }
+    using AlkuKuori::Ohjain;
+};
+
+int Leveys(const QFont& f, const QString& t) { return QFontMetrics(f).horizontalAdvance(t); }
+
+TEST_F(TekstitMahtuvat, KuvatekstitMahtuvatOhjaimiinsa)
+{
+    Aloita();
+    // Labels whose caption must lie inside their own box; `vara` keeps an italic colon off
+    // the value that starts where the box ends.
+    const struct {
+        const char* ikkuna;
+        const char* nimi;
+        int vara;
+    } nimikkeet[] = {
+        {"Torpi", "liikevaihtozz", 0},  {"Eläimet", "Label2", 3},  {"Eläimet", "Label4", 3},
+        {"Eläimet", "Label5", 3},       {"Eläimet", "Label14", 3}, {"Eläimet", "Label15", 3},
+        {"Eläimet", "Label16", 2},
+    };
+    for (const auto& n : nimikkeet) {
+        SCOPED_TRACE(std::string(n.ikkuna) + "." + n.nimi);
+        auto* l = qobject_cast<QLabel*>(Ohjain(n.ikkuna, n.nimi));
+        ASSERT_NE(l, nullptr);
+        EXPECT_LE(Leveys(l->font(), l->text()) + n.vara, l->contentsRect().width()) << l->text().toStdString();
+    }
+
+    // The slaughterer's and the tanner's orders: box, spacing and caption up to the limits.
+    for (const char* nimi : {"TeurasLehmä", "TeurasLammas", "TeurasSika", "TeurasKana", "TeurasKettu"}) {
+        SCOPED_TRACE(nimi);
+        auto* c = qobject_cast<QCheckBox*>(Ohjain("Eläimet", nimi));
+        ASSERT_NE(c, nullptr);
+        EXPECT_LE(c->sizeHint().width(), c->width()) << c->text().toStdString();
+    }
+
+    // The products panel's legend: each row and its colon ahead of the value column.
+    auto* selite = Ohjain("Tuotteet", "Label2");
+    auto* arvo = Ohjain("Tuotteet", "laatu");
+    ASSERT_TRUE(selite && arvo);
+    EXPECT_LE(selite->geometry().right(), arvo->x());
+    for (const char* rivi : {"Laatu:", "Perushinta:", "Pörssikurssi:", "Vuodenaika :", "Yhteishinta:",
+                             "x Tuotteita :", "Yhteensä :"})
+        EXPECT_LE(Leveys(selite->font(), QString::fromUtf8(rivi)), selite->width()) << rivi;
+
+    // The record list's small button keeps its descenders.
+    auto* tyhjennä = Ohjain("Topten", "Command2");
+    ASSERT_NE(tyhjennä, nullptr);
+    EXPECT_LE(QFontMetrics(tyhjennä->font()).height(), tyhjennä->height() - 4);
+    EXPECT_LE(tyhjennä->geometry().bottom(), Ohjain("Topten", "Command1")->y());
+
+    // The labour window's readout stands off the window's edge as the lines under it do.
+    EXPECT_GE(Ohjain("Työvoima", "Label10")->x(), Ohjain("Työvoima", "Label7")->x());
+
+    // The animals window's help lies clear of the tanner's and the slaughterer's pictures.
+    for (const char* kuva : {"NahkuriKuva", "Teuraskuva"})
+        EXPECT_FALSE(Ohjain("Eläimet", "Ohje")->geometry().intersects(Ohjain("Eläimet", kuva)->geometry())) << kuva;
+}
+
+// Every name on every page of the equipment shop reads whole, with no sideways scroll bar.
+TEST_F(TekstitMahtuvat, TarvikelistanNimetMahtuvat)
+{
+    Aloita();
+    PeliIkkuna* ikkuna = KosketaIkkunaa(pohja, "Tarvikkeet");
+    ikkuna->show();
+    ikkuna->raise();
+    auto* lista = qobject_cast<QListWidget*>(Ohjain("Tarvikkeet", "Lista"));
+    ASSERT_NE(lista, nullptr);
+    bool pisin = false;
+    for (const char* sivu : {"Command2", "Command3", "Command4", "Command6"}) {
+        SCOPED_TRACE(sivu);
+        QTest::mouseClick(Ohjain("Tarvikkeet", sivu), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < lista->count(); ++i) {
+            const QListWidgetItem* r = lista->item(i);
+            pisin = pisin || r->text() == QString::fromUtf8("Automaattinen syöttölinjasto");
+            EXPECT_LE(Leveys(r->font(), r->text()) + 6, lista->viewport()->width()) << r->text().toStdString();
+        }
+        EXPECT_FALSE(lista->horizontalScrollBar()->isVisible());
+        auto* otsikko = qobject_cast<QLabel*>(Ohjain("Tarvikkeet", "otsikko"));
+        EXPECT_LE(Leveys(otsikko->font(), otsikko->text()) + 24, otsikko->width()) << otsikko->text().toStdString();
+    }
+    EXPECT_TRUE(pisin);
+    // The description and the price are each one text in dark ink, not a white text over a
+    // shifted twin.
+    for (const auto& [varjo, teksti] : {std::pair{"info", "info2"}, std::pair{"textihinta", "textiHinta2"},
+                                        std::pair{"hinta", "Hinta2"}}) {
+        EXPECT_TRUE(Ohjain("Tarvikkeet", varjo)->isHidden()) << varjo;
+        EXPECT_LT(Ohjain("Tarvikkeet", teksti)->palette().color(QPalette::WindowText).lightness(), 100) << teksti;
+    }
+}
+
+// The harvest window and the stable's list wear the look of every other window: a picture
+// under the window, skinned buttons, a panel on light wood.
+TEST_F(TekstitMahtuvat, SadonkorjuuJaTalliSamassaAsussa)
+{
+    Aloita();
+    for (const char* nimi : {"Command1", "Command2", "Command3", "Command4"}) {
+        auto* nappi = qobject_cast<KuvaNappi*>(Ohjain("Nosto", nimi));
+        ASSERT_NE(nappi, nullptr) << nimi;
+        EXPECT_FALSE(nappi->Kuva().isNull()) << nimi;
+    }
+    // Where no control lies, the surface shows a picture rather than one flat grey.
+    const QImage pinta = KosketaIkkunaa(pohja, "Nosto")->grab().toImage().copy(640, 300, 150, 200);
+    int harmaita = 0;
+    for (int y = 0; y < pinta.height(); ++y)
+        for (int x = 0; x < pinta.width(); ++x)
+            harmaita += (pinta.pixel(x, y) & 0xffffff) == 0xe0e0e0;
+    EXPECT_LT(harmaita, pinta.width() * pinta.height() / 2);
+
+    auto* paneeli = qobject_cast<Kuvapaneeli*>(Ohjain("Hevostalli", "Ratsastus")->parentWidget());
+    ASSERT_NE(paneeli, nullptr);
+    EXPECT_FALSE(paneeli->Kuva().isNull());
+}
+
+// The season skins lie under captions that fill the main window's buttons: across the
+// caption's line each row is one colour, its ornaments only in the corners.
+TEST(Nappikuoret, KoristeEiOleKuvatekstinAlla)
+{
+    const Ohjelmakansio ohjelma;
+    for (const char* kausi : {"Kesa", "Syksy", "Talvi", "Kevat"})
+        for (const char* korostus : {"", "2"}) {
+            const std::string tiedosto = std::string("Nappi_") + kausi + korostus + ".gif";
+            SCOPED_TRACE(tiedosto);
+            const QImage kuva(QString::fromStdString((ohjelma.Polku() / "Kuvat" / "Buttons" / tiedosto).string()));
+            ASSERT_FALSE(kuva.isNull());
+            // The caption's line: its middle half in height, inside the edge in width.
+            const int ylä = kuva.height() / 4, ala = kuva.height() * 3 / 4;
+            int suurin = 0;
+            for (int y = ylä; y <= ala; ++y) {
+                std::vector<int> valot;
+                for (int x = 4; x < kuva.width() - 4; ++x)
+                    valot.push_back(qGray(kuva.pixel(x, y)));
+                std::nth_element(valot.begin(), valot.begin() + valot.size() / 2, valot.end());
+                const int mediaani = valot[valot.size() / 2];
+                for (int v : valot)
+                    suurin = std::max(suurin, std::abs(v - mediaani));
+            }
+            EXPECT_LE(suurin, 16);
+        }
+}
+
+} // namespace
+} // namespace torpi::testi

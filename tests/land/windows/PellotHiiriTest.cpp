@@ -1,0 +1,68 @@
+// The land window's title line and borders under the pointer, moved as a player moves it.
+#include <QTest>
+
+#include "gamestate/Kalenteri.h"
+#include "land/windows/MaaKuori.h"
+#include "land/windows/Pellot.h"
+#include "shell/windows/Kuvalaatikko.h"
+
+namespace torpi::testi {
+namespace {
+
+struct PellotHiiriTesti : MaaKuori {
+    void SetUp() override
+    {
+        UusiPeli();
+        Muuttujat& m = peli->m;
+        m.Vuodenaika = vuodenaika::Kesä;
+        m.PeltoHa = 10;
+        m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 1;
+        m.Työläiset[Ammatti::Metsuri] = 1;
+    }
+    Kuvalaatikko* Kuva(const char* nimi) const { return Osa<Kuvalaatikko>("Pellot", nimi); }
+    // Two moves, so the picture has the pointer entered and moving over it.
+    static void Liiku(QWidget* w, QPoint kohta)
+    {
+        QTest::mouseMove(w, kohta);
+        QTest::mouseMove(w, kohta + QPoint(3, 2));
+    }
+};
+
+TEST_F(PellotHiiriTesti, EachPictureKeepsItsTitleAndBorderUntilThePointerLeavesIt)
+{
+    Pellot& w = Avaa<Pellot>();
+    struct Tapaus {
+        const char* kuva;
+        const char* otsikko;
+    };
+    const Tapaus tapaukset[] = {
+        {"Image1", "Maa-alue : Metsä"},    {"Image2", "Maa-alue : Pelto"}, {"Image3", "Maa-alue : Joutomaa"},
+        {"Image6", "Maa-alue : Laidunmaa"}, {"Image4", "Kylvää pellot"},    {"Image5", "Korjaa sato pelloilta"},
+        {"MetsuriKuva", "Metsurin toimet"},
+    };
+    const char* maat[] = {"Image1", "Image2", "Image3", "Image6", "Image4", "Image5"};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.kuva);
+        // The sowing and the harvest picture stand in turn in the same season.
+        peli->m.KylvettyAla = std::string_view(t.kuva) == "Image5" ? 5 : 0;
+        w.PäivitäKylvökuvat();
+        ASSERT_TRUE(Kuva(t.kuva)->isVisible());
+
+        for (QPoint kohta : {QPoint(5, 5), QPoint(40, 30), Kuva(t.kuva)->rect().bottomRight() - QPoint(8, 6)}) {
+            Liiku(Kuva(t.kuva), kohta);
+            EXPECT_EQ(Teksti("Pellot", "otsikko").toStdString(), t.otsikko);
+            EXPECT_TRUE(Kuva(t.kuva)->Kehys());
+        }
+        for (const char* muu : maat)
+            if (std::string_view(muu) != t.kuva)
+                EXPECT_FALSE(Kuva(muu)->Kehys()) << muu;
+
+        Liiku(w.Pinta(), QPoint(500, 560));
+        EXPECT_EQ(Teksti("Pellot", "otsikko"), "");
+        EXPECT_FALSE(Kuva(t.kuva)->Kehys());
+    }
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+} // namespace
+} // namespace torpi::testi
