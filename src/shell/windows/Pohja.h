@@ -47,6 +47,8 @@ public:
 
     // A window was shown, hidden or raised: restack, and activate the new topmost window.
     void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
+    // Around a window's hiding: the focus moves meanwhile are Qt's, not the player's.
+    void Piilotus(bool alkaa) { piilotuksia_ += alkaa ? 1 : -1; }
 
     // The program's audio device, the background music with its playlist, and the display
     // mode: made on first use (the music once the game is attached), kept to the end.
@@ -65,6 +67,7 @@ private:
 
     Peli* peli_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;
+    int piilotuksia_ = 0;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;
     std::unique_ptr<Musiikki> musiikki_;

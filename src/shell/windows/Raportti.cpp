@@ -105,6 +105,11 @@ void Raportti::SuljeRaportti()
     suljetaan_ = false;
 }
 
+QWidget* Raportti::OletusOhjain() const
+{
+    return command1_;
+}
+
 void Raportti::Aktivoitu()
 {
     command1_->setFocus(Qt::OtherFocusReason);
