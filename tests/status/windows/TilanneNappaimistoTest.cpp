@@ -1,8 +1,10 @@
 // The save panel by keyboard, "Avaa" after a deletion, and the main window of a game begun
 // anew from the status window.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
+#include "daycycle/TavoiteTarkistus.h"
 #include "gamestate/Lajit.h"
 #include "status/windows/TilanneKuori.h"
 
@@ -92,6 +94,31 @@ TEST_F(TallennusNäppäimin, UusiTilanneNäyttääUudenPelinPääikkunan)
     EXPECT_FALSE(Osa("Torpi", "Ohje")->isVisible());
     EXPECT_FALSE(Osa("Torpi", "liikevaihtoz")->isVisible());
     EXPECT_FALSE(Osa("Torpi", "liikevaihtozz")->isVisible());
+}
+
+// The goal reached while the player steps days: the story has the keys, and Space or Enter
+// held down from the day button do not close it unread.
+TEST_F(TallennusNäppäimin, PidettyNäppäinEiSuljeTarinaa)
+{
+    Avaa("Kerää miljoonasta käteistä");
+    PalaaPääikkunaan(tilanne());
+    peli->m.Raha = 1000000;
+    TavoiteTarkistus(*peli);
+    ASSERT_TRUE(Tilanneosa("Tarina")->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), Nappi("Command7"));
+    for (Qt::Key näppäin : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        for (QEvent::Type laji : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent toisto(laji, näppäin, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(QApplication::focusWidget(), &toisto);
+        }
+        QKeyEvent nosto(QEvent::KeyRelease, näppäin, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &nosto);
+    }
+    EXPECT_TRUE(Tilanneosa("Tarina")->isVisible());
+    EXPECT_FALSE(Näkyy("Topten"));
+    vui.syötteet = {"Mestari"};
+    Näppäile(Qt::Key_Space);
+    EXPECT_TRUE(Näkyy("Topten"));
 }
 
 } // namespace
