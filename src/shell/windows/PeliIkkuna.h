@@ -79,7 +79,7 @@ public:
     // Keyboard focus on entering the window: the control that had it last, else the window's
     // default control, else the window.
     void AnnaFokus();
-    // The control that got the focus while the window was in front; the backdrop tells it.
+    // The control of this window that took the focus last; the backdrop tells it.
     void MuistaFokus(QWidget* ohjain) { viimeisin_ = ohjain; }
 
     void setVisible(bool näkyvä) override;
