@@ -56,6 +56,9 @@ void NollaaTilanne(Peli& peli)
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();
     peli.pää.Hepotalli = false; // the day step shows the stable's button again when it is due
+    // The turnover readout belongs to an accountant of the old game.
+    peli.pää.liikevaihtoNäkyvissä = false;
+    peli.pää.liikevaihtoz.clear();
 
     const tila::Pankki ennen = ik.Pankki;
     ik.Pankki = {};

@@ -237,6 +237,8 @@ void Torpi::Aktivoitu()
     if (m.OhjeTila) {
         ohje_->show();
         ohje_->setText(Q(Tervetuloa));
+    } else {
+        ohje_->hide(); // the previous game's help, after "Uusi tilanne"
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -178,6 +179,14 @@ void Ravit::Hyväksy()
         tulostus_->Tyhjennä();
         tulostus_->Tulosta(Ravitulos(peli(), *tila_, rivit));
     });
+}
+
+void Ravit::Näppäin(QKeyEvent& e)
+{
+    // The race is reached from the stable, so Esc goes back there as "Sulje" does.
+    if (e.key() == Qt::Key_Escape && !e.isAutoRepeat())
+        if (auto* sulje = Pinta()->findChild<QPushButton*>("Command1", Qt::FindDirectChildrenOnly))
+            sulje->click();
 }
 
 bool Ravit::eventFilter(QObject* kohde, QEvent* e)

@@ -27,6 +27,7 @@ public:
     const Ravitila& Tila() const { return *tila_; }
 
 protected:
+    void Näppäin(QKeyEvent& e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:

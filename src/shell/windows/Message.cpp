@@ -214,10 +214,18 @@ void Message::Piirrä(QPainter& p)
 
 void Message::Näppäin(QKeyEvent& e)
 {
-    if (e.key() == Qt::Key_K)
+    // A key held down since before the box appeared is no answer to it.
+    if (e.isAutoRepeat())
+        return;
+    if (e.key() == Qt::Key_K) {
         Vastaa("Kyllä");
-    else if (e.key() == Qt::Key_E)
+    } else if (e.key() == Qt::Key_E) {
         Vastaa("Ei");
+    } else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        for (KuvaNappi* n : {kyllä_, sulje_, ei_})
+            if (n->hasFocus() && n->isVisible())
+                n->click();
+    }
 }
 
 void Message::HiiriNapilla(KuvaNappi& nappi)

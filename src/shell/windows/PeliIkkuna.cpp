@@ -215,17 +215,23 @@ void PeliIkkuna::AsetaTaustakuva(const QPixmap& kuva)
 
 void PeliIkkuna::AnnaFokus()
 {
-    QWidget* f = focusWidget();
-    if (f && f != this && f->isVisibleTo(this) && f->isEnabled())
-        f->setFocus(Qt::OtherFocusReason);
-    else
-        setFocus(Qt::OtherFocusReason);
+    // Qt moves the focus on by itself when a focused window hides, so `focusWidget` may name a
+    // control the player never chose: it counts only when nothing was remembered.
+    const auto käy = [this](QWidget* f) { return f && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled(); };
+    QWidget* f = viimeisin_ ? viimeisin_.data() : focusWidget();
+    if (f != this && !käy(f))
+        f = käy(OletusOhjain()) ? OletusOhjain() : this;
+    f->setFocus(Qt::OtherFocusReason);
 }
 
 void PeliIkkuna::setVisible(bool näkyvä)
 {
     const bool muuttui = näkyvä == isHidden();
+    if (!näkyvä)
+        pohja_.Piilotus(true);
     QWidget::setVisible(näkyvä);
+    if (!näkyvä)
+        pohja_.Piilotus(false);
     // Show on a window already shown still brings it to the front.
     if (muuttui || näkyvä)
         pohja_.IkkunaMuuttui(this, näkyvä);

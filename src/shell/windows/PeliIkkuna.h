@@ -4,6 +4,7 @@
 // a client surface laid out from the control tables, its Activate reaction, its keys and the
 // hover highlight of its buttons. A window is created once, hidden, and reused.
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -75,8 +76,11 @@ public:
     virtual void HiiriNapilla(KuvaNappi& /*nappi*/) {}
     virtual void HiiriPinnalla() {}
 
-    // Keyboard focus on entering the window: the control that had it, else the window.
+    // Keyboard focus on entering the window: the control that had it last, else the window's
+    // default control, else the window.
     void AnnaFokus();
+    // The control of this window that took the focus last; the backdrop tells it.
+    void MuistaFokus(QWidget* ohjain) { viimeisin_ = ohjain; }
 
     void setVisible(bool näkyvä) override;
 
@@ -100,6 +104,8 @@ protected:
     virtual void Piirrä(QPainter& /*p*/) {}
     // KeyDown of the window and of its controls that leave a key to it.
     virtual void Näppäin(QKeyEvent& /*e*/) {}
+    // The control that takes the keys when the window first comes to the front.
+    virtual QWidget* OletusOhjain() const { return nullptr; }
 
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -119,6 +125,7 @@ private:
     QColor tausta_;
     QPixmap taustakuva_;
     QSize asiakas_;
+    QPointer<QWidget> viimeisin_;
 };
 
 } // namespace torpi

@@ -1,5 +1,6 @@
 #include "shell/windows/Pohja.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
@@ -25,6 +26,18 @@ Pohja::Pohja(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(Leveys, Korkeus);
+    // Each window remembers the control that had its focus last. The move Qt makes by itself
+    // while a focused window hides lands on whatever comes next, so it does not count.
+    if (auto* sovellus = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(sovellus, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) {
+            if (piilotuksia_ > 0)
+                return;
+            for (QWidget* w = uusi; w; w = w->parentWidget())
+                if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w); ikkuna && ikkuna->parentWidget() == this) {
+                    ikkuna->MuistaFokus(uusi);
+                    return;
+                }
+        });
 }
 
 Pohja::~Pohja()

@@ -54,6 +54,8 @@ public:
     void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
     // A shown window moved or changed its size (a shrink or grow step).
     void IkkunaSiirtyi(PeliIkkuna* ikkuna);
+    // Around a window's hiding: the focus moves meanwhile are Qt's, not the player's.
+    void Piilotus(bool alkaa) { piilotuksia_ += alkaa ? 1 : -1; }
 
     // The program's audio device, the background music with its playlist, and the display
     // mode: made on first use (the music once the game is attached), kept to the end.
@@ -73,6 +75,7 @@ private:
     Peli* peli_ = nullptr;
     Kokoonpano* kokoonpano_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;
+    int piilotuksia_ = 0;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;
     std::unique_ptr<Musiikki> musiikki_;

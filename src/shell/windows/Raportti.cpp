@@ -86,15 +86,15 @@ void Raportti::SuljeRaportti()
     PeliIkkuna* pankki = pohja().Etsi("Pankki");
     if (!pankki || pankki->isEnabled()) {
         PeliIkkuna* pääikkuna = pohja().Etsi("Torpi");
-        if (pääikkuna) {
+        if (pääikkuna)
             pääikkuna->setEnabled(true);
-            if (QWidget* seuraava = pääikkuna->findChild<QWidget*>("Command4"))
-                seuraava->setFocus(Qt::OtherFocusReason);
-        }
         Tapahtumakierros();
         if (pääikkuna)
             pääikkuna->show();
         hide();
+        // Only now: a key during the pass above would have stepped a day under the report.
+        if (QWidget* seuraava = pääikkuna ? pääikkuna->findChild<QWidget*>("Command4") : nullptr)
+            seuraava->setFocus(Qt::OtherFocusReason);
         peli().m.Liikevaihto = 0;
         peli().ui.Ääni("klik");
     } else {
@@ -103,6 +103,11 @@ void Raportti::SuljeRaportti()
         pankki->setEnabled(true);
     }
     suljetaan_ = false;
+}
+
+QWidget* Raportti::OletusOhjain() const
+{
+    return command1_;
 }
 
 void Raportti::Aktivoitu()

@@ -42,6 +42,7 @@ public:
     void Aktivoitu() override;
 
 protected:
+    QWidget* OletusOhjain() const override;
     void Piirrä(QPainter& p) override;
     void Näppäin(QKeyEvent& e) override;
 

@@ -1,5 +1,6 @@
 #include "shell/windows/ikkuna.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -73,6 +74,21 @@ void ikkuna::Näytä(const std::string& kuva, const std::string& teksti)
 void ikkuna::Aktivoitu()
 {
     tapahtuma_->update();
+}
+
+QWidget* ikkuna::OletusOhjain() const
+{
+    return command1_;
+}
+
+void ikkuna::Näppäin(QKeyEvent& e)
+{
+    // Space reaches the focused button itself; a repeat of a key held since the day button
+    // would close the event unread.
+    if (e.isAutoRepeat() || !command1_->hasFocus())
+        return;
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+        command1_->click();
 }
 
 void ikkuna::Sulje()

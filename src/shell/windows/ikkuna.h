@@ -23,6 +23,10 @@ public:
 
     void Aktivoitu() override;
 
+protected:
+    QWidget* OletusOhjain() const override;
+    void Näppäin(QKeyEvent& e) override;
+
 private:
     void Sulje();
 

@@ -1,5 +1,6 @@
 #include "status/windows/Tallennuspaneeli.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +87,7 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     akkuna_->hide();
 
     connect(file_, &QListWidget::itemClicked, this, [this] { Valittu(); });
+    file_->installEventFilter(this);
     connect(kohde_, &QLineEdit::textChanged, this, [this](const QString& teksti) {
         tilanne_.peli().ik.Tilanne.Kohde = teksti.toStdString();
     });
@@ -150,6 +152,30 @@ void Tallennuspaneeli::Valittu()
     }
 }
 
+bool Tallennuspaneeli::eventFilter(QObject* kohde, QEvent* e)
+{
+    // A key that moves in the list picks the game it lands on, as a click does (also when the
+    // row stays, at the end or with one game). The row the list takes by itself when the focus
+    // tabs into it chooses nothing.
+    if (kohde != file_ || e->type() != QEvent::KeyPress)
+        return QObject::eventFilter(kohde, e);
+    static_cast<QObject*>(file_)->event(e);
+    switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        Valittu();
+        break;
+    default:
+        break;
+    }
+    // A key the list leaves goes on to the panel and the window (Esc).
+    return e->isAccepted();
+}
+
 void Tallennuspaneeli::Tallenna_Click()
 {
     Peli& p = tilanne_.peli();
@@ -172,8 +198,12 @@ void Tallennuspaneeli::Avaa_Click()
 void Tallennuspaneeli::Poista_Click()
 {
     Peli& p = tilanne_.peli();
-    (void)Yritä(p, PoistoPaikka, [&] { PaneeliPoista(p); });
+    bool poistettu = false;
+    (void)Yritä(p, PoistoPaikka, [&] { poistettu = PaneeliPoista(p); });
     PäivitäLista();
+    // The name box still names the game that is gone.
+    if (poistettu)
+        command6_->setEnabled(false);
 }
 
 } // namespace torpi

@@ -41,6 +41,9 @@ public:
     // A picture over the panel's colour (the main window's status button picks one).
     void AsetaTausta(const QPixmap& kuva);
 
+protected:
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+
 private:
     void Valittu();
     void Tallenna_Click();

@@ -118,3 +118,26 @@ TEST_F(HevostalliTesti, ANamesFileWithoutNamesIsToldAndDealsNothing)
 
 } // namespace
 } // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+// Esc in the race leaves for the stable it came from, as "Sulje" does, and the stable then
+// has the keys: a second Esc leaves the stable for the main window.
+TEST_F(HevostalliTesti, EscInTheRaceGoesBackToTheStable)
+{
+    Avaa<Hevostalli>();
+    Osa<QPushButton>("Hevostalli", "Command2")->show();
+    Napsauta("Hevostalli", "Command2");
+    ASSERT_TRUE(Näkyy("Ravit"));
+    QTest::keyClick(pohja.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(Näkyy("Ravit"));
+    EXPECT_TRUE(Näkyy("Hevostalli"));
+    EXPECT_FALSE(Näkyy("Torpi"));
+    QTest::keyClick(pohja.windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(Näkyy("Hevostalli"));
+    EXPECT_TRUE(Näkyy("Torpi"));
+}
+
+} // namespace
+} // namespace torpi::testi
