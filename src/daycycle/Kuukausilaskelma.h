@@ -43,6 +43,8 @@ Single Rakennusala(const Muuttujat& m);
 
 // T before the 50 threshold: land, capacities, plants, adult animals and owned equipment.
 Long Omaisuusvero(const Muuttujat& m);
+// A T under this is not charged at all.
+inline constexpr Long OmaisuusveronAlaraja = 50;
 
 // The cash settlement after the report: packing plant, wages less subsidy, bills, tax
 // deductions, premiums, tax and riding lessons; then the meters cleared and `Raha` whole.

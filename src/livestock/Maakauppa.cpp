@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Luvut.h"
+#include "daycycle/Kuukausilaskelma.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
 #include "shell/Rahakyltti.h"
@@ -75,6 +76,8 @@ Long MaanHinta(const Muuttujat& m, Maalaji laji)
 
 double Maavero(const Muuttujat& m, Maalaji laji)
 {
+    if (Omaisuusvero(m) < OmaisuusveronAlaraja)
+        return 0;
     const double a2 = Neliö(MaanAla(m, laji));
     switch (laji) {
     case Maalaji::Pelto: return PyöristäTasan(a2 * 0.1);
@@ -154,11 +157,16 @@ bool MyyMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
     return true;
 }
 
-Kylvökuvat KylvönKuvat(const Muuttujat& m)
+bool KylvönKausi(const Muuttujat& m)
 {
     const bool kausi = m.Vuodenaika == vuodenaika::Kesä || m.Vuodenaika == vuodenaika::Kevät ||
                        m.Vuodenaika == vuodenaika::Syksy;
-    if (!(m.PeltoHa > 0) || !kausi)
+    return m.PeltoHa > 0 && kausi;
+}
+
+Kylvökuvat KylvönKuvat(const Muuttujat& m)
+{
+    if (!KylvönKausi(m))
         return {};
     const bool kylvetty = m.KylvettyAla > 0;
     return {!kylvetty, kylvetty};

@@ -113,6 +113,7 @@ void Nosto::Korjaa()
             for (std::size_t s : {0u, 1u, 3u})
                 rivi[s]->setText("0");
         yhteensä_->setText("0");
+        pohja().Ikkuna<Pellot>().SatoKorjattu();
         TakaisinPeltoihin();
     });
 }
@@ -120,7 +121,6 @@ void Nosto::Korjaa()
 void Nosto::TakaisinPeltoihin()
 {
     Pellot& pellot = pohja().Ikkuna<Pellot>();
-    pellot.PäivitäKylvökuvat();
     hide();
     pellot.show();
 }
