@@ -76,16 +76,20 @@ Long MaanHinta(const Muuttujat& m, Maalaji laji)
 
 double Maavero(const Muuttujat& m, Maalaji laji)
 {
-    if (Omaisuusvero(m) < OmaisuusveronAlaraja)
+    const double osuus = [&] {
+        const double a2 = Neliö(MaanAla(m, laji));
+        switch (laji) {
+        case Maalaji::Pelto: return PyöristäTasan(a2 * 0.1);
+        case Maalaji::Metsä: return Pyöristä(a2 * 0.01, 2);
+        case Maalaji::Joutomaa: return Pyöristä(a2 * 0.005, 2);
+        case Maalaji::Laidunmaa: return Pyöristä(a2 * 0.01, 2);
+        }
+        Heitä(virhe::Indeksi);
+    }();
+    // No share exceeds the whole, so only a small one needs the whole holding counted.
+    if (osuus < OmaisuusveronAlaraja && Omaisuusvero(m) < OmaisuusveronAlaraja)
         return 0;
-    const double a2 = Neliö(MaanAla(m, laji));
-    switch (laji) {
-    case Maalaji::Pelto: return PyöristäTasan(a2 * 0.1);
-    case Maalaji::Metsä: return Pyöristä(a2 * 0.01, 2);
-    case Maalaji::Joutomaa: return Pyöristä(a2 * 0.005, 2);
-    case Maalaji::Laidunmaa: return Pyöristä(a2 * 0.01, 2);
-    }
-    Heitä(virhe::Indeksi);
+    return osuus;
 }
 
 Kuukaudentuotto KuukaudenTuotto(const Muuttujat& m, Maalaji laji)
