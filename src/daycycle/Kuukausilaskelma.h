@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Tyypit.h"
+#include "land/Omaisuusvero.h"
 
 namespace torpi {
 
@@ -40,9 +41,6 @@ Long Työllistämistuki(const Muuttujat& m, double palkat);
 
 // B: the cowshed ten times, silo, store and 100 per plant level (the greenhouse counted twice).
 Single Rakennusala(const Muuttujat& m);
-
-// T before the 50 threshold: land, capacities, plants, adult animals and owned equipment.
-Long Omaisuusvero(const Muuttujat& m);
 
 // The cash settlement after the report: packing plant, wages less subsidy, bills, tax
 // deductions, premiums, tax and riding lessons; then the meters cleared and `Raha` whole.

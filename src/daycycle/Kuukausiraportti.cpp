@@ -72,7 +72,7 @@ void Tapahtumarivit(Peli& peli, Kuukausiluvut& l, Raporttikynä& kynä)
     kynä.Väri(RaporttiPunainen);
     kynä.Rivi("Sähkölasku : -" + Kokonaisena(m.Sähkönkulutus));
     kynä.Rivi("Vesilasku : -" + Kokonaisena(m.Vedenkulutus));
-    if (l.vero >= 50)
+    if (l.vero >= OmaisuusveronAlaraja)
         kynä.Rivi("Omaisuus-, kiinteistö- ja maavero : -" + Teksti(l.vero));
     else
         l.vero = 0;

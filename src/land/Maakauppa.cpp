@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "land/Omaisuusvero.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {
@@ -75,14 +76,20 @@ Long MaanHinta(const Muuttujat& m, Maalaji laji)
 
 double Maavero(const Muuttujat& m, Maalaji laji)
 {
-    const double a2 = Neliö(MaanAla(m, laji));
-    switch (laji) {
-    case Maalaji::Pelto: return PyöristäTasan(a2 * 0.1);
-    case Maalaji::Metsä: return Pyöristä(a2 * 0.01, 2);
-    case Maalaji::Joutomaa: return Pyöristä(a2 * 0.005, 2);
-    case Maalaji::Laidunmaa: return Pyöristä(a2 * 0.01, 2);
-    }
-    Heitä(virhe::Indeksi);
+    const double osuus = [&] {
+        const double a2 = Neliö(MaanAla(m, laji));
+        switch (laji) {
+        case Maalaji::Pelto: return PyöristäTasan(a2 * 0.1);
+        case Maalaji::Metsä: return Pyöristä(a2 * 0.01, 2);
+        case Maalaji::Joutomaa: return Pyöristä(a2 * 0.005, 2);
+        case Maalaji::Laidunmaa: return Pyöristä(a2 * 0.01, 2);
+        }
+        Heitä(virhe::Indeksi);
+    }();
+    // No share exceeds the whole, so only a small one needs the whole holding counted.
+    if (osuus < OmaisuusveronAlaraja && Omaisuusvero(m) < OmaisuusveronAlaraja)
+        return 0;
+    return osuus;
 }
 
 Kuukaudentuotto KuukaudenTuotto(const Muuttujat& m, Maalaji laji)
@@ -154,11 +161,16 @@ bool MyyMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
     return true;
 }
 
-Kylvökuvat KylvönKuvat(const Muuttujat& m)
+bool KylvönKausi(const Muuttujat& m)
 {
     const bool kausi = m.Vuodenaika == vuodenaika::Kesä || m.Vuodenaika == vuodenaika::Kevät ||
                        m.Vuodenaika == vuodenaika::Syksy;
-    if (!(m.PeltoHa > 0) || !kausi)
+    return m.PeltoHa > 0 && kausi;
+}
+
+Kylvökuvat KylvönKuvat(const Muuttujat& m)
+{
+    if (!KylvönKausi(m))
         return {};
     const bool kylvetty = m.KylvettyAla > 0;
     return {!kylvetty, kylvetty};

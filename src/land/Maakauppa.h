@@ -33,7 +33,8 @@ Single MaanAla(const Muuttujat& m, Maalaji laji);
 Long MaanHinta(const Muuttujat& m, Maalaji laji);
 
 // The kind's share of the month end's property and land tax: the field's term rounded to
-// whole units as the month end rounds it, the other terms to two decimals.
+// whole units as the month end rounds it, the other terms to two decimals; 0 while the whole
+// tax stays under the month end's threshold, since then nothing is charged.
 double Maavero(const Muuttujat& m, Maalaji laji);
 
 // The panel's line "Tuotteita tässä kk :" and its tooltip.
@@ -60,8 +61,13 @@ inline constexpr std::string_view LaidunTalliTeksti =
     "Olet rakentanut hevostallisi laitumelle, joten sinun on pakko jättää laidunmaata ainakin 1 hehtaari "
     "myymättä.";
 
-// Whether the land window offers the sowing or the harvest picture: only with fields and
-// outside winter, the harvest while a sowing stands and the sowing otherwise.
+// Fields owned and a growing season: without them the land window hides the sowing and
+// harvest pictures.
+bool KylvönKausi(const Muuttujat& m);
+
+// Which of the sowing and the harvest the fields allow: only in `KylvönKausi`, the harvest
+// while a sowing stands and the sowing otherwise. The land window never shows either picture
+// by itself, so in play neither window is reached; the career runs drive sowing by this.
 struct Kylvökuvat {
     bool kylvö = false;
     bool nosto = false;

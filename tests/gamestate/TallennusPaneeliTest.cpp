@@ -2,6 +2,7 @@
 // opening by a picked name, deleting, and the last game offered at start-up.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -179,12 +180,22 @@ protected:
     }
 };
 
+// The undefined-behaviour sanitizer checks the type of an object it has not met by writing
+// the object's memory into a new pipe. With no descriptor left that pipe fails, and the
+// sanitizer calls the error object being caught "invalid vptr" although it is whole.
+bool TyyppitarkistusTarvitseeKuvaajia()
+{
+    return dlsym(RTLD_DEFAULT, "__ubsan_handle_dynamic_type_cache_miss") != nullptr;
+}
+
 TEST_F(EpäonnistuvaTallennus, AnUnwritableFolderKeepsTheOldPair)
 {
     fs::permissions(juuri / "Data", fs::perms::owner_read | fs::perms::owner_exec);
     const bool kirjoittaaSilti = std::ofstream(Data("koe")).good(); // the superuser writes anyway
     if (kirjoittaaSilti)
         fs::remove(Data("koe"));
+    if (kirjoittaaSilti && TyyppitarkistusTarvitseeKuvaajia())
+        GTEST_SKIP() << "the superuser's save without descriptors cannot run under the vptr check";
     TallennaJaTarkista(kirjoittaaSilti);
 }
 

@@ -101,9 +101,37 @@ TEST_F(Maakauppa, EachKindShowsTheTaxTheMonthEndChargesForIt)
         {Maalaji::Joutomaa, 10, 0.5},
         {Maalaji::Joutomaa, 3, 0.04}, // 0.045 to two decimals
     };
+    m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] = 2; // the month end charges
     for (const auto& t : tapaukset) {
         MaanAla(m, t.laji) = t.ala;
         EXPECT_DOUBLE_EQ(Maavero(m, t.laji), t.vero) << Maa(t.laji).nimi << " " << t.ala;
+    }
+}
+
+// The month end charges nothing while its whole tax stays under 50, and the figure says so
+// for every kind; any part of the holding can lift the total past it.
+TEST_F(Maakauppa, NoKindShowsATaxWhileTheMonthEndChargesNothing)
+{
+    const struct {
+        const char* nimi;
+        Single pelto, laidun;
+        Integer navetta;
+        double peltovero, laidunvero;
+    } tapaukset[] = {
+        {"22 ha: 48", 22, 0, 0, 0, 0},
+        {"23 ha: 53", 23, 0, 0, 53, 0},
+        {"48 and pasture's 1", 22, 10, 0, 0, 0},
+        {"48, pasture's 1 and the cowshed's 10", 22, 10, 1000, 48, 1},
+        {"pasture alone: 49", 0, 70, 0, 0, 0},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        m.PeltoHa = t.pelto;
+        m.LaidunmaaHa = t.laidun;
+        m.NavetanKoko = t.navetta;
+        EXPECT_DOUBLE_EQ(Maavero(m, Maalaji::Pelto), t.peltovero);
+        EXPECT_DOUBLE_EQ(Maavero(m, Maalaji::Laidunmaa), t.laidunvero);
+        EXPECT_DOUBLE_EQ(Maavero(m, Maalaji::Metsä), 0);
     }
 }
 

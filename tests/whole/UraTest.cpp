@@ -165,7 +165,7 @@ public:
         if (d == 1300)
             k_.Lahjoita(Tuote::Villa);
 
-        // Every spring the field is sown, and harvested when the land window offers it.
+        // Every spring the field is sown, and harvested when the fields and the sowing allow it.
         if (kk == 5 && pv == 2 && KylvönKuvat(m).kylvö)
             k_.Kylvä(Kasvilaji::Peruna, LongArvo(m.PeltoHa), true);
         if (kk >= 8 && kk <= 10 && pv == 20 && KylvönKuvat(m).nosto)

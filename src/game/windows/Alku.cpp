@@ -252,7 +252,13 @@ Alku::~Alku() = default;
 
 Alku& Alku::Avaa(Pohja& pohja, Alkuavaus avaus)
 {
-    delete pohja.findChild<Alku*>(QString(), Qt::FindDirectChildrenOnly);
+    if (Alku* vanha = pohja.findChild<Alku*>(QString(), Qt::FindDirectChildrenOnly)) {
+        // The focus leaves while the panel is whole: the focus watchers ask whether it is
+        // the active window, which a half-destroyed panel cannot answer.
+        if (QWidget* fokus = vanha->focusWidget())
+            fokus->clearFocus();
+        delete vanha;
+    }
     auto* alku = new Alku(pohja);
     alku->Lataa(avaus);
     return *alku;

@@ -245,8 +245,10 @@ void Kylvo::Aloita()
         Tuloste tuloste;
         const bool alkoi = AloitaKylvö(peli(), tuloste);
         kustannukset_->Tulosta(tuloste);
-        if (alkoi)
+        if (alkoi) {
+            pohja().Ikkuna<Pellot>().KylvöAloitettu();
             TakaisinPeltoihin();
+        }
     });
 }
 
@@ -263,7 +265,6 @@ void Kylvo::Peruuta()
 void Kylvo::TakaisinPeltoihin()
 {
     Pellot& pellot = pohja().Ikkuna<Pellot>();
-    pellot.PäivitäKylvökuvat();
     hide();
     pellot.show();
 }

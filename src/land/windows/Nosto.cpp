@@ -131,6 +131,7 @@ void Nosto::Korjaa()
             for (std::size_t s : {0u, 1u, 3u})
                 rivi[s]->setText("0");
         yhteensä_->setText("0");
+        pohja().Ikkuna<Pellot>().SatoKorjattu();
         TakaisinPeltoihin();
     });
 }
@@ -138,7 +139,6 @@ void Nosto::Korjaa()
 void Nosto::TakaisinPeltoihin()
 {
     Pellot& pellot = pohja().Ikkuna<Pellot>();
-    pellot.PäivitäKylvökuvat();
     hide();
     pellot.show();
 }

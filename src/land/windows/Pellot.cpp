@@ -280,11 +280,22 @@ void Pellot::PäivitäMaavero()
         maavero_->setText(Luku(Maavero(peli().m, *laji)));
 }
 
-void Pellot::PäivitäKylvökuvat()
+void Pellot::KylvöAloitettu()
 {
-    const Kylvökuvat k = KylvönKuvat(peli().m);
-    kylvö_->setVisible(k.kylvö);
-    nosto_->setVisible(k.nosto);
+    kylvö_->hide();
+    nosto_->show();
+}
+
+void Pellot::SatoKorjattu()
+{
+    nosto_->hide();
+    kylvö_->show();
+}
+
+void Pellot::PiilotaKylvökuvat()
+{
+    kylvö_->hide();
+    nosto_->hide();
 }
 
 void Pellot::ValitseMaa(int maa)
@@ -347,7 +358,8 @@ void Pellot::Kauppa(const char* paikka, bool osto)
         const auto teko = osto ? OstaMaata : MyyMaata;
         if (!teko(peli(), *laji, määrä, LueLuku(yhteensä_->text().toStdString())))
             return;
-        PäivitäKylvökuvat();
+        if (!(peli().m.PeltoHa > 0))
+            PiilotaKylvökuvat();
         Päivitälukemat();
     });
 }
@@ -434,7 +446,8 @@ void Pellot::AvauksenJälkeen()
     Yritä(peli(), "Pellot. Avaus kohdassa.", [&] {
         Peli& p = peli();
         otsikko_->setText("Maa-alueet");
-        PäivitäKylvökuvat();
+        if (!KylvönKausi(p.m))
+            PiilotaKylvökuvat();
         QPixmap tausta;
         if (LataaKuva(tausta, aineistot::Valotausta(Arvo1(p.rnd, 5))))
             akkuna_->AsetaKuva(tausta);

@@ -28,8 +28,10 @@ public:
 
     // Refreshes the readouts and the land tax figure.
     void Päivitälukemat();
-    // The sowing and harvest pictures as the game's fields and sowing stand.
-    void PäivitäKylvökuvat();
+    // The sowing and harvest pictures swap only here: a sowing begun offers its harvest, and
+    // a harvest the next sowing. Nothing else shows them, so in play they stay hidden.
+    void KylvöAloitettu();
+    void SatoKorjattu();
 
     void AvauksenJälkeen() override;
     void PaluunJälkeen() override;
@@ -55,6 +57,7 @@ private:
     void Myy();
     // The selected kind and amount bought or sold at the shown total.
     void Kauppa(const char* paikka, bool osto);
+    void PiilotaKylvökuvat();
     void AvaaKylvö();
     void AvaaNosto();
     void Merkitse(Kuvalaatikko* kuva, const char* otsikko);

@@ -46,6 +46,9 @@ Pohja::~Pohja()
     kokonäyttö_.reset();
     musiikki_.reset();
     äänikortti_.reset();
+    // Hidden while still whole: hiding moves the focus, and the windows' focus watchers ask
+    // the backdrop which window is active.
+    hide();
 }
 
 Äänikortti& Pohja::Äänet()

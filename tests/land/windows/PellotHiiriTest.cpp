@@ -43,9 +43,9 @@ TEST_F(PellotHiiriTesti, EachPictureKeepsItsTitleAndBorderUntilThePointerLeavesI
     const char* maat[] = {"Image1", "Image2", "Image3", "Image6", "Image4", "Image5"};
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.kuva);
-        // The sowing and the harvest picture stand in turn in the same season.
-        peli->m.KylvettyAla = std::string_view(t.kuva) == "Image5" ? 5 : 0;
-        w.PäivitäKylvökuvat();
+        // Play never shows the sowing and the harvest picture, but their hovers stay built.
+        for (const char* kylvö : {"Image4", "Image5"})
+            Kuva(kylvö)->setVisible(std::string_view(kylvö) == t.kuva);
         ASSERT_TRUE(Kuva(t.kuva)->isVisible());
 
         for (QPoint kohta : {QPoint(5, 5), QPoint(40, 30), Kuva(t.kuva)->rect().bottomRight() - QPoint(8, 6)}) {

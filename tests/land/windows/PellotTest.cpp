@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "core/Luvut.h"
+#include "daycycle/Kuukausilaskelma.h"
 
 #include "land/Kylvosuunnitelma.h"
 #include "land/Maakauppa.h"
@@ -57,7 +58,7 @@ TEST_F(PellotTesti, FieldsAreBoughtAndPastureUnderAStableIsKept)
     EXPECT_EQ(m.Raha, 200000 - 10 * hinta);
     EXPECT_EQ(Teksti("Pellot", "Peltoz").toStdString(), torpi::Teksti(m.PeltoHa));
     EXPECT_EQ(Teksti("Pellot", "Maavero").toStdString(), torpi::Teksti(Maavero(m, Maalaji::Pelto)));
-    EXPECT_TRUE(Näkyvä("Pellot", "Image4")); // summer with fields: the sowing is offered
+    EXPECT_FALSE(Näkyvä("Pellot", "Image4")); // nothing in play offers the sowing
     EXPECT_FALSE(Näkyvä("Pellot", "Image5"));
 
     m.LaidunmaaHa = 1;
@@ -109,7 +110,7 @@ TEST_F(PellotTesti, ASowingFromItsPlanToItsHarvest)
     m.PeltoHa = 10;
     m.Vuodenaika = "Kesä";
     Avaa<Pellot>();
-    ASSERT_TRUE(Näkyvä("Pellot", "Image4"));
+    Osa("Pellot", "Image4")->show(); // nothing in play shows it
     Napsauta("Pellot", "Image4");
     ASSERT_TRUE(Näkyy("Kylvö"));
     EXPECT_FALSE(Näkyy("Pellot"));
@@ -158,6 +159,7 @@ TEST_F(PellotTesti, AnEmptyPlanIsRefusedAndCancellingClearsTheEstimate)
 {
     peli->m.PeltoHa = 5;
     Avaa<Pellot>();
+    Osa("Pellot", "Image4")->show(); // nothing in play shows it
     Napsauta("Pellot", "Image4");
     std::string viesti;
     SuljeViesti(viesti);
@@ -174,6 +176,91 @@ TEST_F(PellotTesti, AnEmptyPlanIsRefusedAndCancellingClearsTheEstimate)
     EXPECT_EQ(peli->ik.Kylvö.KustannusArvio, 0);
     EXPECT_TRUE(Osa<Tulostealue>("Kylvö", "Kustannukset")->Rivit().empty());
     EXPECT_EQ(peli->m.KylvettyAla, 0);
+}
+
+// Opened from the main window in every growing season, with or without a sowing standing
+// from an older game, and through trades, the land window never offers the sowing or the
+// harvest: both windows lose money and grow nothing.
+TEST_F(PellotTesti, PlayNeverOffersTheSowingOrTheHarvest)
+{
+    Muuttujat& m = peli->m;
+    m.PeltoHa = 10;
+    m.Tähdet = 1; // the land window's button opens with the first star
+    torpi().Aktivoitu();
+    for (const char* kausi : {"Kevät", "Kesä", "Syksy"})
+        for (Long kylvetty : {0, 4}) {
+            SCOPED_TRACE(std::string(kausi) + " " + std::to_string(kylvetty));
+            m.Vuodenaika = kausi;
+            m.KylvettyAla = kylvetty;
+            Napsauta("Torpi", "Command5");
+            ASSERT_TRUE(Näkyy("Pellot"));
+            EXPECT_FALSE(Näkyvä("Pellot", "Image4"));
+            EXPECT_FALSE(Näkyvä("Pellot", "Image5"));
+            Napsauta("Pellot", "Image2");
+            Napsauta("Pellot", "Command7");
+            Napsauta("Pellot", "Command8");
+            EXPECT_EQ(m.PeltoHa, 10);
+            EXPECT_FALSE(Näkyvä("Pellot", "Image4"));
+            EXPECT_FALSE(Näkyvä("Pellot", "Image5"));
+            Napsauta("Pellot", "Command1");
+            ASSERT_TRUE(Näkyy("Torpi"));
+        }
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+// A sowing's pictures, once shown, still go when the fields are sold or winter comes.
+TEST_F(PellotTesti, NoFieldsOrWinterHideTheSowingPictures)
+{
+    Muuttujat& m = peli->m;
+    m.PeltoHa = 1;
+    m.Vuodenaika = "Kesä";
+    Pellot& pellot = Avaa<Pellot>();
+    pellot.SatoKorjattu();
+    ASSERT_TRUE(Näkyvä("Pellot", "Image4"));
+    Napsauta("Pellot", "Image2");
+    Napsauta("Pellot", "Command8");
+    EXPECT_EQ(m.PeltoHa, 0);
+    EXPECT_FALSE(Näkyvä("Pellot", "Image4"));
+
+    m.PeltoHa = 10;
+    pellot.KylvöAloitettu();
+    Napsauta("Pellot", "Command1");
+    m.Vuodenaika = "Talvi";
+    m.Tähdet = 1;
+    torpi().Aktivoitu();
+    Napsauta("Torpi", "Command5");
+    ASSERT_TRUE(Näkyy("Pellot"));
+    EXPECT_FALSE(Näkyvä("Pellot", "Image4"));
+    EXPECT_FALSE(Näkyvä("Pellot", "Image5"));
+}
+
+// The tax figure is what the month end will take: nothing while the whole tax of the holding
+// stays under the threshold, the kind's share once it passes.
+TEST_F(PellotTesti, TheTaxFigureIsZeroUntilTheMonthEndCharges)
+{
+    Muuttujat& m = peli->m;
+    m.MetsäHa = 0;
+    m.JoutomaaHa = 0;
+    m.PeltoHa = 22;     // 48.4 a month
+    m.LaidunmaaHa = 10; // 1
+    ASSERT_EQ(Omaisuusvero(m), 49);
+    m.Tähdet = 1;
+    torpi().Aktivoitu();
+    Napsauta("Torpi", "Command5");
+    ASSERT_TRUE(Näkyy("Pellot"));
+    for (const char* kuva : {"Image2", "Image6", "Image1"}) {
+        Napsauta("Pellot", kuva);
+        EXPECT_EQ(Teksti("Pellot", "Maavero"), "0") << kuva;
+    }
+    Napsauta("Pellot", "Image2");
+    Napsauta("Pellot", "Command7"); // 23 ha: 52.9
+    EXPECT_EQ(Teksti("Pellot", "Maavero"), "53");
+    Napsauta("Pellot", "Image6");
+    EXPECT_EQ(Teksti("Pellot", "Maavero"), "1");
+    Napsauta("Pellot", "Image2");
+    Napsauta("Pellot", "Command8");
+    EXPECT_EQ(Teksti("Pellot", "Maavero"), "0");
+    EXPECT_TRUE(tui.viat.empty());
 }
 
 } // namespace
