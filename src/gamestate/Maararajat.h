@@ -1,8 +1,8 @@
 #pragma once
-// The largest herd and staff a holding may keep. The day draws once per head (some 10 to
-// 400 ns a head), so far past these a day stops being a moment. Buying, births and hiring stop
-// at them; a saved game with an animal class or a job kind above them is refused, which keeps
-// a day under about 0.2 s.
+// The largest herd, staff and field a holding may keep. The day draws once per head (some 10
+// to 400 ns a head) and once per hectare of field, so far past these a day stops being a
+// moment. Buying, births and hiring stop at them; a saved game with an animal class, a job
+// kind or a field above them is refused, which keeps a day under about 0.2 s.
 #include "core/Tyypit.h"
 
 namespace torpi {
@@ -11,5 +11,7 @@ namespace torpi {
 inline constexpr Long EläimiäEnintään = 100000;
 // Workers of one job kind.
 inline constexpr Long TyöläisiäEnintään = 10000;
+// Hectares of field: the grain harvest draws once a hectare every day.
+inline constexpr Long PeltoaEnintään = 100000;
 
 } // namespace torpi

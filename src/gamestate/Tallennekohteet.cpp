@@ -99,7 +99,7 @@ constexpr std::array kKohteet{
     Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>, Tasot},           // 82-85
     Kohde{"VarastonKoko", Liukuluku, 1, K<&M::VarastonKoko>},         // 86
     Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>, Tasot},        // 87-95
-    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>},                   // 96
+    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, {-std::numeric_limits<double>::infinity(), PeltoaEnintään}}, // 96
     Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>},
     Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>},
     Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>},

@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "land/Omaisuusvero.h"
 #include "shell/Rahakyltti.h"
@@ -132,8 +133,13 @@ bool OstaMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
         peli.ui.Viesti(VarattomanOstonTeksti(määrä, yhteensä, m.Raha), 0);
         return false;
     }
-    peli.ui.Ääni("siirto");
     Single& ala = MaanAla(m, laji);
+    if (laji == Maalaji::Pelto && static_cast<double>(ala) + määrä > PeltoaEnintään) {
+        peli.ui.Ääni("virhe");
+        peli.ui.Viesti("Tilallasi voi olla enintään " + Teksti(PeltoaEnintään) + " hehtaaria peltoa.", 0);
+        return false;
+    }
+    peli.ui.Ääni("siirto");
     ala = SingleArvo(static_cast<double>(ala) + määrä);
     m.Raha = SingleArvo(static_cast<double>(m.Raha) - hinta);
     PäivitäRahakyltti(peli);

@@ -391,6 +391,7 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
         {"advertising days below zero", [](Muuttujat& m) { m.MainosPäivät[2] = -5; }, "(MainosPäivät (3/4))"},
         {"contracts kept below zero", [](Muuttujat& m) { m.OnnistuneetSopimukset = -1; }, "(OnnistuneetSopimukset)"},
         {"a care of the sowing no plan gives", [](Muuttujat& m) { m.KylvönHoito = 5; }, "(KylvönHoito)"},
+        {"10^9 hectares of field", [](Muuttujat& m) { m.PeltoHa = 1e9f; }, "(PeltoHa)"},
         {"every edge play can reach", [](Muuttujat& m) {
              m.Palkka[Ammatti::Metsuri] = 0;
              m.TuotantoProsentti[0] = 100;
@@ -399,6 +400,7 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
              m.RakennusKoko[12] = 5;
              m.Tähdet = 5;
              m.KylvönHoito = 4;
+             m.PeltoHa = PeltoaEnintään;
          }, ""},
     };
     for (const Tapaus& t : tapaukset) {

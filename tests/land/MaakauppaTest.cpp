@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamestate/Peli.h"
+#include "gamestate/Maararajat.h"
 #include "land/Maakauppa.h"
 #include "land/Metsurit.h"
 #include "support/FakePelaaja.h"
@@ -210,6 +211,37 @@ TEST_F(Maakauppa, ASaleWithCentsPaysWholeMarks)
     EXPECT_TRUE(MyyMaata(peli, Maalaji::Pelto, 1, 12000.99)); // the cents are dropped, not rounded up
     EXPECT_EQ(m.Raha, 12100);
     EXPECT_EQ(m.PeltoHa, 2);
+}
+
+// Every hectare of field draws its grain each day: past the largest field no purchase goes
+// through, and the forest beside it is not bounded.
+TEST_F(Maakauppa, NoFieldPurchasePastTheLargestField)
+{
+    const std::string ilmoitus = "Viesti 0: Tilallasi voi olla enintään " + std::to_string(PeltoaEnintään) +
+                                 " hehtaaria peltoa.";
+    const struct {
+        const char* nimi;
+        Maalaji laji;
+        Single omistettu;
+        Long määrä;
+        bool menee;
+    } ostot[] = {
+        {"ten fit exactly", Maalaji::Pelto, PeltoaEnintään - 10, 10, true},
+        {"ten where nine fit", Maalaji::Pelto, PeltoaEnintään - 9, 10, false},
+        {"one at the bound", Maalaji::Pelto, PeltoaEnintään, 1, false},
+        {"forest is not bounded", Maalaji::Metsä, PeltoaEnintään, 10, true},
+    };
+    for (const auto& o : ostot) {
+        SCOPED_TRACE(o.nimi);
+        ui.kutsut.clear();
+        m.Raha = 1000;
+        MaanAla(m, o.laji) = o.omistettu;
+        EXPECT_EQ(OstaMaata(peli, o.laji, o.määrä, 100), o.menee);
+        EXPECT_EQ(MaanAla(m, o.laji), o.menee ? o.omistettu + o.määrä : o.omistettu);
+        EXPECT_EQ(m.Raha, o.menee ? 900 : 1000);
+        if (!o.menee)
+            EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: virhe", ilmoitus}));
+    }
 }
 
 } // namespace
