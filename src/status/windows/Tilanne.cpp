@@ -273,10 +273,8 @@ void Tilanne::Piirrä(QPainter& p)
     int y = mitat.ascent();
     for (const std::string& rivi : arkki_) {
         const QString teksti = Q(rivi);
-        // A dark edge under the white print keeps it readable on the evening field.
-        p.setPen(QColor(0, 0, 0, 200));
-        p.drawText(2, y + 2, teksti);
-        p.setPen(Qt::white);
+        // Dark ink alone reads sharp on the pale evening sky; white over a shifted dark copy blurs.
+        p.setPen(QColor(0x20, 0x20, 0x20));
         p.drawText(0, y, teksti);
         y += mitat.lineSpacing();
     }

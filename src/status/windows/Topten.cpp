@@ -1,6 +1,5 @@
 #include "status/windows/Topten.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -28,14 +27,9 @@ QLabel* Rivinosa(QLabel* label)
     label->setFont(PeliFontti("Times New Roman", 12, true));
     label->setAlignment(Qt::AlignCenter);
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
+    // Dark ink alone reads sharp on the field's pale sky and straw; white over a shadow blurs.
+    p.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
     label->setPalette(p);
-    // White on the field's light sky and straw needs a dark edge to read.
-    auto* varjo = new QGraphicsDropShadowEffect(label);
-    varjo->setOffset(1.5, 1.5);
-    varjo->setBlurRadius(3);
-    varjo->setColor(QColor(0, 0, 0, 220));
-    label->setGraphicsEffect(varjo);
     return label;
 }
 
