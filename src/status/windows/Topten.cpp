@@ -26,10 +26,6 @@ QLabel* Rivinosa(QLabel* label)
 {
     label->setFont(PeliFontti("Times New Roman", 12, true));
     label->setAlignment(Qt::AlignCenter);
-    QPalette p = label->palette();
-    // Dark ink alone reads sharp on the field's pale sky and straw; white over a shadow blurs.
-    p.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    label->setPalette(p);
     return label;
 }
 
@@ -69,12 +65,21 @@ Topten::Topten(Pohja& pohja)
 bool Topten::LataaTausta()
 {
     // A missing picture is one of the call's failures, told with the list's own notice.
+    bool kuva = true;
     try {
         AsetaTaustakuva(torpi::LataaKuva(peli().kansio, TaustaKuva));
-        return true;
+        kuvallinen_ = true;
     } catch (const Virhe&) {
-        return false;
+        kuva = false;
     }
+    // Dark ink alone reads sharp on the field's pale sky and straw (white over a shadow blurs);
+    // on black it is white.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, kuvallinen_ ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
+        label->setPalette(p);
+    }
+    return kuva;
 }
 
 void Topten::NäytäListat()

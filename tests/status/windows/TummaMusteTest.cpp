@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <filesystem>
+
 #include "platform/qt/Kuvat.h"
 #include "status/windows/TilanneKuori.h"
 
@@ -25,8 +27,9 @@ Muste Vertaa(QWidget& pinta, const QPixmap& kuva, const QRect& alue)
         p.drawPixmap(QRect(QPoint(0, 0), näkyvä.size()), kuva);
     }
     Muste m;
-    for (int y = alue.top(); y <= alue.bottom(); ++y)
-        for (int x = alue.left(); x <= alue.right(); ++x) {
+    const QRect osa = alue & näkyvä.rect();
+    for (int y = osa.top(); y <= osa.bottom(); ++y)
+        for (int x = osa.left(); x <= osa.right(); ++x) {
             const int ero = QColor(näkyvä.pixel(x, y)).lightness() - QColor(tausta.pixel(x, y)).lightness();
             m.tummempia += ero < -40;
             m.vaaleampia += ero > 40;
@@ -68,6 +71,26 @@ TEST_F(TummaMusteTesti, TheRecordListsAreWrittenInDarkInkAlone)
     EXPECT_GT(m.tummempia, 1000); // the names and points are there
     EXPECT_EQ(m.vaaleampia, 0);
     Kuvaa("topten-muste");
+}
+
+// Without its picture a window lies on black, where only white print reads.
+TEST_F(TummaMusteTesti, WithoutItsPictureTheSheetAndTheListsAreWhite)
+{
+    for (const char* kuva : {"iltapelto.jpg", "OhraPelto2.jpg"})
+        ASSERT_TRUE(std::filesystem::remove(ohjelma / "Kuvat" / kuva)) << kuva;
+    Tilanne& t = Avaa();
+    ASSERT_EQ(t.Arkki().size(), 14u);
+    const QRect arkki(0, 0, t.Pinta()->width(), 14 * QFontMetrics(t.font()).lineSpacing());
+    const Muste sheet = Vertaa(*t.Pinta(), QPixmap(), arkki);
+    EXPECT_GT(sheet.vaaleampia, 1000);
+    EXPECT_EQ(sheet.tummempia, 0);
+
+    Paina("Command8");
+    Topten& lista = topten();
+    ASSERT_TRUE(lista.isVisible());
+    const QRect rivit(QPoint(0, Osa("Topten", "Label1")->y()), Osa("Topten", "p10")->geometry().bottomRight());
+    const Muste listat = Vertaa(*lista.Pinta(), QPixmap(), rivit);
+    EXPECT_GT(listat.vaaleampia, 1000);
 }
 
 } // namespace
