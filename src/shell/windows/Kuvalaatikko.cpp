@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/windows/PeliIkkuna.h"
+
 namespace torpi {
 
 Kuvalaatikko::Kuvalaatikko(bool venytetty, QWidget* parent) : QWidget(parent), venytetty_(venytetty)
@@ -64,8 +66,14 @@ void Kuvalaatikko::mouseReleaseEvent(QMouseEvent* e)
 void Kuvalaatikko::mouseMoveEvent(QMouseEvent* e)
 {
     // A picture with a hover of its own keeps the move: passed on, the window's surface would
-    // clear the title the picture has just written.
+    // clear the title the picture has just written. The window still hears it as the bare
+    // surface first, so a button the pointer left straight for the picture shrinks back.
     if (isSignalConnected(QMetaMethod::fromSignal(&Kuvalaatikko::HiiriPaalla))) {
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w)) {
+                ikkuna->HiiriPinnalla();
+                break;
+            }
         emit HiiriPaalla();
         e->accept();
         return;

@@ -30,6 +30,9 @@ RahaKyltti::RahaKyltti(Pohja& pohja)
     setToolTip(Otsikko());
     AsetaTaustaväri(Qt::white);
     setFocusPolicy(Qt::NoFocus);
+    // The sign lies over the window in front, whose controls under it (the animals window's
+    // tanner and slaughterer) must still take the pointer; the sign itself has nothing to click.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
     // The top right corner of the screen, where the main window's Load puts it.
     AsetaVasen(static_cast<Single>(Pohja::Leveys * Twip) - Leveys());
     AsetaYlä(0);

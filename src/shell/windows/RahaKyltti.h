@@ -1,6 +1,6 @@
 #pragma once
 // The money sign: the cash in the top right corner of the screen, above whatever window the
-// player works in. It never takes the focus or the activation from that window.
+// player works in. It never takes the focus, the activation or the pointer from that window.
 #include <QPixmap>
 
 #include <string>

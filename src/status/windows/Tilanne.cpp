@@ -162,7 +162,10 @@ Tilanne::Tilanne(Pohja& pohja)
     Peli& p = peli();
     VartioituAjo ajo(p, LatausPaikka);
     QPixmap kuva;
-    (void)ajo.Yritä([&] { AsetaTaustakuva(torpi::LataaKuva(p.kansio, TaustaKuva)); });
+    (void)ajo.Yritä([&] {
+        AsetaTaustakuva(torpi::LataaKuva(p.kansio, TaustaKuva));
+        taivas_ = true;
+    });
     (void)ajo.Yritä([&] {
         const QPixmap nappi = torpi::LataaKuva(p.kansio, NappiKuva);
         for (KuvaNappi* n : findChildren<KuvaNappi*>())
@@ -273,10 +276,8 @@ void Tilanne::Piirrä(QPainter& p)
     int y = mitat.ascent();
     for (const std::string& rivi : arkki_) {
         const QString teksti = Q(rivi);
-        // A dark edge under the white print keeps it readable on the evening field.
-        p.setPen(QColor(0, 0, 0, 200));
-        p.drawText(2, y + 2, teksti);
-        p.setPen(Qt::white);
+        // Dark ink alone reads sharp on the pale evening sky; white over a shifted dark copy blurs.
+        p.setPen(taivas_ ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
         p.drawText(0, y, teksti);
         y += mitat.lineSpacing();
     }

@@ -71,6 +71,7 @@ private:
     QLabel* ohje_;
     Tallennuspaneeli* paneeli_;
     std::vector<std::string> arkki_;
+    bool taivas_ = false; // the evening picture loaded, else the sheet lies on black
 };
 
 } // namespace torpi

@@ -1,6 +1,5 @@
 #include "status/windows/Topten.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -27,15 +26,6 @@ QLabel* Rivinosa(QLabel* label)
 {
     label->setFont(PeliFontti("Times New Roman", 12, true));
     label->setAlignment(Qt::AlignCenter);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(p);
-    // White on the field's light sky and straw needs a dark edge to read.
-    auto* varjo = new QGraphicsDropShadowEffect(label);
-    varjo->setOffset(1.5, 1.5);
-    varjo->setBlurRadius(3);
-    varjo->setColor(QColor(0, 0, 0, 220));
-    label->setGraphicsEffect(varjo);
     return label;
 }
 
@@ -75,12 +65,21 @@ Topten::Topten(Pohja& pohja)
 bool Topten::LataaTausta()
 {
     // A missing picture is one of the call's failures, told with the list's own notice.
+    bool kuva = true;
     try {
         AsetaTaustakuva(torpi::LataaKuva(peli().kansio, TaustaKuva));
-        return true;
+        kuvallinen_ = true;
     } catch (const Virhe&) {
-        return false;
+        kuva = false;
     }
+    // Dark ink alone reads sharp on the field's pale sky and straw (white over a shadow blurs);
+    // on black it is white.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, kuvallinen_ ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
+        label->setPalette(p);
+    }
+    return kuva;
 }
 
 void Topten::NäytäListat()

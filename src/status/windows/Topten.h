@@ -38,6 +38,7 @@ private:
     std::array<QLabel*, ListanPaikat> p_{};
     KuvaNappi* command2_;
     KuvaNappi* command1_;
+    bool kuvallinen_ = false; // a picture loaded once stays; else the list lies on black
 };
 
 } // namespace torpi

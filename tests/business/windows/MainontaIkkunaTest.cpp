@@ -4,6 +4,7 @@
 
 #include "business/windows/Mainonta.h"
 #include "land/windows/MaaKuori.h"
+#include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
 
 namespace torpi::testi {
@@ -87,6 +88,28 @@ TEST_F(MainontaTesti, HoverMarksAPictureAndEscClosesFromThePanel)
     QTest::keyClick(Osa("Mainonta", "Command7"), Qt::Key_Escape);
     EXPECT_FALSE(Näkyy("Mainonta"));
     EXPECT_FALSE(Näkyvä("akkuna"));
+}
+
+} // namespace
+} // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+TEST_F(MainontaTesti, TheCloseButtonReturnsToItsSizeWhenThePointerGoesStraightOntoAPicture)
+{
+    Avaa<Mainonta>();
+    auto* sulje = Osa<KuvaNappi>("Mainonta", "Command1");
+    for (const char* kuva : {"Image1", "Image4"}) {
+        SCOPED_TRACE(kuva);
+        QTest::mouseMove(sulje, sulje->rect().center());
+        ASSERT_GT(sulje->Koko(), 10);
+        QTest::mouseMove(Osa("Mainonta", kuva), QPoint(10, 10));
+        QTest::mouseMove(Osa("Mainonta", kuva), QPoint(12, 12));
+        EXPECT_EQ(sulje->Koko(), 10);
+        EXPECT_TRUE(Osa<Kuvalaatikko>("Mainonta", kuva)->Kehys());
+        EXPECT_NE(Teksti("Mainonta", "otsikko"), "Mainonta : ");
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "shell/windows/Kuvaruutu.h"
+#include "shell/windows/Paallimmainen.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 #include "game/windows/TorpiKuori.h"
@@ -187,10 +188,7 @@ TEST_F(NavigointiTesti, RahakylttiJääPääikkunanAlle)
     peli->pää.Hepotalli = true;
     torpi().NäytäLukemat();
     const auto päällimmäinen = [&](QWidget* w) {
-        QWidget* päällä = pohja.childAt(w->mapTo(&pohja, w->rect().center()));
-        while (päällä && päällä->parentWidget() != &pohja)
-            päällä = päällä->parentWidget();
-        return päällä;
+        return Päällimmäinen(pohja, w->mapTo(&pohja, w->rect().center()));
     };
     for (bool päällä : {true, false}) {
         Animaatiot(päällä);

@@ -5,6 +5,7 @@
 
 #include "gamestate/Paanakyma.h"
 #include "shell/windows/Odottaminen.h"
+#include "shell/windows/Paallimmainen.h"
 #include "shell/windows/Player.h"
 #include "game/windows/TorpiKuori.h"
 #include "game/windows/TorpiNapit.h"
@@ -318,12 +319,10 @@ TEST_F(TorpiTesti, RahakylttiEiPeitäLopetusta)
     torpi().show();
     const QPoint lopetus = Nappi("Lopetus")->mapTo(&pohja, QPoint(40, 2));
     EXPECT_EQ(pohja.childAt(lopetus), Nappi("Lopetus"));
+    EXPECT_EQ(Päällimmäinen(pohja, lopetus), &torpi()); // seen whole, not only reached
     Sijainen& tuotteet = Ikkuna("Tuotteet");
     EXPECT_TRUE(pohja.Etsi("RahaKyltti")->geometry().contains(lopetus));
-    QWidget* päällä = pohja.childAt(lopetus);
-    while (päällä && päällä->parentWidget() != &pohja)
-        päällä = päällä->parentWidget();
-    EXPECT_EQ(päällä, pohja.Etsi("RahaKyltti"));
+    EXPECT_EQ(Päällimmäinen(pohja, lopetus), pohja.Etsi("RahaKyltti"));
     tuotteet.hide();
 }
 

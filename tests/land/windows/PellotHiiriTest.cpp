@@ -5,6 +5,7 @@
 #include "land/windows/MaaKuori.h"
 #include "land/windows/Pellot.h"
 #include "shell/windows/Kuvalaatikko.h"
+#include "shell/windows/KuvaNappi.h"
 
 namespace torpi::testi {
 namespace {
@@ -61,6 +62,45 @@ TEST_F(PellotHiiriTesti, EachPictureKeepsItsTitleAndBorderUntilThePointerLeavesI
         EXPECT_EQ(Teksti("Pellot", "otsikko"), "");
         EXPECT_FALSE(Kuva(t.kuva)->Kehys());
     }
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+} // namespace
+} // namespace torpi::testi
+
+namespace torpi::testi {
+namespace {
+
+// Straight from an enlarged button onto a picture, never crossing the bare window: the picture
+// keeps its move for its own title, and must still bring the button back to its size.
+TEST_F(PellotHiiriTesti, AButtonLeftStraightForAPictureReturnsToItsSize)
+{
+    Pellot& w = Avaa<Pellot>();
+    Napsauta("Pellot", "Image2"); // the land panel with its buttons
+    struct Tapaus {
+        const char* nappi;
+        const char* kuva;
+        const char* otsikko;
+    };
+    const Tapaus tapaukset[] = {
+        {"Command1", "Image1", "Maa-alue : Metsä"},
+        {"Command7", "Image3", "Maa-alue : Joutomaa"},
+        {"plus", "Image6", "Maa-alue : Laidunmaa"},
+        {"Command8", "MetsuriKuva", "Metsurin toimet"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nappi);
+        auto* nappi = Osa<KuvaNappi>("Pellot", t.nappi);
+        ASSERT_TRUE(nappi && nappi->isVisible());
+        QTest::mouseMove(nappi, nappi->rect().center());
+        ASSERT_GT(nappi->Koko(), 10);
+        Liiku(Kuva(t.kuva), QPoint(30, 30));
+        EXPECT_EQ(nappi->Koko(), 10);
+        EXPECT_EQ(Teksti("Pellot", "otsikko").toStdString(), t.otsikko);
+        EXPECT_TRUE(Kuva(t.kuva)->Kehys());
+    }
+    Liiku(w.Pinta(), QPoint(500, 560));
+    EXPECT_EQ(Teksti("Pellot", "otsikko"), "");
     EXPECT_TRUE(tui.viat.empty());
 }
 

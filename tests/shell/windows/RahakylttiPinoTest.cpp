@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "shell/windows/Odottaminen.h"
+#include "shell/windows/Paallimmainen.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Message.h"
 #include "shell/windows/SiirtymaIkkuna.h"
@@ -20,14 +21,6 @@ struct RahakylttiPinoTesti : TorpiKuori {
     }
     ~RahakylttiPinoTesti() override { AsetaSiirtymänTauottaja(vanha); }
 
-    // The game window the player sees at a point of the backdrop.
-    QWidget* Päällimmäinen(QPoint kohta) const
-    {
-        QWidget* w = pohja.childAt(kohta);
-        while (w && w->parentWidget() != &pohja)
-            w = w->parentWidget();
-        return w;
-    }
     // Every pixel where the sign and the main window overlap, that the sign shows on top.
     int KylttiPäällä() const
     {
@@ -35,7 +28,7 @@ struct RahakylttiPinoTesti : TorpiKuori {
         int päällä = 0;
         for (int y = yhteinen.top(); y <= yhteinen.bottom(); ++y)
             for (int x = yhteinen.left(); x <= yhteinen.right(); ++x)
-                if (Päällimmäinen({x, y}) == pohja.Etsi("RahaKyltti"))
+                if (Päällimmäinen(pohja, {x, y}) == pohja.Etsi("RahaKyltti"))
                     ++päällä;
         return päällä;
     }
