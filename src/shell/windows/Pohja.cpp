@@ -29,7 +29,7 @@ Pohja::Pohja(QWidget* parent) : QWidget(parent)
     // Each window remembers the control that had its focus last. The move Qt makes by itself
     // while a focused window hides lands on whatever comes next, so it does not count.
     if (auto* sovellus = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(sovellus, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) {
+        fokusvahti_ = connect(sovellus, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) {
             if (piilotuksia_ > 0)
                 return;
             for (QWidget* w = uusi; w; w = w->parentWidget())
@@ -49,6 +49,8 @@ Pohja::~Pohja()
     // Hidden while still whole: hiding moves the focus, and the windows' focus watchers ask
     // the backdrop which window is active.
     hide();
+    // The windows die after this body, each handing its focus on; by then this is no Pohja.
+    disconnect(fokusvahti_);
 }
 
 Äänikortti& Pohja::Äänet()

@@ -76,6 +76,7 @@ private:
     Kokoonpano* kokoonpano_ = nullptr;
     QPointer<PeliIkkuna> aktiivinen_;
     int piilotuksia_ = 0;
+    QMetaObject::Connection fokusvahti_;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;
     std::unique_ptr<Musiikki> musiikki_;

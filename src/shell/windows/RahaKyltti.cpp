@@ -1,6 +1,9 @@
 #include "shell/windows/RahaKyltti.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Pohja.h"
@@ -33,9 +36,24 @@ RahaKyltti::RahaKyltti(Pohja& pohja)
     // The sign lies over the window in front, whose controls under it (the animals window's
     // tanner and slaughterer) must still take the pointer; the sign itself has nothing to click.
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its help text still shows over it: the tooltip requests are met on their way.
+    if (QCoreApplication* sovellus = QCoreApplication::instance())
+        sovellus->installEventFilter(this);
     // The top right corner of the screen, where the main window's Load puts it.
     AsetaVasen(static_cast<Single>(Pohja::Leveys * Twip) - Leveys());
     AsetaYlä(0);
+}
+
+bool RahaKyltti::eventFilter(QObject* kohde, QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip && isVisible() && kohde != this) {
+        const QPoint kohta = static_cast<QHelpEvent*>(e)->globalPos();
+        if (rect().contains(mapFromGlobal(kohta))) {
+            QToolTip::showText(kohta, toolTip(), this);
+            return true;
+        }
+    }
+    return PeliIkkuna::eventFilter(kohde, e);
 }
 
 void RahaKyltti::AsetaTeksti(const std::string& teksti)

@@ -23,6 +23,9 @@ public:
     int Kerros() const override { return 1; }
     bool Aktivoituva() const override { return false; }
 
+protected:
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+
 private:
     QLabel* label1_;
     QLabel* rahatilaz_;

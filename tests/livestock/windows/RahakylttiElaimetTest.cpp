@@ -1,7 +1,10 @@
 // The money sign over the animals window: it shows over the tanner's and the slaughterer's
 // pictures, and the pointer still reaches them through it, as a player points and clicks.
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 
 #include "gamestate/Lajit.h"
 #include "land/windows/MaaKuori.h"
@@ -40,6 +43,14 @@ TEST_F(RahakylttiElaimetTesti, ThePointerReachesTheTannerAndTheSlaughtererThroug
         const QPoint kohta = kuva->mapTo(&pohja, QPoint(kuva->width() / 2, 3));
         ASSERT_TRUE(kyltti->geometry().contains(kohta));
         EXPECT_EQ(Päällimmäinen(pohja, kohta), kyltti);
+
+        // Its help text still shows there, though the pointer goes through.
+        QToolTip::hideText();
+        const QPoint kuvassa = kuva->mapFrom(&pohja, kohta);
+        QHelpEvent apu(QEvent::ToolTip, kuvassa, kuva->mapToGlobal(kuvassa));
+        QApplication::sendEvent(kuva, &apu);
+        EXPECT_EQ(QToolTip::text().toStdString(), "Rahatilanteesi");
+        QToolTip::hideText();
 
         QTest::mouseMove(pohja.windowHandle(), kohta);
         EXPECT_EQ(Osa<QLabel>("Eläimet", "aihe")->text().toStdString(), t.aihe);
