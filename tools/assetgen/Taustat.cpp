@@ -200,9 +200,12 @@ QImage Iltapelto(const Aineisto& a)
     Pilvi(p, QPointF(200, 120), 200, QColor(250, 210, 200));
     Pilvi(p, QPointF(620, 180), 140, QColor(252, 220, 200));
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(130, 110, 140));
+    p.setBrush(QColor(184, 156, 170));
     p.drawPath(Kumpu(0, 800, 340, 10, 600, arpa, 2));
-    Metsäraja(p, -10, 420, 350, 60, QColor(80, 76, 100), arpa);
+    // The hill is pale and the trees stand clear of the status sheet's lines on the left and of
+    // the setting sun.
+    Metsäraja(p, 430, 515, 350, 50, QColor(80, 76, 100), arpa);
+    Metsäraja(p, 605, 810, 350, 50, QColor(80, 76, 100), arpa);
     const QPointF pako(400, 250);
     Pelto(p, QPolygonF({QPointF(0, 360), QPointF(800, 358), QPointF(800, 600), QPointF(0, 600)}),
           QColor(214, 170, 90), QColor(196, 146, 76), 16, pako);
