@@ -34,7 +34,6 @@ const char* const kKieltäytyminen =
     "tilanteen. Tämän takia peli ei suostu avaamaan tilannetta.\n";
 const char* const kLoppu = " Tämän takia peli ei suostu avaamaan tilannetta.\n";
 const char* const kOtsikko = "Torpi";
-constexpr const char* kAvausPaikka = "Tilanne formi. Avataan tilannetta";
 
 std::string RiviIlmoitus(const Tallennevirhe& v)
 {
@@ -170,7 +169,7 @@ bool PaneeliAvaa(Peli& peli)
 
     // What a saved game does not hold. The file's game is in place now: a step that fails is
     // told and the rest still run, whatever the answer, so the open is never left half done.
-    VartioituAjo ajo(peli, kAvausPaikka);
+    VartioituAjo ajo(peli, std::string(PaneelinAvausPaikka));
     for (const auto& askel : std::initializer_list<Askel>{
              [&] { MääritäPerushinnat(peli); },
              [&] { AsetaVuodenaika(peli); },

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view Pääte = ".sav";
-constexpr const char* kAvausPaikka = "Tilanne formi. Avataan tilannetta";
 const char* const kOtsikko = "Torpi";
 const char* const kEiLöydy = "Tilannetta ei löydetty Data/ kansiosta jostain kumman syystä. Peli ohittaa vian "
                              "itsestään. Vian jatkuessa ota yhteyytä tekijään.";

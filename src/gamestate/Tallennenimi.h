@@ -32,6 +32,9 @@ String NimiTiedostosta(std::string_view tiedosto);
 // names no valid save name (there is then no last game to continue).
 std::optional<String> ViimeisinTallenne(const Kansio& kansio);
 
+// The place the error dialog names for the status window's "Avaa" and the steps after it.
+inline constexpr std::string_view PaneelinAvausPaikka = "Tilanne formi. Avataan tilannetta";
+
 // "Tallenna": checks the name (notices for an empty, a too long or a refused name), asks
 // before replacing a saved game of that name, saves, and tells how it went. True when saved.
 bool PaneeliTallenna(Peli& peli);

@@ -217,10 +217,6 @@ void Mainonta::HiiriPinnalla()
 {
     if (sulje_->Koko() > 10)
         sulje_->AsetaKoko(10);
-    // The pictures pass their moves on; over a picture its own hover has the say.
-    for (const Kuvalaatikko* k : kuvat_)
-        if (k->underMouse())
-            return;
     otsikko_->setText("Mainonta : ");
     Kehykset(-1);
 }

@@ -167,11 +167,8 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
         if (valitaan_)
             return;
         // A ctrl-click must not leave the call without its row: the terms belong to it.
-        const tila::Sopimukset& s = peli().ik.Sopimukset;
-        if (rivi < 0 && s.Yhteydessä && s.TarjousIndeksi < sopimuksia_->count()) {
-            Valitse(s.TarjousIndeksi);
+        if (rivi < 0 && ValitsePuhelunRivi())
             return;
-        }
         if (rivi < 0)
             return;
         Toimi("Sopimukset. Tarjous kohdassa.", [this, rivi] {
@@ -291,12 +288,19 @@ void Sopimukset::EnnenAvausta()
     KuvaKerran(picture1_, "\\Kuvat\\Tuotteet.jpg");
 }
 
-void Sopimukset::AvauksenJälkeen()
+bool Sopimukset::ValitsePuhelunRivi()
 {
     const tila::Sopimukset& s = peli().ik.Sopimukset;
+    if (!s.Yhteydessä || s.TarjousIndeksi >= sopimuksia_->count())
+        return false;
+    Valitse(s.TarjousIndeksi);
+    return true;
+}
+
+void Sopimukset::AvauksenJälkeen()
+{
     NäytäTarjoukset(-1);
-    if (s.Yhteydessä && s.TarjousIndeksi < sopimuksia_->count())
-        Valitse(s.TarjousIndeksi);
+    ValitsePuhelunRivi();
     Päivitälukemat();
 }
 

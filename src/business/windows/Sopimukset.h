@@ -42,6 +42,8 @@ private:
     // The offer list and the information text from the record; `valitse` selects a row.
     void NäytäTarjoukset(int valitse = -2);
     void Valitse(int rivi);
+    // While in contact, selects the offer of the call. False when there is none to select.
+    bool ValitsePuhelunRivi();
     int Valittu() const;
 
     Kuvaruutu* ots_;

@@ -77,7 +77,7 @@ Lukemat::Lukemat(Torpi& t)
     liikevaihtoz_->hide();
     sää_->setScaledContents(true);
 
-    const QPixmap kehys = Torpi::OmaKuva(t.peli().kansio, kKehyskuva);
+    const QPixmap kehys = KuvaJosOn(t.peli().kansio, kKehyskuva);
     for (int i = 0; i < 4; ++i) {
         const Mittarinkuvaus& k = Mittarit[i];
         auto* m = t.LuoOsa<Mittarikehys>(k.kehys, k.vasen, 6360, 315, 1260, kehys, QColor::fromRgb(k.väri));

@@ -338,11 +338,6 @@ void Torpi::OtaRaportinKuva()
                                                                                           : QPixmap());
 }
 
-QPixmap Torpi::OmaKuva(const Kansio& kansio, const std::string& polku)
-{
-    return KuvaJosOn(kansio, polku);
-}
-
 void Torpi::Ohjeeksi(std::string_view teksti)
 {
     if (peli().m.OhjeTila)

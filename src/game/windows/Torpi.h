@@ -83,10 +83,6 @@ public:
     // The picture of the last finished monthly report, handed to the statistics window.
     void OtaRaportinKuva();
 
-    // A picture drawn for this window's own look (the phone, the player, the gauge frames):
-    // without its file the control goes without it, and nothing is reported.
-    static QPixmap OmaKuva(const Kansio& kansio, const std::string& polku);
-
     // Help mode: the help line `Ohje` takes the sentence of the control under the pointer.
     void Ohjeeksi(std::string_view teksti);
 

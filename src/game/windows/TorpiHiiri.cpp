@@ -7,6 +7,7 @@
 #include "game/windows/Lukemat.h"
 #include "game/windows/Tahtirivi.h"
 #include "gamestate/Peli.h"
+#include "platform/qt/Kuvat.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Player.h"
 #include "game/windows/Torpi.h"
@@ -63,10 +64,10 @@ TorpiHiiri::TorpiHiiri(Torpi& torpi, const Lukemat& lukemat, Tähtirivi& tähdet
     image2_->lower();
 
     puhelin_->setToolTip("Sinulle on jätetty soittopyyntö sopimuksesta");
-    puhelin_->setPixmap(Torpi::OmaKuva(torpi.peli().kansio, "\\Kuvat\\ikkunat\\Puhelin.gif"));
+    puhelin_->setPixmap(KuvaJosOn(torpi.peli().kansio, "\\Kuvat\\ikkunat\\Puhelin.gif"));
     puhelin_->hide(); // until a contract offer waits
     playerLogo_->setToolTip(Player::LogonVihje);
-    playerLogo_->setPixmap(Torpi::OmaKuva(torpi.peli().kansio, "\\Kuvat\\ikkunat\\Soitin.gif"));
+    playerLogo_->setPixmap(KuvaJosOn(torpi.peli().kansio, "\\Kuvat\\ikkunat\\Soitin.gif"));
 }
 
 bool TorpiHiiri::Liike(const QPoint& kohta)

@@ -44,16 +44,6 @@ constexpr Paikkatieto Paikat[16] = {
     {4200, 4320}, {4200, 5760}, {4200, 1440}, {4200, 7200},
 };
 
-// A picture the window draws for its own look: without its file the control goes bare.
-QPixmap OmaKuva(const Kansio& kansio, const std::string& polku)
-{
-    try {
-        return LataaKuva(kansio, polku);
-    } catch (const Virhe&) {
-        return {};
-    }
-}
-
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const char* teksti, double pt = 8.25,
                bool lihava = false, std::string_view perhe = "MS Sans Serif")
 {
@@ -99,7 +89,7 @@ Rakennukset::Rakennukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Rakennukset", 12
     AsetaTaustaväri(Qt::black);
     for (const Ikkunakuva& k : Ikkunakuvat)
         if (k.ikkuna == "Rakennukset" && k.kohde.empty())
-            AsetaTaustakuva(OmaKuva(peli().kansio, std::string(k.polku)));
+            AsetaTaustakuva(KuvaJosOn(peli().kansio, std::string(k.polku)));
 
     ots_[0] = Luo<Kuvaruutu>("ots", 0, 0, 5175, 375, true);
     aihe_ = Nimike(Pinta(), "aihe", 120, 0, 4695, 375, " Rakennukset:", 13.5, true);
@@ -144,7 +134,7 @@ Rakennukset::Rakennukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Rakennukset", 12
     command1_->installEventFilter(this);
     connect(command1_, &QPushButton::clicked, this, [this] { Takaisin(); });
 
-    const QPixmap iho = OmaKuva(peli().kansio, "\\kuvat\\Buttons\\nappi2.jpg");
+    const QPixmap iho = KuvaJosOn(peli().kansio, "\\kuvat\\Buttons\\nappi2.jpg");
     for (KuvaNappi* n : {command1_, command2_, plus_, miinus_})
         n->AsetaKuva(iho);
 

@@ -28,15 +28,6 @@ QString Q(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QPixmap OmaKuva(const Kansio& kansio, const std::string& polku)
-{
-    try {
-        return LataaKuva(kansio, polku);
-    } catch (const Virhe&) {
-        return {};
-    }
-}
-
 void Sijoita(QWidget* w, int x, int y, int l, int k)
 {
     w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
@@ -84,7 +75,7 @@ Tarvikkeet::Tarvikkeet(Pohja& pohja) : SiirtymaIkkuna(pohja, "Tarvikkeet", 12000
     AsetaTaustaväri(palette().color(QPalette::Window));
     for (const Ikkunakuva& k : Ikkunakuvat)
         if (k.ikkuna == "Tarvikkeet" && k.kohde.empty())
-            AsetaTaustakuva(OmaKuva(peli().kansio, std::string(k.polku)));
+            AsetaTaustakuva(KuvaJosOn(peli().kansio, std::string(k.polku)));
 
     ots_[0] = Luo<Kuvaruutu>("ots", 0, 0, 4695, 495, true);
     QLabel* otsikko = Nimike(Pinta(), "Label3", 360, 0, 3495, 375, Qt::white, 13.5);
@@ -101,7 +92,7 @@ Tarvikkeet::Tarvikkeet(Pohja& pohja) : SiirtymaIkkuna(pohja, "Tarvikkeet", 12000
 
     LuoPaneeli();
 
-    const QPixmap iho = OmaKuva(peli().kansio, "\\kuvat\\Buttons\\nappi2.jpg");
+    const QPixmap iho = KuvaJosOn(peli().kansio, "\\kuvat\\Buttons\\nappi2.jpg");
     for (KuvaNappi* n : {command1_, command2_, command3_, command4_, command5_, command6_})
         n->AsetaKuva(iho);
 

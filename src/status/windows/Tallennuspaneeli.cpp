@@ -22,7 +22,6 @@ namespace torpi {
 namespace {
 
 constexpr const char* TallennusPaikka = "Tilanne formi. Tallennetaan tilannetta";
-constexpr const char* AvausPaikka = "Tilanne formi. Avataan tilannetta";
 constexpr const char* PoistoPaikka = "Tilanne formi. Poistetaan tilannetta";
 // A typed name longer than this is refused anyway; the box stops there.
 constexpr int KohdeEnintään = 12;
@@ -186,11 +185,12 @@ void Tallennuspaneeli::Tallenna_Click()
 void Tallennuspaneeli::Avaa_Click()
 {
     Peli& p = tilanne_.peli();
+    const std::string paikka(PaneelinAvausPaikka);
     bool avattu = false;
-    (void)Yritä(p, AvausPaikka, [&] { avattu = tilanne_.pohja().kokoonpano().AvaaTallenne(p); });
+    (void)Yritä(p, paikka, [&] { avattu = tilanne_.pohja().kokoonpano().AvaaTallenne(p); });
     if (avattu) {
         // The main window shows the opened game when it comes back; its stars follow now.
-        (void)Yritä(p, AvausPaikka, [&] { tilanne_.pohja().kokoonpano().Pää().Tähtikuvat(p.m.TähtiJärjestelmä); });
+        (void)Yritä(p, paikka, [&] { tilanne_.pohja().kokoonpano().Pää().Tähtikuvat(p.m.TähtiJärjestelmä); });
         tilanne_.Aktivoitu();
     }
 }
