@@ -308,9 +308,8 @@ QImage Diplomi(const Aineisto& a)
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(5, 5, -5, -5));
     p.drawRect(r.adjusted(8, 8, -8, -8));
+    // No stars of its own: the window's text says how many the farm has earned.
     Emoji(p, QRectF(a.leveys - 34, a.korkeus - 38, 30, 34), QString::fromUtf8("🏅"));
-    for (int i = 0; i < 3; ++i)
-        Emoji(p, QRectF(a.leveys / 2.0 - 24 + i * 16, 9, 14, 14), QString::fromUtf8("⭐"));
     p.end();
     return k;
 }
@@ -332,8 +331,7 @@ QImage Rahakyltti(const Aineisto& a)
     p.setPen(QPen(QColor(90, 140, 90), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
-    Emoji(p, QRectF(3, 2, 21, 21), QString::fromUtf8("🪙"));
-    Emoji(p, QRectF(a.leveys - 24, 2, 21, 21), QString::fromUtf8("🪙"));
+    // No coins: the caption and the amount, in millions too, fill the sign from end to end.
     p.end();
     return k;
 }

@@ -2,6 +2,7 @@
 // lay labels and lists over them, so scenes stay light and calm, busiest at their edges.
 #include "Maisema.h"
 #include "Resepti.h"
+#include "Tallikuva.h"
 
 #include <QLinearGradient>
 
@@ -302,10 +303,11 @@ QImage PeltoTaloja(const Aineisto& a)
     p.setBrush(nurmi);
     p.drawPath(Kumpu(0, 800, 480, 8, 600, arpa, 2));
     Aita(p, 0, 800, 520, 30, QColor(236, 232, 224));
-    Varjo(p, QPointF(200, 590), 80, 10);
-    Emoji(p, QRectF(110, 480, 180, 110), QString::fromUtf8("🐎"));
-    Varjo(p, QPointF(620, 585), 60, 8);
-    Emoji(p, QRectF(550, 500, 140, 90), QString::fromUtf8("🐎"), true);
+    for (const tallikuva::Ruutu& h : tallikuva::Hevoset) {
+        const QRectF alue(h.x, h.y, h.leveys, h.korkeus);
+        Varjo(p, QPointF(alue.center().x(), alue.bottom() - 2), h.leveys * 0.42, h.korkeus * 0.1);
+        Emoji(p, alue, QString::fromUtf8("🐎"));
+    }
     Utu(p, QRectF(0, 0, 800, 600), 40);
     p.end();
     Rae(k, 5, arpa);

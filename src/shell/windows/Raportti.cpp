@@ -15,6 +15,9 @@ namespace torpi {
 namespace {
 
 constexpr int kYläreuna = 6;
+// Centred across, but its title bar below the main window's money and turnover readouts (on
+// the screen they end at 1680 twips), which the player reads the month's figures against.
+constexpr Single kYlä = 1680;
 
 } // namespace
 
@@ -23,6 +26,7 @@ Raportti::Raportti(Pohja& pohja)
       command1_(Luo<KuvaNappi>("Command1", 1560, 5640, 2055, 495, "Sulje raportti"))
 {
     AsetaOtsikko("KuukausiRaportti");
+    AsetaYlä(kYlä);
     AsetaTaustaväri(Qt::white);
     command1_->AsetaFontti("Times New Roman", 12, true);
     command1_->setToolTip("Sulkee raportin ja palaa takaisin peliin");

@@ -34,6 +34,9 @@ constexpr int RuudunKorkeus = 9000 - 4 * PeliIkkuna::Twip;
 constexpr const char* NappiKuva = "\\kuvat\\Buttons\\nappi2.jpg";
 constexpr const char* TaustaKuva = "\\Kuvat\\iltapelto.jpg";
 constexpr const char* DiplomiKuva = "\\kuvat\\diplomi1.gif";
+// The money sign (375 twips high) covers the screen's top right corner: the diploma starts
+// just below it.
+constexpr int DiplomiAlemmas = 180;
 constexpr const char* LatausPaikka = "Tilanne formi. Ladattaessa tilanne formia";
 constexpr const char* AvausPaikka = "Tilanne formi. Pisteiden laskeminen";
 constexpr const char* EläkePaikka = "Tilanne formi. Eläkkeelle jääminen";
@@ -105,8 +108,8 @@ Tilanne::Tilanne(Pohja& pohja)
       tarina_(Luo<Kuvaruutu>("Tarina", 840, 1200, 9615, 5895, true)),
       tarinateksti_(new QPlainTextEdit(tarina_)),
       command7_(new KuvaNappi("Sulje", tarina_)),
-      diplomi1_(Luo<Kuvaruutu>("Diplomi1", 9360, 240, 2295, 1455, true)),
-      diplomiteksti_(Luo<QLabel>("Diplomiteksti", 9720, 625, 1575, 855,
+      diplomi1_(Luo<Kuvaruutu>("Diplomi1", 9360, 240 + DiplomiAlemmas, 2295, 1455, true)),
+      diplomiteksti_(Luo<QLabel>("Diplomiteksti", 9720, 625 + DiplomiAlemmas, 1575, 855,
                                  "Tilasi on valittu kyläsi parhaaksi tilaksi. Omistat 2 tähden tilan")),
       ohje_(Luo<QLabel>("Ohje", 840, 6600, 7575, 1455, "Label3")),
       paneeli_(new Tallennuspaneeli(*this))

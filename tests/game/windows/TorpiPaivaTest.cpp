@@ -150,6 +150,26 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     EXPECT_EQ(Päivämäärä(), "2.7.1980");
 }
 
+// The month's report lies below the main window's money and, with an accountant, turnover
+// readouts, so the player reads its figures against them.
+TEST_F(TorpiPäiväTesti, RaporttiEiPeitäRahaaEikäLiikevaihtoa)
+{
+    UusiPeli();
+    peli->m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    Valitse("Kuluta kuukausi");
+    ASSERT_TRUE(Näkyy("Raportti"));
+    const QRect raportti = pohja.Etsi("Raportti")->geometry();
+    for (const char* nimi : {"Label1", "Rahaz", "liikevaihtozz", "liikevaihtoz"}) {
+        QWidget* w = Osa("Torpi", nimi);
+        ASSERT_TRUE(w->isVisible()) << nimi;
+        const QRect paikka(w->mapTo(&pohja, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(paikka.intersects(raportti)) << nimi;
+    }
+    // Still across the middle of the screen, and whole on it.
+    EXPECT_NEAR(raportti.center().x(), Pohja::Leveys / 2, 1);
+    EXPECT_LE(raportti.bottom(), Pohja::Korkeus - 1);
+}
+
 // Space and Enter step a day wherever the player has been: after a run of days from the menu
 // and after a window of a main-window button has returned.
 TEST_F(TorpiPäiväTesti, VälilyöntiJaEnterAskeltavatValikonJaIkkunanJälkeen)

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "assetgen/Tallikuva.h"
 #include "livestock/Raviarvonta.h"
 #include "livestock/Talli.h"
 #include "livestock/windows/Hevostalli.h"
@@ -55,6 +56,26 @@ TEST_F(HevostalliTesti, ThePastureLoadThePriceListAndItsBar)
     EXPECT_FALSE(Näkyy("Hevostalli"));
     EXPECT_FALSE(Näkyvä("Hevostalli", "Hinnasto"));
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// The horses of the stable's picture lie where no control of the window ever comes: none is
+// covered by a button or cut by a panel's edge, with the price list and the race cost shown.
+TEST_F(HevostalliTesti, ThePicturesHorsesLieClearOfEveryControl)
+{
+    Hevostalli& talli = Avaa<Hevostalli>();
+    // The picture lies on the window's surface pixel for pixel.
+    const QPixmap kuva = LataaKuva(peli->kansio, "\\Kuvat\\PeltoTaloja.jpg");
+    ASSERT_EQ(kuva.size(), talli.Pinta()->size());
+    const auto ohjaimet = talli.Pinta()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(ohjaimet.size(), 6);
+    for (const assetgen::tallikuva::Ruutu& h : assetgen::tallikuva::Hevoset) {
+        const QRect hevonen(h.x, h.y, h.leveys, h.korkeus);
+        EXPECT_TRUE(talli.Pinta()->rect().contains(hevonen));
+        for (const QWidget* w : ohjaimet)
+            EXPECT_FALSE(w->geometry().intersects(hevonen))
+                << w->objectName().toStdString() << " at " << w->x() << "," << w->y() << " over the horse at "
+                << h.x << "," << h.y;
+    }
 }
 
 TEST_F(HevostalliTesti, ABetFromTheStableToTheResultAndBack)

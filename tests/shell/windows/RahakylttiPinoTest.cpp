@@ -1,5 +1,7 @@
 // The money sign after each return to the main window: the main window's grow must leave it
-// underneath, so the music icon and "Lopeta peli" are whole and take their clicks.
+// underneath, so the music icon and "Lopeta peli" are whole and take their clicks. And its
+// texts on its picture, as the button-picture run gives it.
+#include <QLabel>
 #include <QTest>
 
 #include "shell/windows/Odottaminen.h"
@@ -7,6 +9,7 @@
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Message.h"
 #include "shell/windows/SiirtymaIkkuna.h"
+#include "game/windows/Nappikuvat.h"
 #include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
@@ -77,6 +80,44 @@ TEST_F(RahakylttiPinoTesti, EveryReturnLeavesTheSignWhollyUnderTheMainWindow)
     EXPECT_TRUE(kysyttiin);
     EXPECT_EQ(tui.lopetukset, 0);
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// Under each text the sign's picture is its plain pale ground: no ornament behind a letter,
+// and every text whole on the sign, the caption and the amounts from a debt to billions.
+TEST_F(RahakylttiPinoTesti, TheSignsTextsLieOnItsPlainGround)
+{
+    UusiPeli("Normaali", false);
+    LataaNappikuvat(pohja);
+    PäivitäRahakyltti(*peli);
+    PeliIkkuna& kyltti = *pohja.Etsi("RahaKyltti");
+    auto* label1 = Osa<QLabel>("RahaKyltti", "Label1");
+    auto* rahatilaz = Osa<QLabel>("RahaKyltti", "Rahatilaz");
+
+    std::vector<std::pair<QLabel*, QString>> tekstit{{label1, label1->text()}};
+    for (Single raha : {999999.5f, -2000000.0f, -12345678.0f, 1234567.0f, 3456000000.0f}) {
+        peli->m.Raha = raha;
+        PäivitäRahakyltti(*peli);
+        tekstit.emplace_back(rahatilaz, rahatilaz->text());
+    }
+    // The ground alone, as the texts lie on it.
+    label1->clear();
+    rahatilaz->clear();
+    const QImage pohjakuva = kyltti.grab().toImage();
+    for (const auto& [label, teksti] : tekstit) {
+        SCOPED_TRACE(teksti.toStdString());
+        const QRect laatikko = QFontMetrics(label->font())
+                                   .boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), teksti)
+                                   .translated(label->mapTo(&kyltti, QPoint(0, 0)));
+        EXPECT_TRUE(kyltti.rect().contains(laatikko));
+        int kirjavia = 0;
+        for (int y = laatikko.top(); y <= laatikko.bottom(); ++y)
+            for (int x = laatikko.left(); x <= laatikko.right(); ++x) {
+                const QColor c = pohjakuva.pixelColor(x, y);
+                if (c.hsvSaturationF() > 0.35 || c.valueF() < 0.6)
+                    ++kirjavia;
+            }
+        EXPECT_EQ(kirjavia, 0);
+    }
 }
 
 } // namespace

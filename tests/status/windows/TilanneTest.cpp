@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "daycycle/TavoiteTarkistus.h"
+#include "shell/Rahakyltti.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "status/Ennatyslistat.h"
 #include "status/Listat.h"
@@ -82,6 +83,25 @@ TEST_F(TilanneTesti, DiplomiTähtienMukaan)
             EXPECT_EQ(Sisältö(Tilanneosa("Diplomiteksti")), QString::fromUtf8(c.sanat));
     }
     Kuvaa("diplomi");
+}
+
+// The money sign stands over the screen's top right corner whatever window is in front; on the
+// status window it covers none of its controls, the diploma and its text included.
+TEST_F(TilanneTesti, RahakylttiEiPeitäDiplomia)
+{
+    Tilanne& t = Avaa();
+    peli->m.Tähdet = 2;
+    t.Aktivoitu();
+    PäivitäRahakyltti(*peli);
+    const PeliIkkuna& kyltti = *pohja.Etsi("RahaKyltti");
+    ASSERT_TRUE(kyltti.isVisible());
+    ASSERT_TRUE(Tilanneosa("Diplomiteksti")->isVisible());
+    for (QWidget* w : t.Pinta()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible())
+            continue;
+        const QRect paikka(w->mapTo(&pohja, QPoint(0, 0)), w->size());
+        EXPECT_FALSE(paikka.intersects(kyltti.geometry())) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(TilanneTesti, OhjerivijaNappienKoko)
