@@ -1,5 +1,6 @@
 #pragma once
 // Continuing the game saved last by hand, from the start screen's "Jatka tilannetta".
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ inline constexpr std::string_view JatkoPaikka = "Alku formi. Jatka tilannetta.";
 
 // The saved-game reader the continuation calls: `AvaaTilanne` in the game.
 using TilanteenLukija = bool (*)(Peli&);
+
+// Asked before the continuation starts: the plain reason when the game `viime` names cannot
+// be continued because its ".sav" or its ".fxf" is no longer in the Data folder. A game that
+// is simply gone must not be refused as a tampered one. nullopt when both files are there
+// (and for a name no save can have: the reader refuses that itself).
+std::optional<std::string> JatkonPuute(const Peli& peli, const std::string& viime);
 
 // The continuation from its first bar step on; the windows have switched the display mode,
 // shown the loading panel and hidden the start panel's controls before. `viime` is the

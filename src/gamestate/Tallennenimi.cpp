@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/Merkisto.h"
+#include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTiedostot.h"
@@ -182,6 +183,15 @@ bool PaneeliPoista(Peli& peli)
         fs::remove(*fxf, ec);
         if (ec)
             peli.ui.Ilmoitus(PoistoVika(TiedostonKäyttö), kOtsikko);
+    }
+    // A deleted game is no longer offered at start-up: the start screen then offers nothing,
+    // as in a fresh program folder, rather than a name whose files are gone.
+    if (ViimeisinTallenne(peli.kansio) == nimi) {
+        try {
+            KorvaaTiedostot({{peli.kansio.Kohde(SavetusPolku), "\r\n"}});
+        } catch (const Virhe&) {
+            peli.ui.Ilmoitus(PoistoVika(TiedostonKäyttö), kOtsikko);
+        }
     }
     return true;
 }

@@ -40,7 +40,9 @@ inline constexpr std::string_view PaneelinAvausPaikka = "Tilanne formi. Avataan 
 bool PaneeliTallenna(Peli& peli);
 
 // "Poista": asks first, naming the game, and removes both its ".sav" and its ".fxf". A name
-// that no listed file has is told about and nothing is removed. True when removed.
+// that no listed file has is told about and nothing is removed. Deleting the game
+// "\Data\Savetus.dat" names leaves that file with an empty line, so "Jatka tilannetta" offers
+// nothing from then on. True when removed.
 bool PaneeliPoista(Peli& peli);
 
 } // namespace torpi

@@ -279,6 +279,39 @@ TEST_F(TallennusPaneeli, DeletingAsksNamingTheGameAndRemovesBothFiles)
     EXPECT_EQ(Tiedostot(), (std::vector<std::string>{"Savetus.dat", "toinen.fxf", "toinen.sav"}));
 }
 
+// Deleting the game the start screen would continue leaves it nothing to offer, as in a fresh
+// program folder; deleting any other game, or answering "Ei", leaves the offer alone.
+TEST_F(TallennusPaneeli, DeletingTheGameOfferedAtStartUpWithdrawsTheOffer)
+{
+    struct Tapaus {
+        std::vector<std::string> tallennetut; // in this order, so the last is offered
+        const char* poistettava;
+        const char* vastaus;
+        const char* tarjottu; // afterwards; "" for nothing
+    };
+    const Tapaus tapaukset[] = {
+        {{"peli"}, "peli", "Kyllä", ""},
+        {{"Äijän tila"}, "Äijän tila", "Kyllä", ""}, // the file holds single bytes
+        {{"toinen", "peli"}, "peli", "Kyllä", ""},    // no older game takes its place
+        {{"peli", "toinen"}, "peli", "Kyllä", "toinen"},
+        {{"peli", "Peli"}, "peli", "Kyllä", "Peli"}, // another game
+        {{"peli"}, "peli", "Ei", "peli"},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(std::string(t.poistettava) + " after " + t.tallennetut.back() + ", " + t.vastaus);
+        fs::remove_all(juuri / "Data");
+        fs::create_directories(juuri / "Data");
+        for (const std::string& nimi : t.tallennetut)
+            ASSERT_TRUE(Tallenna(nimi));
+        peli.ik.Tilanne.Kohde = t.poistettava;
+        ui.vastaukset = {t.vastaus};
+        EXPECT_EQ(PaneeliPoista(peli), std::string(t.vastaus) == "Kyllä");
+        EXPECT_EQ(ViimeisinTallenne(peli.kansio), t.tarjottu);
+        if (*t.tarjottu == '\0') // the file stays: without it the start screen would warn
+            EXPECT_EQ(LueKokonaan(Data("Savetus.dat")), "\r\n");
+    }
+}
+
 TEST_F(TallennusPaneeli, DeletingAPickedOddNameAsksToo)
 {
     testi::KirjoitaKokonaan(Data("a.b.sav"), "x");

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "core/Virhe.h"
 #include "game/Jatka.h"
@@ -446,8 +448,17 @@ void Alku::Command2_Click()
 {
     if (latautuu_ || !command2_->isEnabled())
         return;
-    latautuu_ = true;
     Peli& p = peli();
+    const std::string viime = viime_[0]->text().toStdString();
+    // A game whose files are gone is told before the display changes: nothing to load.
+    std::optional<std::string> puute;
+    (void)Yritä(p, std::string(JatkoPaikka), [&] { puute = JatkonPuute(p, viime); });
+    if (puute) {
+        p.ui.Viesti(*puute, 0);
+        command2_->setEnabled(false);
+        return;
+    }
+    latautuu_ = true;
     bool jatkuu = false;
     {
         // A failure on the way, a missing picture included, is told at the continuation's place.
@@ -457,7 +468,7 @@ void Alku::Command2_Click()
         (void)ajo.Yritä([&] { Latausnäkymä(); });
         Tapahtumakierros();
         IkkunaLataus näyttö(pohja(), *lataus_);
-        (void)ajo.Yritä([&] { jatkuu = JatkaTilannetta(p, asetukset_, viime_[0]->text().toStdString(), näyttö); });
+        (void)ajo.Yritä([&] { jatkuu = JatkaTilannetta(p, asetukset_, viime, näyttö); });
     }
     if (!jatkuu) {
         // The reader has told why, and would only tell it again: the player can start a new

@@ -342,6 +342,60 @@ TEST_F(AlkuTesti, KieltäydyttyTallenneJättääAloitukseen)
     EXPECT_TRUE(ui.viat.empty());
 }
 
+// A game whose files were removed outside the game is told so plainly and before any loading;
+// only a check file that does not fit its game is refused as tampered. Either way the player
+// stays at the start panel and can start a new game.
+TEST_F(AlkuTesti, PuuttuvaTallenneSanotaanSuoraan)
+{
+    namespace fs = std::filesystem;
+    const std::string eiVoi = "Tilannetta \"Rikas\" ei voi jatkaa, koska ";
+    const std::string loppu = " Data kansiosta. Voit aloittaa uuden tilanteen.";
+    const struct {
+        std::vector<const char*> poistetut;
+        const char* tarkiste; // written over the check file; nullptr: as saved
+        std::string viesti;
+    } tapaukset[] = {
+        {{".sav", ".fxf"}, nullptr, eiVoi + "sen tiedostot puuttuvat" + loppu},
+        {{".sav"}, nullptr, eiVoi + "sen tiedosto Rikas.sav puuttuu" + loppu},
+        {{".fxf"}, nullptr, eiVoi + "sen tiedosto Rikas.fxf puuttuu" + loppu},
+        {{}, "12345\r\n", "\nTilanteen avaamisessa esiintyi virhe.\nTodennäköisesti olet yrittänyt murtaa tilanteen "
+                         "salausta, tai Torpin versio on uudempi, kuin tilanteen. Tämän takia peli ei suostu "
+                         "avaamaan tilannetta.\n"},
+    };
+    for (const auto& t : tapaukset) {
+        SCOPED_TRACE(t.viesti);
+        for (const char* pääte : {".sav", ".fxf"}) {
+            const fs::path tiedosto = ohjelma / ("Data/Rikas" + std::string(pääte));
+            fs::remove(tiedosto);
+            fs::copy_file(std::string(TORPI_FIXTURES) + "/saves/Rikas" + pääte, tiedosto);
+        }
+        for (const char* pääte : t.poistetut)
+            fs::remove(ohjelma / ("Data/Rikas" + std::string(pääte)));
+        if (t.tarkiste)
+            Kirjoita("Data/Rikas.fxf", t.tarkiste);
+        Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+        Alku& alku = Avaa();
+        ASSERT_TRUE(Ohjain("Command2")->isEnabled());
+
+        std::vector<std::string> viestit;
+        Kun([&] { return Näkyy("Message"); }, [&] {
+            viestit.push_back(peli->m.ViestiTeksti);
+            Napsauta("Message", "sulje");
+        });
+        Napsauta("Alku", "Command2");
+        EXPECT_EQ(viestit, std::vector<std::string>{t.viesti});
+        EXPECT_FALSE(alku.Latautuu());
+        EXPECT_TRUE(alku.isVisible());
+        EXPECT_TRUE(Ohjain("Command1")->isVisible());
+        EXPECT_TRUE(Ohjain("Command1")->isEnabled());
+        EXPECT_FALSE(Ohjain("Command2")->isEnabled());
+        EXPECT_TRUE(Ohjain("Lataus")->isHidden());
+        EXPECT_FALSE(Näkyy("Torpi"));
+        EXPECT_EQ(peli->m.Päivä, 0);
+        EXPECT_TRUE(ui.viat.empty());
+    }
+}
+
 // A game whose continuation starts with the star system on shows its stars: three earned.
 TEST_F(AlkuTesti, JatkoNäyttääTähdet)
 {
