@@ -1,10 +1,19 @@
 // The shrink and grow of the game windows, step by step, with a counter in place of the pauses.
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "shell/Odotus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/SiirtymaIkkuna.h"
+
+namespace torpi {
+// A wrong pause reads as its numbers, not as bytes.
+static void PrintTo(const Tauko& t, std::ostream* os)
+{
+    *os << "{" << t.uniMs << " ms, " << t.kierrokset << " passes}";
+}
+} // namespace torpi
 
 namespace torpi::testi {
 namespace {
