@@ -12,6 +12,7 @@
 #include "game/Avaus.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusTestitila.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Autotallennus : ::testing::Test {
-    fs::path juuri = fs::temp_directory_path() /
-        ("torpi-Autotallennus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path juuri = testi::UusiKansio("torpi-autotallennus");
     testi::PäiväPelaaja ui;
     testi::TasainenSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};
@@ -28,7 +28,6 @@ struct Autotallennus : ::testing::Test {
 
     void SetUp() override
     {
-        fs::remove_all(juuri);
         fs::create_directories(juuri / "Data");
         testi::PerusTila(peli, 30, 6);
         m.OhjelmaVersio = testi::TestiVersio;

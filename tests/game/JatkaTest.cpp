@@ -14,6 +14,7 @@
 #include "status/Paivitalukemat.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -24,8 +25,7 @@ constexpr Ammatti S = Ammatti::Siivooja;
 
 class JatkaTesti : public ::testing::Test {
 protected:
-    fs::path juuri = fs::temp_directory_path() /
-        ("torpi-jatka-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path juuri = testi::UusiKansio("torpi-jatka");
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};
@@ -34,7 +34,6 @@ protected:
 
     void SetUp() override
     {
-        fs::remove_all(juuri);
         fs::create_directories(juuri / "Data");
         peli.m.OhjelmaVersio = 1.6f; // as the start screen leaves it
         peli.m.KysyntäLaki = true;

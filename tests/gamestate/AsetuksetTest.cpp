@@ -8,6 +8,7 @@
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -22,8 +23,7 @@ struct Arvot {
 
 class Asetukset : public ::testing::Test {
 protected:
-    fs::path juuri = fs::temp_directory_path() /
-        ("torpi-asetukset-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path juuri = testi::UusiKansio("torpi-asetukset");
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};
@@ -31,7 +31,6 @@ protected:
 
     void SetUp() override
     {
-        fs::remove_all(juuri);
         fs::create_directories(juuri / "Data");
     }
     void TearDown() override { fs::remove_all(juuri); }

@@ -7,6 +7,7 @@
 
 #include "core/Virhe.h"
 #include "gamestate/clsCRC.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -30,10 +31,8 @@ int VirheNumero(auto&& toimi)
 
 class CrcTiedosto : public ::testing::Test {
 protected:
-    fs::path kansio = fs::temp_directory_path()
-        / ("torpi-crc-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path kansio = testi::UusiKansio("torpi-crc");
 
-    void SetUp() override { fs::create_directories(kansio); }
     void TearDown() override { fs::remove_all(kansio); }
 
     fs::path Kirjoita(const std::string& nimi, const std::string& sisältö)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,10 +135,15 @@ TEST_F(Katkos, ASavingProcessKilledAtRandomInstantsAlwaysLeavesAGameThatOpens)
     std::mt19937 satunnainen(1405);
     std::uniform_int_distribution<int> viive(0, 3000); // microseconds
     constexpr int Kertoja = 200;
+    const pid_t vanhempi = getpid();
     for (int kerta = 0; kerta < Kertoja; ++kerta) {
         const pid_t lapsi = fork();
         ASSERT_NE(lapsi, -1);
         if (lapsi == 0) {
+            // A run killed between the fork and our kill must not leave a writer behind; the
+            // parent may already be gone before the signal is asked for.
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != vanhempi)
+                _exit(1);
             for (Byte päivä = 3;; päivä = päivä == 3 ? 4 : 3) {
                 peli.m.Päivä = päivä;
                 TallennaTilanne(peli);

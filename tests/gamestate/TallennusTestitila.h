@@ -18,6 +18,7 @@
 #include "gamestate/Tallennenimi.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi::testi {
 
@@ -159,16 +160,13 @@ inline void KirjoitaKokonaan(const std::filesystem::path& polku, const std::stri
 // A program folder of its own with an empty Data folder, and a running game on it.
 class TallennusKansio : public ::testing::Test {
 protected:
-    std::filesystem::path juuri = std::filesystem::temp_directory_path() /
-        ("torpi-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path juuri = UusiKansio("torpi-tallennus");
     FakePelaaja ui;
     SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};
 
     void SetUp() override
     {
-        std::filesystem::remove_all(juuri);
         std::filesystem::create_directories(juuri / "Data");
         peli.m.OhjelmaVersio = TestiVersio;
     }

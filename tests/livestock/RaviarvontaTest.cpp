@@ -10,6 +10,7 @@
 #include "livestock/Raviarvonta.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -32,8 +33,7 @@ public:
 };
 
 struct Ravit : ::testing::Test {
-    fs::path kansio = fs::temp_directory_path() /
-                      ("torpi-ravit-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path kansio = testi::UusiKansio("torpi-ravit");
     testi::FakePelaaja ui;
     Jono rnd;
     Peli peli{ui, rnd, Kansio{kansio}};

@@ -7,6 +7,7 @@
 #include "core/Virhe.h"
 #include "platform/Kansio.h"
 #include "platform/NimienVertailu.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -20,14 +21,12 @@ const std::string A_ = "A\xCC\x88";
 
 class KansioTest : public ::testing::Test {
 protected:
-    fs::path ulkona = fs::temp_directory_path()
-        / ("torpi-kansio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path ulkona = testi::UusiKansio("torpi-kansio");
     fs::path juuri = ulkona / "ohjelma";
     Kansio kansio{juuri};
 
     void SetUp() override
     {
-        fs::remove_all(ulkona);
         for (const std::string& tiedosto : {
                  "Kuvat/Tähti.gif"s,
                  "Kuvat/Café.JPG"s,

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "shell/Aanet.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -52,8 +51,7 @@ struct FakeLaite : ÄäniLaite {
 };
 
 struct Aanet : ::testing::Test {
-    fs::path kansio = fs::temp_directory_path() / ("torpi-aanet-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path kansio = testi::UusiKansio("torpi-aanet");
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{kansio}};

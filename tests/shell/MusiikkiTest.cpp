@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "shell/Musiikki.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -131,8 +130,7 @@ TEST(Soittojärjestys, ArvontaEiKoskaanOtaEnsimmäistä)
 }
 
 struct Musiikkitesti : ::testing::Test {
-    fs::path kansio = fs::temp_directory_path() / ("torpi-musiikki-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path kansio = testi::UusiKansio("torpi-musiikki");
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{kansio}};

@@ -10,6 +10,7 @@
 #include "gamestate/TallennusTiedostot.h"
 #include "platform/Kansio.h"
 #include "status/Ennatyslistat.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -35,8 +36,7 @@ std::string Tallennettu(std::initializer_list<std::string> rivit)
 }
 
 struct Kansiollinen : ::testing::Test {
-    fs::path juuri = fs::temp_directory_path() /
-                     ("torpi-listat-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path juuri = testi::UusiKansio("torpi-listat");
     Kansio kansio{juuri};
     Kansiollinen() { fs::create_directories(juuri / "Data"); }
     ~Kansiollinen() override

@@ -13,6 +13,7 @@
 #include "status/Listat.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
+#include "support/UusiKansio.h"
 
 namespace torpi {
 namespace {
@@ -20,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Listat : ::testing::Test {
-    fs::path juuri = fs::temp_directory_path() /
-                     ("torpi-sijoitus-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path juuri = testi::UusiKansio("torpi-sijoitus");
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{juuri}};

@@ -49,7 +49,7 @@ TEST_F(MainontaTesti, OrderPostersAndCancelThem)
     EXPECT_EQ(Teksti("Mainonta", "Mainosta"), "30");
     EXPECT_EQ(Osa<QPushButton>("Mainonta", "Command8")->text(), "Pura sopimus");
 
-    Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "kyllä"); });
+    auto askel = Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "kyllä"); });
     Napsauta("Mainonta", "Command8");
     EXPECT_EQ(peli->m.Raha, 880);
     EXPECT_EQ(Teksti("Mainonta", "Julistemainos"), "0");
@@ -65,7 +65,7 @@ TEST_F(MainontaTesti, ALockedMediumRefusesTheOrder)
         "Televisiomainonta on lukittuna."));
     EXPECT_EQ(Teksti("Mainonta", "Hinta"), "300");
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Napsauta("Mainonta", "Command7");
     EXPECT_TRUE(viesti.starts_with("Kohde on lukittuna"));
     EXPECT_EQ(peli->m.Raha, 1000);

@@ -53,7 +53,7 @@ TEST_F(PankkiTesti, BorrowThenDepositThroughTheSheet)
 
     std::string viesti;
     Kirjoita("7000");
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Napsauta("Pankki", "Command8");
     EXPECT_EQ(viesti, "Pankki ei suostu lainaamaan sinulle noin paljoa, miten olisi 6600 ?");
     EXPECT_EQ(Osa<QLineEdit>("Pankki", "Summa")->text(), "6600");

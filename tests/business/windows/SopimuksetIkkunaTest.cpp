@@ -51,16 +51,16 @@ TEST_F(SopimuksetTesti, CallAcceptAndCancel)
 
     // Another firm must wait, and the window stays until the firm is answered.
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Klikkaa(1);
     EXPECT_EQ(viesti, PuheluKeskenOhje);
     EXPECT_EQ(lista->currentRow(), 0);
-    SuljeViesti(viesti);
+    askel = SuljeViesti(viesti);
     Napsauta("Sopimukset", "Command1");
     EXPECT_TRUE(Näkyy("Sopimukset"));
 
     const Long sakko = peli->ik.Sopimukset.TarjousSakko;
-    SuljeViesti(viesti);
+    askel = SuljeViesti(viesti);
     Napsauta("Sopimukset", "Command3");
     EXPECT_EQ(viesti, "Teit juuri Maito sopimuksen.");
     EXPECT_EQ(peli->m.SopimusPaikka[1].SopimusTuote, "Maito");
@@ -77,7 +77,7 @@ TEST_F(SopimuksetTesti, CallAcceptAndCancel)
     Napsauta("Sopimukset", "s1tuotez");
     EXPECT_EQ(Teksti("Sopimukset", "Peruttava"), "Maito");
     const Single raha = peli->m.Raha;
-    Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "kyllä"); });
+    askel = Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "kyllä"); });
     Napsauta("Sopimukset", "Command7");
     EXPECT_EQ(peli->m.Raha, raha - static_cast<Single>(sakko));
     EXPECT_EQ(Teksti("Sopimukset", "s1tuotez"), "");
@@ -124,12 +124,12 @@ TEST_F(SopimuksetTesti, ACallKeepsItsRowItsPanelAndTheWindow)
 
     // Neither "Sulje" nor Esc leaves the firm waiting, and Esc keeps the offers panel.
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Napsauta("Sopimukset", "Command1");
     EXPECT_EQ(viesti, PuheluKeskenOhje);
     EXPECT_TRUE(Näkyy("Sopimukset"));
     viesti.clear();
-    SuljeViesti(viesti);
+    askel = SuljeViesti(viesti);
     QTest::keyClick(Osa("Sopimukset", "Command5"), Qt::Key_Escape);
     EXPECT_TRUE(Näkyvä("Picture1"));
     EXPECT_TRUE(Näkyy("Sopimukset"));
@@ -137,7 +137,7 @@ TEST_F(SopimuksetTesti, ACallKeepsItsRowItsPanelAndTheWindow)
 
     // Accepting makes the called offer's contract, on its own terms.
     const Long tulot = peli->ik.Sopimukset.TarjousTulot;
-    SuljeViesti(viesti);
+    askel = SuljeViesti(viesti);
     Napsauta("Sopimukset", "Command3");
     EXPECT_EQ(peli->m.SopimusPaikka[1].SopimusTuote, "Villa");
     EXPECT_EQ(peli->m.SopimusPaikka[1].SopimusTulot, tulot);

@@ -50,9 +50,9 @@ struct AlkuKuori : Kuori {
     static bool Odota(const std::function<bool()>& ehto) { return QTest::qWaitFor(ehto, AikarajaMs()); }
 
     // The notice of the program's message box, answered with "Sulje" as soon as it shows.
-    void SuljeViesti()
+    [[nodiscard]] Vastaaja SuljeViesti(std::source_location missä = std::source_location::current())
     {
-        Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
+        return Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); }, missä);
     }
 
 private:

@@ -126,7 +126,7 @@ TEST_F(AlkuTesti, TyhjäNimiEiAloitaMitään)
     };
     for (const auto& aloita : aloitukset) {
         ui.äänet.clear();
-        SuljeViesti();
+        auto askel = SuljeViesti();
         aloita();
         EXPECT_EQ(ui.äänet, std::vector<std::string>({"virhe", "klik"}));
         EXPECT_EQ(peli->m.ViestiTeksti, "Et voi aloittaa uutta tilannetta, ennenkuin kirjoitat nimesi.");
@@ -240,7 +240,7 @@ TEST_F(IlmanRahakylttiä, KieltäytyminenPalaaAloitukseen)
     AlkuKuori& kuori = *this;
     kuori.Avaa();
     QTest::keyClicks(kuori.Ohjain("Nimesi"), "Testaaja");
-    kuori.SuljeViesti();
+    auto askel = kuori.SuljeViesti();
     kuori.Napsauta("Alku", "Command1");
     ASSERT_TRUE(AlkuKuori::Odota([&] { return !kuori.Näyttö()->Latautuu(); }));
     Tapahtumakierros();
@@ -317,7 +317,7 @@ TEST_F(AlkuTesti, KieltäydyttyTallenneJättääAloitukseen)
     Kirjoita("Data/Savetus.dat", "Orpo\r\n");
     Alku& alku = Avaa();
     int ilmoituksia = 0;
-    Kun([&] { return Näkyy("Message"); }, [&] { ++ilmoituksia; Napsauta("Message", "sulje"); });
+    auto askel = Kun([&] { return Näkyy("Message"); }, [&] { ++ilmoituksia; Napsauta("Message", "sulje"); });
     Napsauta("Alku", "Command2");
     EXPECT_EQ(ilmoituksia, 1);
     EXPECT_FALSE(OhjelmaSulkeutuu());

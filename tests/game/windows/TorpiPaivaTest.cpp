@@ -108,11 +108,11 @@ TEST_F(TorpiPäiväTesti, IlmanRehuaValikkoKieltäytyy)
 {
     UusiPeli();
     peli->m.TuoteVarasto[Tuote::Rehu] = 0.5f;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            EXPECT_EQ(peli->m.ViestiTeksti.rfind("Et voi kuluttaa päiviä", 0), 0u);
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         EXPECT_EQ(peli->m.ViestiTeksti.rfind("Et voi kuluttaa päiviä", 0), 0u);
+                         Napsauta("Message", "sulje");
+                     });
     Valitse("Kuluta kuukausi");
     EXPECT_EQ(Päivämäärä(), "1.6.1980");
     EXPECT_TRUE(Valikko()->isHidden());

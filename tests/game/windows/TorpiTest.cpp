@@ -96,11 +96,11 @@ TEST_F(TorpiTesti, LukituksetSeuraavatTähtiä)
 
     // A star tells what it asks for.
     std::string vaatimukset;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            vaatimukset = peli->m.ViestiTeksti;
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         vaatimukset = peli->m.ViestiTeksti;
+                         Napsauta("Message", "sulje");
+                     });
     QTest::mouseClick(Osa("Torpi", "TP_Kuva(0)"), Qt::LeftButton);
     EXPECT_EQ(vaatimukset, "Tähden saavuttamiseen :\nEläimiä : 10, Siilo : 200, Varasto : 200\n");
 
@@ -119,12 +119,12 @@ TEST_F(TorpiTesti, EscJaLopetuskysymys)
     UusiPeli();
     const auto kysyttiin = [&](QWidget* kohde, const char* vastaus) {
         bool näkyi = false;
-        Kun([&] { return Näkyy("Message"); },
-            [&, vastaus] {
-                näkyi = true;
-                EXPECT_EQ(peli->m.ViestiTeksti, Torpi::Lopetuskysymys);
-                Napsauta("Message", vastaus);
-            });
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&, vastaus] {
+                             näkyi = true;
+                             EXPECT_EQ(peli->m.ViestiTeksti, Torpi::Lopetuskysymys);
+                             Napsauta("Message", vastaus);
+                         });
         QTest::keyClick(kohde, Qt::Key_Escape);
         Tapahtumakierros();
         return näkyi;
@@ -288,15 +288,15 @@ TEST_F(TorpiTesti, KuvatPitävätVärinsäIkkunanOdottaessa)
     ASSERT_NE(ennen[0], ennen[1]); // earned and missing look apart
 
     bool katsottu = false;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            EXPECT_FALSE(torpi().isEnabled());
-            const std::vector<QImage> nyt = Katso();
-            for (size_t i = 0; i < nyt.size(); ++i)
-                EXPECT_EQ(nyt[i], ennen[i]) << kuvat[i];
-            katsottu = true;
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         EXPECT_FALSE(torpi().isEnabled());
+                         const std::vector<QImage> nyt = Katso();
+                         for (size_t i = 0; i < nyt.size(); ++i)
+                             EXPECT_EQ(nyt[i], ennen[i]) << kuvat[i];
+                         katsottu = true;
+                         Napsauta("Message", "sulje");
+                     });
     tui.Viesti("Huomio", 0);
     EXPECT_TRUE(katsottu);
 

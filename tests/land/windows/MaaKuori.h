@@ -41,13 +41,15 @@ struct MaaKuori : TorpiKuori {
     }
 
     // Answers the next message box by closing it, and keeps its text.
-    void SuljeViesti(std::string& teksti)
+    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
+                                       std::source_location missä = std::source_location::current())
     {
-        Kun([this] { return Näkyy("Message"); },
-            [this, &teksti] {
-                teksti = peli->m.ViestiTeksti;
-                Napsauta("Message", "sulje");
-            });
+        return Kun([this] { return Näkyy("Message"); },
+                   [this, &teksti] {
+                       teksti = peli->m.ViestiTeksti;
+                       Napsauta("Message", "sulje");
+                   },
+                   missä);
     }
 
     using TorpiKuori::Teksti;

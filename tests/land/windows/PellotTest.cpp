@@ -66,7 +66,7 @@ TEST_F(PellotTesti, FieldsAreBoughtAndPastureUnderAStableIsKept)
     Napsauta("Pellot", "Image6");
     Napsauta("Pellot", "miinus");
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Napsauta("Pellot", "Command8");
     EXPECT_EQ(viesti, LaidunTalliTeksti);
     EXPECT_EQ(m.LaidunmaaHa, 1);
@@ -162,7 +162,7 @@ TEST_F(PellotTesti, AnEmptyPlanIsRefusedAndCancellingClearsTheEstimate)
     Osa("Pellot", "Image4")->show(); // nothing in play shows it
     Napsauta("Pellot", "Image4");
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Napsauta("Kylvö", "Command2");
     EXPECT_EQ(viesti, TyhjäKylvöTeksti);
     EXPECT_TRUE(Näkyy("Kylvö"));

@@ -70,13 +70,15 @@ struct ElaimetTesti : Kuori {
         QTest::mouseClick(W(nimi), Qt::LeftButton, {}, QPoint(5, 5));
     }
     // Closes the next notice and keeps its text.
-    void SuljeViesti(std::string& teksti)
+    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
+                                       std::source_location missä = std::source_location::current())
     {
-        Kun([&] { return Näkyy("Message"); },
-            [&] {
-                teksti = peli->m.ViestiTeksti;
-                Napsauta("Message", "sulje");
-            });
+        return Kun([&] { return Näkyy("Message"); },
+                   [&] {
+                       teksti = peli->m.ViestiTeksti;
+                       Napsauta("Message", "sulje");
+                   },
+                   missä);
     }
 };
 
@@ -169,7 +171,7 @@ TEST_F(ElaimetTesti, BuySellAndSlaughterThroughThePanel)
     // Ten more than owned: the notice, and nothing changes.
     Klikkaa("määräplus");
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Klikkaa("Command3");
     EXPECT_EQ(viesti, "Tarkasta eläinten määrä!\n\nOlet myymässä 10 eläintä\n\n");
     EXPECT_EQ(Teksti("kanaz"), "4");
@@ -261,7 +263,7 @@ TEST_F(ElaimetTesti, NoPurchasePastTheLargestHerd)
     Klikkaa("Image4");
     Klikkaa("määräplus");
     std::string viesti;
-    SuljeViesti(viesti);
+    auto askel = SuljeViesti(viesti);
     Klikkaa("Command4"); // ten hens where nine fit
     EXPECT_EQ(viesti, "Tilallasi voi olla enintään 100000 eläintä.");
     EXPECT_EQ(Teksti("kanaz"), "5");

@@ -45,9 +45,9 @@ struct OmaisuusKuori : TorpiKuori {
     }
 
     // The program's message box, answered with "Sulje" as soon as it shows.
-    void SuljeViesti()
+    [[nodiscard]] Vastaaja SuljeViesti(std::source_location missä = std::source_location::current())
     {
-        Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "sulje"); });
+        return Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "sulje"); }, missä);
     }
 
     void SeuraavaPäivä() { QTest::keyClick(Nappi("Command4"), Qt::Key_Space); }

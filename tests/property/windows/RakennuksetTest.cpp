@@ -89,7 +89,7 @@ TEST_F(RakennuksetTesti, LukotRahaJaViesti)
     EXPECT_EQ(Teksti(R, "kohde"), "Saha");
     EXPECT_TRUE(Ohjain(R, "Rakennus_Tuotanto")->isHidden());
     peli->m.Raha = 100000;
-    SuljeViesti();
+    auto askel = SuljeViesti();
     Napauta("Command2");
     EXPECT_EQ(peli->m.ViestiTeksti.substr(0, 37), "Et voi rakentaa lukittua rakennusta!\n");
     EXPECT_EQ(peli->m.Raha, 100000);

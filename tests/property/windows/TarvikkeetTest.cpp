@@ -44,7 +44,7 @@ TEST_F(TarvikkeetTesti, OstaJaMyyTakaisin)
     // Too dear: the notice, and the shop stays usable under it.
     Napauta("Command3");
     ValitseRivi(Lista(), "Pakkaamon liukuhihna");
-    SuljeViesti();
+    auto askel = SuljeViesti();
     Napauta("Command5");
     EXPECT_EQ(peli->m.ViestiTeksti, "Rahasi eivät riitä!\n\nRahatilanteesi on 12000\nTarvike maksaa 20000\n"
                                     "Sinulta puuttuu 8000");

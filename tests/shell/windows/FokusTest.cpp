@@ -78,18 +78,18 @@ TEST_F(FokusTesti, ViestiNäppäimillä)
                             Tapaus{1, Qt::Key_E, "Ei"}}) {
         SCOPED_TRACE(t.vastaus + std::to_string(t.näppäin));
         bool aukiPidetyistä = false;
-        Kun([&] { return Näkyy("Message"); },
-            [&] {
-                for (Qt::Key pidetty : {Qt::Key_Space, Qt::Key_Return, Qt::Key_K, Qt::Key_E})
-                    PidettyNäppäin(pidetty);
-                // A question takes neither Space nor Enter.
-                if (t.laji == 1) {
-                    Paina(Qt::Key_Space);
-                    Paina(Qt::Key_Return);
-                }
-                aukiPidetyistä = Näkyy("Message");
-                Paina(t.näppäin);
-            });
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&] {
+                             for (Qt::Key pidetty : {Qt::Key_Space, Qt::Key_Return, Qt::Key_K, Qt::Key_E})
+                                 PidettyNäppäin(pidetty);
+                             // A question takes neither Space nor Enter.
+                             if (t.laji == 1) {
+                                 Paina(Qt::Key_Space);
+                                 Paina(Qt::Key_Return);
+                             }
+                             aukiPidetyistä = Näkyy("Message");
+                             Paina(t.näppäin);
+                         });
         EXPECT_EQ(ui.Viesti("Ilmoitus.", t.laji), t.vastaus);
         EXPECT_TRUE(aukiPidetyistä);
         EXPECT_EQ(QApplication::focusWidget(), seuraava);
@@ -109,7 +109,7 @@ TEST_F(RakennusFokus, IlmoituksenJälkeenEscPalaaPääikkunaan)
     ASSERT_TRUE(Näkyy("Rakennukset"));
     QWidget* ennen = QApplication::focusWidget();
     ASSERT_NE(ennen, nullptr);
-    Kun([&] { return Näkyy("Message"); }, [&] { Paina(Qt::Key_Space); });
+    auto askel = Kun([&] { return Näkyy("Message"); }, [&] { Paina(Qt::Key_Space); });
     ui.Viesti("Rahasi eivät riitä.", 0);
     ASSERT_FALSE(Näkyy("Message"));
     EXPECT_EQ(QApplication::focusWidget(), ennen);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,54 @@ inline void Kuva(const std::filesystem::path& polku, int leveys, int korkeus, QC
     kuva.save(QString::fromStdString(polku.string()));
 }
 
+// One step's wait for a window state; see `Kuori::Kun`.
+class [[nodiscard]] Vastaaja {
+public:
+    struct Tila {
+        explicit Tila(std::source_location m) : missä(m) {}
+        std::source_location missä;
+        QPointer<QTimer> ajastin, vahti;
+        bool vastattu = false;
+        bool päättynyt = false;
+
+        void Päätä(const char* miksi = "never came in its step")
+        {
+            if (päättynyt)
+                return;
+            päättynyt = true;
+            for (QTimer* t : {ajastin.data(), vahti.data()})
+                if (t) {
+                    t->stop();
+                    t->deleteLater(); // may be the timer whose slot is running
+                }
+            if (!vastattu)
+                ADD_FAILURE_AT(missä.file_name(), static_cast<int>(missä.line()))
+                    << "the awaited window state " << miksi;
+        }
+    };
+
+    explicit Vastaaja(std::shared_ptr<Tila> tila) : tila_(std::move(tila)) {}
+    Vastaaja(Vastaaja&& toinen) noexcept = default;
+    Vastaaja& operator=(Vastaaja&& toinen) noexcept
+    {
+        Lopeta();
+        tila_ = std::move(toinen.tila_);
+        return *this;
+    }
+    ~Vastaaja() { Lopeta(); }
+
+    // Ends the step here, before its object goes.
+    void Lopeta()
+    {
+        if (tila_)
+            tila_->Päätä();
+        tila_.reset();
+    }
+
+private:
+    std::shared_ptr<Tila> tila_;
+};
+
 struct Kuori : ::testing::Test {
     std::filesystem::path kansio;
     Pohja pohja;
@@ -128,29 +179,36 @@ struct Kuori : ::testing::Test {
         return i && !i->isHidden();
     }
 
-    // Runs `teko` once `ehto` holds, from the event passes of whatever wait is running. A wait
-    // that nobody ends before the tests' ceiling fails the test and is ended by hiding every
-    // window.
-    void Kun(std::function<bool()> ehto, std::function<void()> teko)
+    // Runs `teko` once `ehto` holds, from the event passes of whatever wait is running, for as
+    // long as the returned step lives. A step ends when its object goes or the next `Kun`
+    // begins; an unanswered poller left running would answer a later, unrelated box, so it
+    // stops there and the step fails, naming where it was set. A wait that nobody ends before
+    // the tests' ceiling fails too and is ended by hiding every window.
+    [[nodiscard]] Vastaaja Kun(std::function<bool()> ehto, std::function<void()> teko,
+                               std::source_location missä = std::source_location::current())
     {
-        auto* ajastin = new QTimer(&pohja);
-        auto* vahti = new QTimer(&pohja);
-        vahti->setSingleShot(true);
-        QObject::connect(ajastin, &QTimer::timeout, ajastin, [=] {
-            if (!ehto())
+        if (const auto edellinen = avoin_.lock())
+            edellinen->Päätä();
+        auto tila = std::make_shared<Vastaaja::Tila>(missä);
+        avoin_ = tila;
+        tila->ajastin = new QTimer(&pohja);
+        tila->vahti = new QTimer(&pohja);
+        tila->vahti->setSingleShot(true);
+        QObject::connect(tila->ajastin, &QTimer::timeout, tila->ajastin, [tila, ehto, teko] {
+            if (tila->päättynyt || !ehto())
                 return;
-            ajastin->stop();
-            vahti->stop();
+            tila->vastattu = true;
+            tila->Päätä();
             teko();
         });
-        QObject::connect(vahti, &QTimer::timeout, &pohja, [this, ajastin] {
-            ajastin->stop();
-            ADD_FAILURE() << "the awaited window state never came";
+        QObject::connect(tila->vahti, &QTimer::timeout, &pohja, [this, tila] {
+            tila->Päätä("did not come before the tests' ceiling");
             for (PeliIkkuna* w : pohja.Ikkunat())
                 w->hide();
         });
-        ajastin->start(1);
-        vahti->start(AikarajaMs());
+        tila->ajastin->start(1);
+        tila->vahti->start(AikarajaMs());
+        return Vastaaja(std::move(tila));
     }
 
     // A key as the player presses it: to whatever has the keyboard focus.
@@ -162,6 +220,9 @@ struct Kuori : ::testing::Test {
         ASSERT_NE(n, nullptr) << ikkuna << "." << nappi;
         QTest::mouseClick(n, Qt::LeftButton);
     }
+
+private:
+    std::weak_ptr<Vastaaja::Tila> avoin_;
 };
 
 } // namespace torpi::testi

@@ -39,11 +39,11 @@ TEST_F(Kyltti, ViestinAikanaKylttiOnEstetty)
 {
     PäivitäRahakyltti(*peli);
     bool estetty = false;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            estetty = !pohja.Etsi("RahaKyltti")->isEnabled();
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         estetty = !pohja.Etsi("RahaKyltti")->isEnabled();
+                         Napsauta("Message", "sulje");
+                     });
     ui.Viesti("Ei rahaa.", 0);
     EXPECT_TRUE(estetty);
     EXPECT_TRUE(pohja.Etsi("RahaKyltti")->isEnabled());
@@ -56,16 +56,16 @@ TEST_F(Vikadialogi, KriittinenKylläEiLaatikko)
     QString otsikko, teksti;
     QMessageBox::Icon kuvake = QMessageBox::NoIcon;
     QStringList napit;
-    Kun([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-        [&] {
-            auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            otsikko = laatikko->windowTitle();
-            teksti = laatikko->text();
-            kuvake = laatikko->icon();
-            for (QAbstractButton* b : laatikko->buttons())
-                napit << b->text();
-            QTest::mouseClick(laatikko->button(QMessageBox::Yes), Qt::LeftButton);
-        });
+    auto askel = Kun([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+                     [&] {
+                         auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                         otsikko = laatikko->windowTitle();
+                         teksti = laatikko->text();
+                         kuvake = laatikko->icon();
+                         for (QAbstractButton* b : laatikko->buttons())
+                             napit << b->text();
+                         QTest::mouseClick(laatikko->button(QMessageBox::Yes), Qt::LeftButton);
+                     });
     EXPECT_TRUE(ui.IkkunaPelaaja::VikaKysymys("Jossain kohtaa pelissä esiintyi vika"));
     EXPECT_EQ(otsikko, "VikaTila");
     EXPECT_EQ(teksti, "Jossain kohtaa pelissä esiintyi vika");

@@ -12,7 +12,7 @@ using MessageTesti = Kuori;
 
 TEST_F(MessageTesti, IlmoitusSuljetaanSuljellaTaiK)
 {
-    Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
+    auto askel = Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
     EXPECT_EQ(ui.Viesti("Rahasi eivät riitä.", 0), "vastattu");
     EXPECT_EQ(peli->m.ViestiVastaus, "vastattu");
     EXPECT_EQ(peli->m.ViestiTeksti, "Rahasi eivät riitä.");
@@ -20,7 +20,7 @@ TEST_F(MessageTesti, IlmoitusSuljetaanSuljellaTaiK)
     EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
 
     // K acts as "Kyllä" whatever the kind, also with the focus on a button.
-    Kun([&] { return Näkyy("Message"); }, [&] { QTest::keyClick(Osa("Message", "sulje"), Qt::Key_K); });
+    askel = Kun([&] { return Näkyy("Message"); }, [&] { QTest::keyClick(Osa("Message", "sulje"), Qt::Key_K); });
     EXPECT_EQ(ui.Viesti("Toinen ilmoitus.", 0), "Kyllä");
     EXPECT_FALSE(Näkyy("Message"));
 }
@@ -32,43 +32,43 @@ TEST_F(MessageTesti, KysymysNäyttääVainKylläJaEi)
                (Osa("Message", "ei")->isHidden() ? "" : "E") + (Osa("Message", "sulje")->isHidden() ? "" : "S");
     };
     std::string kysyttäessä, ilmoitettaessa;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            kysyttäessä = napit();
-            EXPECT_EQ(Osa<QLabel>("Message", "Txt(0)")->text(), "Myydäänkö?");
-            EXPECT_EQ(Osa<QLabel>("Message", "Txt(1)")->text(), "Myydäänkö?");
-            QTest::keyClick(pohja.Etsi("Message"), Qt::Key_E);
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         kysyttäessä = napit();
+                         EXPECT_EQ(Osa<QLabel>("Message", "Txt(0)")->text(), "Myydäänkö?");
+                         EXPECT_EQ(Osa<QLabel>("Message", "Txt(1)")->text(), "Myydäänkö?");
+                         QTest::keyClick(pohja.Etsi("Message"), Qt::Key_E);
+                     });
     EXPECT_EQ(ui.Viesti("Myydäänkö?", 1), "Ei");
     EXPECT_EQ(kysyttäessä, "KE");
 
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            ilmoitettaessa = napit();
-            Napsauta("Message", "sulje");
-        });
+    askel = Kun([&] { return Näkyy("Message"); },
+                [&] {
+                    ilmoitettaessa = napit();
+                    Napsauta("Message", "sulje");
+                });
     ui.Viesti("Myyty.", 0);
     EXPECT_EQ(ilmoitettaessa, "S");
 
-    Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "kyllä"); });
+    askel = Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "kyllä"); });
     EXPECT_EQ(ui.Viesti("Ostetaanko?", 1), "Kyllä");
 }
 
 TEST_F(MessageTesti, PitkäTekstiAlkaaYlempää)
 {
     int tyhjä = 0, pitkä = 0, varjo = 0;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            tyhjä = Osa("Message", "Txt(0)")->y();
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         tyhjä = Osa("Message", "Txt(0)")->y();
+                         Napsauta("Message", "sulje");
+                     });
     ui.Viesti("", 0);
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            pitkä = Osa("Message", "Txt(0)")->y();
-            varjo = Osa("Message", "Txt(1)")->y();
-            Napsauta("Message", "sulje");
-        });
+    askel = Kun([&] { return Näkyy("Message"); },
+                [&] {
+                    pitkä = Osa("Message", "Txt(0)")->y();
+                    varjo = Osa("Message", "Txt(1)")->y();
+                    Napsauta("Message", "sulje");
+                });
     ui.Viesti(std::string(400, 'x'), 0);
     EXPECT_EQ(tyhjä - pitkä, 120);
     EXPECT_EQ(varjo, pitkä - 2);
@@ -84,12 +84,12 @@ TEST_F(MessageTesti, MuutIkkunatEstetäänJaPalautetaan)
     Sijainen& alku = Ikkuna("Alku", false);        // not among the windows the box used to disable
     Sijainen& tarvikkeet = Ikkuna("Tarvikkeet", false);
     std::vector<bool> odottaessa;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            for (Sijainen* w : {&torpi, &pankki, &alku, &tarvikkeet})
-                odottaessa.push_back(w->isEnabled());
-            Napsauta("Message", "kyllä");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         for (Sijainen* w : {&torpi, &pankki, &alku, &tarvikkeet})
+                             odottaessa.push_back(w->isEnabled());
+                         Napsauta("Message", "kyllä");
+                     });
     ui.Viesti("Lopetetaanko?", 1);
     EXPECT_EQ(odottaessa, (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(torpi.isEnabled());
@@ -102,11 +102,11 @@ TEST_F(MessageTesti, AlaIkkunaAktivoituuKunLaatikkoSulkeutuu)
 {
     Sijainen& torpi = Ikkuna("Torpi");
     EXPECT_EQ(torpi.aktivoinnit, 1);
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            EXPECT_EQ(pohja.Aktiivinen(), pohja.Etsi("Message"));
-            Napsauta("Message", "sulje");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         EXPECT_EQ(pohja.Aktiivinen(), pohja.Etsi("Message"));
+                         Napsauta("Message", "sulje");
+                     });
     ui.Viesti("Ilmoitus.", 0);
     // Activate ran before the waiting caller went on.
     EXPECT_EQ(torpi.aktivoinnit, 2);
@@ -118,13 +118,14 @@ TEST_F(MessageTesti, SisäkkäinenKysymysSaaOmanVastauksensa)
 {
     std::string sisempi;
     QString ulompiTeksti;
-    Kun([&] { return Näkyy("Message") && peli->m.ViestiTeksti == "Ulompi?"; },
-        [&] {
-            Kun([&] { return peli->m.ViestiTeksti == "Sisempi?"; }, [&] { Napsauta("Message", "ei"); });
-            sisempi = ui.Viesti("Sisempi?", 1);
-            ulompiTeksti = Osa<QLabel>("Message", "Txt(0)")->text();
-            Napsauta("Message", "kyllä");
-        });
+    auto askel = Kun([&] { return Näkyy("Message") && peli->m.ViestiTeksti == "Ulompi?"; },
+                     [&] {
+                         auto sisä = Kun([&] { return peli->m.ViestiTeksti == "Sisempi?"; },
+                                         [&] { Napsauta("Message", "ei"); });
+                         sisempi = ui.Viesti("Sisempi?", 1);
+                         ulompiTeksti = Osa<QLabel>("Message", "Txt(0)")->text();
+                         Napsauta("Message", "kyllä");
+                     });
     EXPECT_EQ(ui.Viesti("Ulompi?", 1), "Kyllä");
     EXPECT_EQ(sisempi, "Ei");
     EXPECT_EQ(ulompiTeksti, "Ulompi?");
@@ -133,27 +134,27 @@ TEST_F(MessageTesti, SisäkkäinenKysymysSaaOmanVastauksensa)
 
 TEST_F(MessageTesti, HiiriSuurentaaNapin)
 {
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            auto* kyllä = Osa<KuvaNappi>("Message", "kyllä");
-            auto* ei = Osa<KuvaNappi>("Message", "ei");
-            EXPECT_DOUBLE_EQ(kyllä->Koko(), 9.75);
-            pohja.Etsi("Message")->HiiriNapilla(*kyllä);
-            EXPECT_DOUBLE_EQ(kyllä->Koko(), 12);
-            EXPECT_DOUBLE_EQ(ei->Koko(), 9.75);
-            pohja.Etsi("Message")->HiiriNapilla(*ei);
-            EXPECT_DOUBLE_EQ(kyllä->Koko(), 10);
-            EXPECT_DOUBLE_EQ(ei->Koko(), 12);
-            pohja.Etsi("Message")->HiiriPinnalla();
-            EXPECT_DOUBLE_EQ(ei->Koko(), 10);
-            Napsauta("Message", "ei");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         auto* kyllä = Osa<KuvaNappi>("Message", "kyllä");
+                         auto* ei = Osa<KuvaNappi>("Message", "ei");
+                         EXPECT_DOUBLE_EQ(kyllä->Koko(), 9.75);
+                         pohja.Etsi("Message")->HiiriNapilla(*kyllä);
+                         EXPECT_DOUBLE_EQ(kyllä->Koko(), 12);
+                         EXPECT_DOUBLE_EQ(ei->Koko(), 9.75);
+                         pohja.Etsi("Message")->HiiriNapilla(*ei);
+                         EXPECT_DOUBLE_EQ(kyllä->Koko(), 10);
+                         EXPECT_DOUBLE_EQ(ei->Koko(), 12);
+                         pohja.Etsi("Message")->HiiriPinnalla();
+                         EXPECT_DOUBLE_EQ(ei->Koko(), 10);
+                         Napsauta("Message", "ei");
+                     });
     ui.Viesti("?", 1);
 }
 
 TEST_F(MessageTesti, OdotusPäättyyKunOhjelmaSuljetaan)
 {
-    Kun([&] { return Näkyy("Message"); }, [&] { pohja.close(); });
+    auto askel = Kun([&] { return Näkyy("Message"); }, [&] { pohja.close(); });
     EXPECT_EQ(ui.Viesti("Lopetetaanko?", 1), "Ei");
     // Once closing, a box no longer waits at all.
     EXPECT_EQ(ui.Viesti("Vielä?", 1), "Ei");
@@ -163,7 +164,7 @@ TEST_F(MessageTesti, OdotusPäättyyKunOhjelmaSuljetaan)
 TEST_F(MessageTesti, PuuttuvaKuvaRaportoidaanJaLaatikkoToimii)
 {
     std::filesystem::remove_all(kansio / "Kuvat");
-    Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
+    auto askel = Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); });
     EXPECT_EQ(ui.Viesti("Ilman kuvia.", 0), "vastattu");
     ASSERT_FALSE(ui.viat.empty());
     EXPECT_NE(ui.viat[0].find("vikanro.76"), std::string::npos) << ui.viat[0];

@@ -23,10 +23,26 @@ TEST_F(NäppäimistöVuosi, VuosiPelkälläNäppäimistöllä)
     std::vector<std::string> ongelmat;
     std::map<std::string, int> ikkunat;
     int kysymyksiä = 0;
+    // Keys that reach the right window but close nothing would press on until the ceiling:
+    // no day takes this many.
+    constexpr int PainalluksiaPäivässä = 40;
+    std::string painettuPäivänä; // the date the presses are counted on
+    int painalluksia = 0;
+    bool jumissa = false;
 
     // From a timer of its own, so that the day step's waits inside the press let the next
     // key come.
-    const auto paina = [&](Qt::Key näppäin, bool päivä) {
+    const auto paina = [&](Qt::Key näppäin, bool päivä, const std::string& ikkuna) {
+        if (Päivämäärä() != painettuPäivänä) {
+            painettuPäivänä = Päivämäärä();
+            painalluksia = 0;
+        }
+        if (++painalluksia > PainalluksiaPäivässä) {
+            jumissa = true;
+            ongelmat.push_back(std::to_string(PainalluksiaPäivässä) + " presses on " + painettuPäivänä +
+                               " closed nothing; in front: " + ikkuna);
+            return;
+        }
         tulossa = true;
         QTimer::singleShot(0, &pohja, [&, näppäin, päivä] {
             tulossa = false;
@@ -38,7 +54,7 @@ TEST_F(NäppäimistöVuosi, VuosiPelkälläNäppäimistöllä)
     };
     QTimer vuoro;
     QObject::connect(&vuoro, &QTimer::timeout, &pohja, [&] {
-        if (tulossa)
+        if (tulossa || jumissa)
             return;
         PeliIkkuna* edessä = pohja.Aktiivinen();
         if (!edessä)
@@ -56,21 +72,21 @@ TEST_F(NäppäimistöVuosi, VuosiPelkälläNäppäimistöllä)
         if (nimi == "Torpi") {
             // The next day only once the last one has finished.
             if (päiviäKesken == 0 && edessä->isEnabled())
-                paina(Qt::Key_Space, true);
+                paina(Qt::Key_Space, true, nimi);
         } else if (nimi == "Message") {
             const bool kysymys = peli->m.ViestiLaji == 1;
             ++ikkunat[kysymys ? "kysymys" : "ilmoitus"];
-            paina(kysymys ? (++kysymyksiä % 2 ? Qt::Key_E : Qt::Key_K) : Qt::Key_Return, false);
+            paina(kysymys ? (++kysymyksiä % 2 ? Qt::Key_E : Qt::Key_K) : Qt::Key_Return, false, nimi);
         } else if (nimi == "ikkuna" || nimi == "Raportti") {
             ++ikkunat[nimi];
-            paina(ikkunat[nimi] % 2 ? Qt::Key_Space : Qt::Key_Return, false);
+            paina(ikkunat[nimi] % 2 ? Qt::Key_Space : Qt::Key_Return, false, nimi);
         } else {
             ongelmat.push_back("stuck on " + nimi + " at " + Päivämäärä());
         }
     });
     vuoro.start(1);
-    const bool perillä = QTest::qWaitFor([&] { return Päivämäärä() == "1.6.1981" || ongelmat.size() > 20; },
-                                         5 * AikarajaMs());
+    const bool perillä = QTest::qWaitFor(
+        [&] { return Päivämäärä() == "1.6.1981" || jumissa || ongelmat.size() > 20; }, 5 * AikarajaMs());
     vuoro.stop();
     EXPECT_TRUE(perillä) << Päivämäärä();
     EXPECT_EQ(Päivämäärä(), "1.6.1981");

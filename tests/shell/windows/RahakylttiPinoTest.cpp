@@ -70,11 +70,11 @@ TEST_F(RahakylttiPinoTesti, EveryReturnLeavesTheSignWhollyUnderTheMainWindow)
     const QPoint yläreuna = lopetus->mapTo(&pohja, QPoint(lopetus->width() / 2, 2));
     ASSERT_TRUE(pohja.Etsi("RahaKyltti")->geometry().contains(yläreuna));
     bool kysyttiin = false;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            kysyttiin = peli->m.ViestiTeksti == Torpi::Lopetuskysymys;
-            Napsauta("Message", "ei");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         kysyttiin = peli->m.ViestiTeksti == Torpi::Lopetuskysymys;
+                         Napsauta("Message", "ei");
+                     });
     QTest::mouseClick(pohja.windowHandle(), Qt::LeftButton, {}, yläreuna);
     Tapahtumakierros();
     EXPECT_TRUE(kysyttiin);

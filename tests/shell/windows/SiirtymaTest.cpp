@@ -1,10 +1,19 @@
 // The shrink and grow of the game windows, step by step, with a counter in place of the pauses.
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "shell/Odotus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/SiirtymaIkkuna.h"
+
+namespace torpi {
+// A wrong pause reads as its numbers, not as bytes.
+static void PrintTo(const Tauko& t, std::ostream* os)
+{
+    *os << "{" << t.uniMs << " ms, " << t.kierrokset << " passes}";
+}
+} // namespace torpi
 
 namespace torpi::testi {
 namespace {
@@ -49,11 +58,14 @@ struct SiirtymäTesti : Kuori {
     }
 };
 
+// The pause between steps: with light waiting 11 − s \ 10 ms and one pass, else s + 1 passes.
 struct Nopeus {
     int s;
     bool kevyt;
+    Tauko tauko;
 };
-constexpr Nopeus Nopeudet[] = {{0, false}, {5, false}, {100, false}, {0, true}, {5, true}, {100, true}};
+constexpr Nopeus Nopeudet[] = {{0, false, {0, 1}}, {5, false, {0, 6}},  {100, false, {0, 101}},
+                               {0, true, {11, 1}},  {5, true, {11, 1}}, {100, true, {1, 1}}};
 
 // Each step moves the height by s + 50 and the top by s \ 2 + 25 from where the window stands;
 // the shrink stops below s + 50, and the window is back at full size and enabled after.
@@ -74,7 +86,7 @@ TEST_F(SiirtymäTesti, KutistusAskelittain)
             EXPECT_EQ(askel.korkeus, 8520 - (k + 1) * a);
             EXPECT_EQ(askel.ylä, 240 + (k + 1) * b);
             EXPECT_FALSE(askel.käytössä);
-            EXPECT_EQ(askel.tauko, SiirtymäTauko(n.kevyt, static_cast<Integer>(n.s)));
+            EXPECT_EQ(askel.tauko, n.tauko);
         }
         EXPECT_LT(kirja.askeleet.back().korkeus, a);
         if (kirja.askeleet.size() > 1)
@@ -105,10 +117,11 @@ TEST_F(SiirtymäTesti, KasvuAskelittain)
             EXPECT_EQ(askel.korkeus, (k + 1) * a);
             EXPECT_EQ(askel.ylä, 4260 - (k + 1) * b);
             EXPECT_FALSE(askel.käytössä);
-            EXPECT_EQ(askel.tauko, SiirtymäTauko(n.kevyt, static_cast<Integer>(n.s)));
+            EXPECT_EQ(askel.tauko, n.tauko);
         }
         EXPECT_GT(kirja.askeleet.back().korkeus, 8520);
-        EXPECT_LE(kirja.askeleet[kirja.askeleet.size() - 2].korkeus, 8520);
+        if (kirja.askeleet.size() > 1)
+            EXPECT_LE(kirja.askeleet[kirja.askeleet.size() - 2].korkeus, 8520);
         EXPECT_EQ(w.Korkeus(), 8520);
         EXPECT_EQ(w.Ylä(), 240);
         EXPECT_TRUE(w.isEnabled());

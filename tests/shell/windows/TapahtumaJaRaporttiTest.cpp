@@ -41,7 +41,7 @@ TEST_F(Tapahtumaikkuna, OdottavaNäyttöPalaaSulkemisenJälkeen)
     Ikkuna("Torpi", false);
     peli->m.KevytOdotus = true;
     peli->m.AnimaatioNopeus = 2;
-    Kun([&] { return Näkyy("ikkuna"); }, [&] { Napsauta("ikkuna", "Command1"); });
+    auto askel = Kun([&] { return Näkyy("ikkuna"); }, [&] { Napsauta("ikkuna", "Command1"); });
     ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Tähti!", true);
     EXPECT_FALSE(Näkyy("ikkuna"));
     EXPECT_TRUE(Näkyy("Torpi"));

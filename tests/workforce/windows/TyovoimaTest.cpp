@@ -95,13 +95,15 @@ struct TyovoimaTesti : Kuori {
     }
     void Paina(const char* nimi) { Napsauta("Työvoima", nimi); }
     // Closes the notice that comes up, keeping its text.
-    void SuljeViesti(std::string& teksti)
+    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
+                                       std::source_location missä = std::source_location::current())
     {
-        Kun([&] { return Näkyy("Message"); },
-            [&] {
-                teksti = peli->m.ViestiTeksti;
-                Napsauta("Message", "sulje");
-            });
+        return Kun([&] { return Näkyy("Message"); },
+                   [&] {
+                       teksti = peli->m.ViestiTeksti;
+                       Napsauta("Message", "sulje");
+                   },
+                   missä);
     }
     double Koko(const char* nimi) const { return Osa<KuvaNappi>("Työvoima", nimi)->Koko(); }
 };
@@ -159,7 +161,7 @@ TEST_F(TyovoimaTesti, PalkkausRakennuksenTilaanJaErottaminen)
 
     // A dairy of level 1 has room for two.
     std::string ilmoitus;
-    SuljeViesti(ilmoitus);
+    auto askel = SuljeViesti(ilmoitus);
     Paina("Command3");
     EXPECT_EQ(ilmoitus, "Olet palkkaamassa enemmän työvoimaa, kuin rakennuksellesi mahtuu työntekijöitä. Laajenna "
                         "ensin rakennusta, ennenkuin palkkaat lisää työvoimaa.");
@@ -288,12 +290,12 @@ TEST_F(TyovoimaTesti, PalkkaneuvotteluIkkunoissa)
     Avaa();
     vuorot.arvot = {0.0, 0.99, 0.0}; // the stable master demands 100 more
     std::string kysymys;
-    Kun([&] { return Näkyy("Message"); },
-        [&] {
-            kysymys = m.ViestiTeksti;
-            EXPECT_TRUE(Näkyy("ikkuna"));
-            Napsauta("Message", "kyllä");
-        });
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         kysymys = m.ViestiTeksti;
+                         EXPECT_TRUE(Näkyy("ikkuna"));
+                         Napsauta("Message", "kyllä");
+                     });
     Palkkaneuvottelut(*peli);
     EXPECT_EQ(kysymys, Palkkavaatimus("Tallimestari", 6100));
     EXPECT_EQ(m.Palkka[Ammatti::Tallimestari], 6100);
@@ -318,7 +320,7 @@ TEST_F(TyovoimaTesti, NoHirePastTheLargestStaff)
     Paina("Command3");
     EXPECT_EQ(Teksti("työmies"), "10000");
     std::string ilmoitus;
-    SuljeViesti(ilmoitus);
+    auto askel = SuljeViesti(ilmoitus);
     Paina("Command3");
     EXPECT_EQ(ilmoitus, "Metsuri: sinulla voi olla enintään 10000 työntekijää.");
     EXPECT_EQ(m.Työläiset[Ammatti::Metsuri], TyöläisiäEnintään);
