@@ -378,7 +378,7 @@ TEST_F(AlkuTesti, PuuttuvaTallenneSanotaanSuoraan)
         ASSERT_TRUE(Ohjain("Command2")->isEnabled());
 
         std::vector<std::string> viestit;
-        Kun([&] { return Näkyy("Message"); }, [&] {
+        auto askel = Kun([&] { return Näkyy("Message"); }, [&] {
             viestit.push_back(peli->m.ViestiTeksti);
             Napsauta("Message", "sulje");
         });
