@@ -49,7 +49,7 @@ constexpr Aineisto taulu[] = {
 
     {R"(\Kuvat\Buttons\nappi.jpg)", Nappi, 160, 36},   // the start screen's buttons
     {R"(\Kuvat\Buttons\nappi2.jpg)", Nappi, 140, 33},  // every other skinned button
-    {R"(\Kuvat\Buttons\nappi3.jpg)", Nappi, 81, 33},   // the statistics window's graph buttons
+    {R"(\Kuvat\Buttons\nappi3.jpg)", Nappi, 89, 40},   // the statistics window's graph buttons
     {R"(\Kuvat\Buttons\Nappi_Kesa.gif)", Nappi, 170, 33},
     {R"(\Kuvat\Buttons\Nappi_Kesa2.gif)", Nappi, 170, 33},
     {R"(\Kuvat\Buttons\Nappi_Syksy.gif)", Nappi, 170, 33},

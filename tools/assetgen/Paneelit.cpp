@@ -133,44 +133,44 @@ QImage Vihko(const Aineisto& a)
     return k;
 }
 
+// A heading strip: a white heading may lie anywhere along it, so it is dark enough for white
+// letters and its decoration runs the whole length in rows (grain, seams), never a picture
+// under the text.
 QImage Otsikko(const Aineisto& a, int laji)
 {
     QImage k = UusiKuva(a.leveys, a.korkeus);
-    Arpa arpa(a.polku);
     QPainter p(&k);
     Pehmeästi(p);
     const QRectF r(0, 0, a.leveys, a.korkeus);
+    const double W = a.leveys, H = a.korkeus;
+    const auto sauma = [&](double y, QColor väri) {
+        p.setPen(QPen(väri, 1));
+        p.drawLine(QPointF(0, y), QPointF(W, y));
+    };
     if (laji == 1) {
-        Taivas(p, r, QColor(240, 214, 168), QColor(212, 174, 120));
-        p.setPen(QPen(QColor(180, 136, 84, 90), 1));
+        // Stained wood with a faint grain along the board.
+        Taivas(p, r, QColor(128, 84, 48), QColor(96, 60, 32));
+        p.setPen(QPen(QColor(70, 42, 20, 70), 1));
         for (int i = 0; i < 6; ++i) {
-            QPainterPath syy(QPointF(0, 5 + i * 5));
-            for (int x = 0; x <= a.leveys; x += 20)
-                syy.lineTo(x, 5 + i * 5 + 1.5 * std::sin(x / 37.0 + i * 1.7));
-            p.drawPath(syy);
+            const double y = 5 + i * 5 + 0.5;
+            p.drawLine(QPointF(0, y), QPointF(W, y));
         }
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(150, 110, 70));
-        for (double x : {8.0, a.leveys - 8.0})
-            p.drawEllipse(QPointF(x, a.korkeus / 2.0), 2.5, 2.5);
     } else if (laji == 2) {
-        Taivas(p, r, QColor(206, 234, 170), QColor(150, 200, 110));
-        p.setOpacity(0.35);
-        for (int i = 0; i < 4; ++i)
-            Emoji(p, QRectF(a.leveys - 30 - i * 26, 4, 24, a.korkeus - 8), QString::fromUtf8("🌾"), i % 2);
-        p.setOpacity(1);
+        // A green ribbon with a light seam along both edges.
+        Taivas(p, r, QColor(76, 124, 52), QColor(52, 96, 36));
+        sauma(3.5, QColor(200, 230, 160, 150));
+        sauma(H - 5.5, QColor(200, 230, 160, 150));
     } else {
-        Taivas(p, r, QColor(206, 228, 250), QColor(150, 190, 230));
-        p.setOpacity(0.6);
-        for (int i = 0; i < 3; ++i)
-            Pilvi(p, QPointF(a.leveys * (0.55 + i * 0.17), a.korkeus * 0.55), 60, Qt::white);
-        p.setOpacity(1);
+        // A deep evening-blue ribbon with a light seam above and below.
+        Taivas(p, r, QColor(58, 102, 160), QColor(36, 72, 126));
+        sauma(3.5, QColor(200, 220, 250, 140));
+        sauma(H - 5.5, QColor(200, 220, 250, 140));
     }
     QLinearGradient kiilto(r.topLeft(), r.bottomLeft());
-    kiilto.setColorAt(0, QColor(255, 255, 255, 90));
+    kiilto.setColorAt(0, QColor(255, 255, 255, 60));
     kiilto.setColorAt(0.45, QColor(255, 255, 255, 0));
     p.fillRect(r, kiilto);
-    p.fillRect(QRectF(0, a.korkeus - 2, a.leveys, 2), QColor(0, 0, 0, 60));
+    p.fillRect(QRectF(0, H - 2, W, 2), QColor(0, 0, 0, 70));
     p.end();
     return k;
 }

@@ -105,7 +105,7 @@ void Elaimet::LuoTaulukko()
     ots0_->setScaledContents(true);
     aihe_ = Luo<QLabel>("aihe", 0, 0, 3615, 375, Q(" Eläimet :"));
     aihe_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(aihe_, QColor(24, 32, 64));
+    Väritä(aihe_, Qt::white); // on the dark heading strip
 
     const QFont otsake = PeliFontti("MS Sans Serif", 8.25, true);
     const auto teksti = [&](const char* nimi, int vasen, int ylä, int leveys, const char* t) {
@@ -197,7 +197,7 @@ void Elaimet::LuoAkkuna()
     ots1_->setScaledContents(true);
     otsikko_ = LuoPaneeliin<QLabel>(a, "otsikko", 1200, 0, 3135, 375, Q("Eläin"));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(otsikko_, QColor(24, 32, 64));
+    Väritä(otsikko_, Qt::white);
 
     info_ = LuoPaneeliin<QPlainTextEdit>(a, "Info", 120, 480, 2535, 1455);
     info_->setFont(PeliFontti("Arial", 6.75, true));

@@ -11,6 +11,11 @@
 
 namespace torpi {
 
+namespace {
+constexpr int Kehysväli = 4; // the focus frame's inset
+constexpr int Sivuvara = Kehysväli + 2;
+} // namespace
+
 KuvaNappi::KuvaNappi(const QString& teksti, QWidget* parent) : QPushButton(teksti, parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -105,7 +110,8 @@ void KuvaNappi::paintEvent(QPaintEvent*)
         p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
 
-    QRect tekstille = r.adjusted(3, 2, -3, -2);
+    // Sideways the caption keeps clear of the edge and of the focus frame's dots.
+    QRect tekstille = r.adjusted(Sivuvara, 2, -Sivuvara, -2);
     if (alas)
         tekstille.translate(1, 1);
     QFont fontti = font();
@@ -125,7 +131,7 @@ void KuvaNappi::paintEvent(QPaintEvent*)
         QPen piste(QColor(0x20, 0x20, 0x20));
         piste.setStyle(Qt::DotLine);
         p.setPen(piste);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+        p.drawRect(r.adjusted(Kehysväli, Kehysväli, -Kehysväli - 1, -Kehysväli - 1));
     }
 }
 

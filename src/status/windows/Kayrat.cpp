@@ -29,6 +29,8 @@ QString Q(std::string_view s)
 
 // The graph buttons' row, left to right, as `Käyränapit` holds it.
 constexpr int GraafinapitX[] = {1920, 3360, 4800, 6240, 7680, 9120};
+// Two lines of the highlighted caption need this much: they stay inside the focus frame.
+constexpr int NapinLeveys = 1335, NapinKorkeus = 600;
 
 struct Nappi {
     const char* nimi;
@@ -165,14 +167,14 @@ Kayrat::Kayrat(Pohja& pohja)
     };
     for (std::size_t i = 0; i < Käyränapit.size(); ++i) {
         const Käyränappi& k = Käyränapit[i];
-        auto* b = Luo<KuvaNappi>(k.nimi.data(), GraafinapitX[i], 6480, 1215, 495, Q(k.teksti));
+        auto* b = Luo<KuvaNappi>(k.nimi.data(), GraafinapitX[i], 6480, NapinLeveys, NapinKorkeus, Q(k.teksti));
         b->AsetaFontti("Tahoma", 8.25, true);
         b->setToolTip(Q(k.vihje));
         connect(b, &QPushButton::clicked, this, [this, &k] { PiirräKäyrä(k); });
         järjestä(b);
     }
     for (const Nappi& n : Taulukkonapit) {
-        auto* b = Luo<KuvaNappi>(n.nimi, n.vasen, 7200, 1215, 495, QString::fromUtf8(n.teksti));
+        auto* b = Luo<KuvaNappi>(n.nimi, n.vasen, 7200, NapinLeveys, NapinKorkeus, QString::fromUtf8(n.teksti));
         b->AsetaFontti("Tahoma", 8.25, true);
         if (*n.vihje)
             b->setToolTip(QString::fromUtf8(n.vihje));
@@ -185,7 +187,8 @@ Kayrat::Kayrat(Pohja& pohja)
     järjestä(findChild<KuvaNappi*>("Command8"));
     järjestä(findChild<KuvaNappi*>("Command9"));
 
-    sulje_ = Luo<KuvaNappi>("Command2", 9120, 8280, 1575, 375, "Sulje");
+    // Tall enough that its highlighted caption stays off the focus frame.
+    sulje_ = Luo<KuvaNappi>("Command2", 9120, 8280, 1575, 450, "Sulje");
     sulje_->AsetaFontti("Times New Roman", 12, true, true);
     sulje_->setDefault(true);
     connect(sulje_, &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
@@ -330,9 +333,9 @@ void Kayrat::PiirräPaperi(QPainter& p) const
         // An empty first line, then one row a line from the fifth print column.
         const int x = 4 * fm.averageCharWidth();
         int y = fm.height();
-        for (const Tilastorivi& r : rivit_) {
-            p.setPen(r.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            p.drawText(x, y + fm.ascent(), QString::fromStdString(r.teksti));
+        for (const Tilastorivi& rivi : rivit_) {
+            p.setPen(rivi.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            p.drawText(x, y + fm.ascent(), QString::fromStdString(rivi.teksti));
             y += fm.height();
         }
     }

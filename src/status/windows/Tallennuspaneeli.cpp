@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +58,19 @@ QLabel* Otsake(QWidget* paneeli, const char* nimi, const char* teksti, int vasen
     return label;
 }
 
+// Rows with room under the descent: at the style's own height the next row's highlight
+// covers the "_" of a name such as "Pelaaja_B".
+class Tallennerivi : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& valinta, const QModelIndex& rivi) const override
+    {
+        QSize koko = QStyledItemDelegate::sizeHint(valinta, rivi);
+        koko.setHeight(std::max(koko.height(), valinta.fontMetrics.height() + 4));
+        return koko;
+    }
+};
+
 } // namespace
 
 Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
@@ -79,8 +94,13 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     akkuna_->setFocusPolicy(Qt::ClickFocus);
     ots_->setMouseTracking(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // It stands on the dark heading strip.
+    QPalette valkea = label1_->palette();
+    valkea.setColor(QPalette::WindowText, Qt::white);
+    label1_->setPalette(valkea);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     file_->setFont(PeliFontti("Tahoma", 9.75));
+    file_->setItemDelegate(new Tallennerivi(file_));
     kohde_->setMaxLength(KohdeEnintään);
     kohde_->setFont(PeliFontti("Tahoma", 9.75));
     akkuna_->hide();

@@ -4,9 +4,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -143,6 +146,73 @@ TEST_F(TekstitMahtuvat, SadonkorjuuJaTalliSamassaAsussa)
     auto* paneeli = qobject_cast<Kuvapaneeli*>(Ohjain("Hevostalli", "Ratsastus")->parentWidget());
     ASSERT_NE(paneeli, nullptr);
     EXPECT_FALSE(paneeli->Kuva().isNull());
+}
+
+// WCAG's relative luminance, for the contrast of a heading with its strip.
+double Valoisuus(QColor c)
+{
+    const auto kanava = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanava(c.redF()) + 0.7152 * kanava(c.greenF()) + 0.0722 * kanava(c.blueF());
+}
+
+// Every heading of every window on each of the three heading strips: under the heading's
+// whole box the strip has no picture (each row one colour), and the heading's ink stands out
+// from it.
+TEST_F(TekstitMahtuvat, OtsikotNauhoillaIlmanKoristeita)
+{
+    Aloita();
+    const QRegularExpression nauhanimi(QStringLiteral("^ots(\\(\\d\\))?$"));
+    int otsikoita = 0;
+    for (int n = 1; n <= 3; ++n) {
+        const QPixmap nauhakuva(QString::fromStdString((ohjelma / "Kuvat" / ("otsikko" + std::to_string(n) + ".jpg")).string()));
+        ASSERT_FALSE(nauhakuva.isNull());
+        for (const char* nimi : {"Eläimet", "Rakennukset", "Pellot", "Tuotteet", "Pankki", "Tilanne", "Työvoima",
+                                 "Käyrät", "Tarvikkeet", "Sopimukset", "Mainonta"}) {
+            PeliIkkuna* ikkuna = KosketaIkkunaa(pohja, nimi);
+            ASSERT_NE(ikkuna, nullptr) << nimi;
+            for (QWidget* nauha : ikkuna->findChildren<QWidget*>()) {
+                if (!nauhanimi.match(nauha->objectName()).hasMatch())
+                    continue;
+                ASSERT_TRUE(AsetaOhjaimenKuva(nauha, nauhakuva));
+                // The strip alone, without a heading that lies in it.
+                QImage pinta(nauha->size(), QImage::Format_RGB32);
+                nauha->render(&pinta, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+                const QRect alue(nauha->mapTo(ikkuna, QPoint(0, 0)), nauha->size());
+                for (QLabel* l : ikkuna->findChildren<QLabel*>()) {
+                    const QRect laatikko(l->mapTo(ikkuna, QPoint(0, 0)), l->size());
+                    const bool samassa = l->parentWidget() == nauha || l->parentWidget() == nauha->parentWidget();
+                    if (l == nauha || !samassa || l->font().pixelSize() < 13 || !alue.contains(laatikko.center()))
+                        continue;
+                    SCOPED_TRACE(std::string(nimi) + "." + l->objectName().toStdString() + " otsikko" +
+                                 std::to_string(n));
+                    ++otsikoita;
+                    const QRect alle = laatikko.intersected(alue).translated(-alue.topLeft());
+                    int poikkeama = 0;
+                    double r = 0, g = 0, b = 0;
+                    for (int y = alle.top(); y <= alle.bottom(); ++y) {
+                        std::vector<int> valot;
+                        for (int x = alle.left(); x <= alle.right(); ++x) {
+                            const QColor c = pinta.pixelColor(x, y);
+                            valot.push_back(qGray(c.rgb()));
+                            r += c.redF(), g += c.greenF(), b += c.blueF();
+                        }
+                        std::vector<int> järjestetty = valot;
+                        std::nth_element(järjestetty.begin(), järjestetty.begin() + järjestetty.size() / 2,
+                                         järjestetty.end());
+                        for (int v : valot)
+                            poikkeama = std::max(poikkeama, std::abs(v - järjestetty[järjestetty.size() / 2]));
+                    }
+                    EXPECT_LE(poikkeama, 12);
+                    const double pisteitä = alle.width() * alle.height();
+                    const double tausta = Valoisuus(QColor::fromRgbF(float(r / pisteitä), float(g / pisteitä),
+                                                                     float(b / pisteitä)));
+                    const double muste = Valoisuus(l->palette().color(QPalette::WindowText));
+                    EXPECT_GE((std::max(tausta, muste) + 0.05) / (std::min(tausta, muste) + 0.05), 4.5);
+                }
+            }
+        }
+    }
+    EXPECT_GE(otsikoita, 3 * 15);
 }
 
 // The season skins lie under captions that fill the main window's buttons: across the

@@ -1,7 +1,10 @@
 // The main window as the player meets it after a new game: readouts, locks, keys, the quit
 // question, the hover highlight and help line, and its Load when pictures are missing.
 #include <QLabel>
+
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "gamestate/Paanakyma.h"
 #include "shell/windows/Odottaminen.h"
@@ -351,6 +354,35 @@ TEST_F(TorpiTesti, IkkunatPalaavatPääikkunaan)
     EXPECT_TRUE(Osa("Torpi", "Player")->isVisible());
     t.Aktivoitu();
     EXPECT_TRUE(Osa("Torpi", "Player")->isHidden());
+}
+
+// Every caption of the main window, at rest and highlighted, keeps a margin from its
+// button's sides: the last letter of "Rakennukset" or "Pankkiasiat" does not meet the edge.
+TEST_F(TorpiTesti, KuvatekstitEivätKoskeReunaan)
+{
+    UusiPeli();
+    for (KuvaNappi* nappi : torpi().findChildren<KuvaNappi*>()) {
+        if (nappi->text().isEmpty())
+            continue;
+        for (const double koko : {TorpiNapit::Perus, TorpiNapit::Korostus}) {
+            SCOPED_TRACE(nappi->text().toStdString() + " " + std::to_string(koko));
+            nappi->AsetaKoko(koko);
+            const QImage kuva = nappi->grab().toImage();
+            // Ink across the caption's line (grey on a locked button), inside the edge's own
+            // two pixels; the focus frame's dotted sides four pixels in are no caption.
+            const auto kehys = [&](int x) { return nappi->hasFocus() && (x == 4 || x == kuva.width() - 5); };
+            int vasen = kuva.width(), oikea = -1;
+            for (int y = kuva.height() / 4; y <= kuva.height() * 3 / 4; ++y)
+                for (int x = 2; x < kuva.width() - 2; ++x)
+                    if (!kehys(x) && qGray(kuva.pixel(x, y)) < 150) {
+                        vasen = std::min(vasen, x);
+                        oikea = std::max(oikea, x);
+                    }
+            ASSERT_GE(oikea, 0);
+            EXPECT_GE(vasen, 5);
+            EXPECT_LE(oikea, kuva.width() - 6);
+        }
+    }
 }
 
 // A weather picture that does not load: going on still sets up the rest of the Load; leaving

@@ -4,6 +4,8 @@
 
 #include <QFontMetrics>
 
+#include <string>
+
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
 
@@ -19,8 +21,8 @@ TEST(KuvaNapinTeksti, AsetteluTilanMukaan)
 {
     const QFont fontti = PeliFontti("Tahoma", 10, true);
     const QFontMetrics mitat(fontti);
-    // The statistics window's buttons: 81 × 33 pixels, 75 × 29 inside the edge.
-    const QSize nappi(75, 29);
+    // The statistics window's buttons: 89 × 40 pixels, 77 × 36 inside the caption's margins.
+    const QSize nappi(77, 36);
     struct Tapaus {
         const char* teksti;
         bool rivitetty;
@@ -46,6 +48,18 @@ TEST(KuvaNapinTeksti, AsetteluTilanMukaan)
             EXPECT_LE(tarve.height(), nappi.height());
         }
     }
+    // The graph and table captions at every size the hover rules give them.
+    for (const double koko : {8.0, 8.25, 9.0, 10.0})
+        for (const char* teksti : {"Brutto liikevaihto", "Netto liikevaihto", "   Raha   tilanne  ", "Palkka maksut",
+                                   "Kaikki eläimet", "Kaikki rakennukset", "Tuotteiden brutto", "Tuotteiden netto",
+                                   "Kuukauden vaihde"}) {
+            SCOPED_TRACE(std::string(teksti) + " " + std::to_string(koko));
+            const KuvaNappi::Kuvateksti t =
+                KuvaNappi::Asettele(QString::fromUtf8(teksti), PeliFontti("Tahoma", koko, true), nappi);
+            const QRect tarve = QFontMetrics(t.fontti).boundingRect(QRect(QPoint(0, 0), nappi), t.liput, t.teksti);
+            EXPECT_LE(tarve.width(), nappi.width());
+            EXPECT_LE(tarve.height(), nappi.height());
+        }
 }
 
 // The main window's buttons are one line high: a highlighted caption that would need two
@@ -67,7 +81,7 @@ TEST(KuvaNapinTeksti, PitkäSanaRivittyyKapeampana)
 {
     // The statistics window's button at its highlighted size.
     const QFont fontti = PeliFontti("Tahoma", 10, true);
-    const QSize nappi(75, 29);
+    const QSize nappi(77, 36);
     ASSERT_GT(QFontMetrics(fontti).horizontalAdvance("rakennukset"), nappi.width());
     const KuvaNappi::Kuvateksti tulos = KuvaNappi::Asettele("Kaikki rakennukset", fontti, nappi);
     EXPECT_TRUE(tulos.liput & Qt::TextWordWrap);

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <string>
+#include <vector>
+
 #include "gamestate/Lajit.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Kuvalaatikko.h"
@@ -145,6 +148,31 @@ TEST_F(KäyrätTesti, KuukaudenvaihteenKuva)
     QTest::keyClick(kuva, Qt::Key_A);
     EXPECT_TRUE(kuva->isHidden());
     EXPECT_TRUE(k.isVisible());
+}
+
+// Each caption at every size the hover rules give it lies whole inside its button, clear of
+// the edge and of the focus frame's dots four pixels in.
+TEST_F(KäyrätTesti, KuvatekstitKokonaisinaJokaisessaKoossa)
+{
+    Kayrat& k = Avaa();
+    for (KuvaNappi* nappi : k.findChildren<KuvaNappi*>()) {
+        const bool sulje = nappi->objectName() == "Command2";
+        for (const double koko : sulje ? std::vector<double>{10, 12} : std::vector<double>{8, 8.25, 9, 10}) {
+            SCOPED_TRACE(nappi->text().toStdString() + " " + std::to_string(koko));
+            nappi->AsetaKoko(koko);
+            nappi->clearFocus(); // the focus frame's dots are no caption
+            const QImage kuva = nappi->grab().toImage();
+            QRect muste;
+            for (int y = 2; y < kuva.height() - 2; ++y)
+                for (int x = 2; x < kuva.width() - 2; ++x)
+                    if (qGray(kuva.pixel(x, y)) < 150)
+                        muste |= QRect(x, y, 1, 1);
+            ASSERT_FALSE(muste.isEmpty());
+            EXPECT_TRUE(nappi->rect().adjusted(5, 5, -5, -5).contains(muste))
+                << muste.x() << "," << muste.y() << " " << muste.width() << "x" << muste.height() << " in "
+                << nappi->width() << "x" << nappi->height();
+        }
+    }
 }
 
 TEST_F(KäyrätTesti, KorostusJaEsc)

@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 #include "daycycle/TavoiteTarkistus.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Kuvaruutu.h"
@@ -211,6 +213,41 @@ TEST_F(TilanneTesti, PaneelinTallennusAvausJaPoisto)
     Paina("Command2");
     EXPECT_TRUE(Tilanneosa("akkuna")->isHidden());
     EXPECT_EQ(tilanne().Arkki()[3], "      Nettokäteinen : 777");
+}
+
+// A name's "_" shows in the list while the row below it is the chosen one.
+TEST_F(TilanneTesti, PaneelinRiviAlaviivoineen)
+{
+    Avaa();
+    Paina("Command1");
+    auto* kohde = Tilanneosa<QLineEdit>("Kohde");
+    auto* lista = Tilanneosa<QListWidget>("File");
+    for (const char* nimi : {"Pelaaja_B", "Pelaaja_C"}) {
+        kohde->clear();
+        QTest::keyClicks(kohde, nimi);
+        Paina("Command5");
+    }
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_EQ(lista->item(0)->text(), "Pelaaja_B.sav");
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(1)).center());
+    ASSERT_TRUE(lista->item(1)->isSelected());
+
+    // The underscore: a dark run as long as the glyph, under the first row's baseline and
+    // inside that row.
+    const QImage kuva = lista->viewport()->grab().toImage();
+    const QFontMetrics fm(lista->font());
+    const QRect rivi = lista->visualItemRect(lista->item(0));
+    const int pituus = std::max(3, fm.horizontalAdvance('_') - 2);
+    int pisin = 0;
+    for (int y = rivi.top() + fm.ascent() + 1; y <= rivi.bottom(); ++y) {
+        int jakso = 0;
+        for (int x = rivi.left(); x <= rivi.right(); ++x) {
+            jakso = qGray(kuva.pixel(x, y)) < 110 ? jakso + 1 : 0;
+            pisin = std::max(pisin, jakso);
+        }
+    }
+    EXPECT_GE(pisin, pituus);
+    EXPECT_GE(rivi.height(), fm.height() + 2);
 }
 
 TEST_F(TilanneTesti, EscSulkeeEnsinPaneelinSittenIkkunan)
