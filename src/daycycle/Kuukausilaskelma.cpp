@@ -19,11 +19,13 @@ void Maksa(Muuttujat& m, Long& kulut, Long määrä)
     kulut = LongArvo(static_cast<double>(kulut) + määrä);
 }
 
-// Moves one hectare from one stage of the forest to the next.
+// Moves one hectare from one stage of the forest to the next, or the part of one that is left:
+// land never goes below nothing.
 void Siirrä(Single& mistä, Single& mihin)
 {
-    mistä = SingleArvo(static_cast<double>(mistä) - 1);
-    mihin = SingleArvo(static_cast<double>(mihin) + 1);
+    const double ha = std::min(1.0, static_cast<double>(mistä));
+    mistä = SingleArvo(static_cast<double>(mistä) - ha);
+    mihin = SingleArvo(static_cast<double>(mihin) + ha);
 }
 
 struct Tukiporras {

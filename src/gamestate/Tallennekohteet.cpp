@@ -93,9 +93,8 @@ constexpr Väli MaanKurssit{-100000, 100000};
 constexpr Väli Varasto{0, 1e9};
 constexpr Väli Navetta{-100, 1e6}; // storms can take a small cowshed just below nothing
 constexpr Väli Tila{0, 3e6};
-// Land of each kind: no more than the holding may buy, and a sum of Singles may leave a
-// sliver below zero.
-constexpr Väli Maa{-100, MaataEnintään};
+// Land of each kind: no more than the holding may buy, and never below nothing.
+constexpr Väli Maa{0, MaataEnintään};
 constexpr Väli Rahaa{-1e12, 1e12};
 constexpr Väli Saldo{0, 1e12};
 // A month's counter, emptied at the month end: far past a month of the largest holding.
@@ -125,7 +124,7 @@ constexpr std::array kKohteet{
     Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>, Tasot},           // 82-85
     Kohde{"VarastonKoko", Liukuluku, 1, K<&M::VarastonKoko>, Tila},         // 86
     Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>, Tasot},        // 87-95
-    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, {-100, PeltoaEnintään}}, // 96
+    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, {0, PeltoaEnintään}}, // 96
     Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>, Maa},
     Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>, Maa},
     Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, {-1e6, 1e9}},

@@ -197,6 +197,7 @@ TEST_F(Laskelma, MetsänhoitoJaIstutus)
         {"yksi metsuri istuttaa yhden", 5, 1, 10000, 2, 2, 3, 1000, 2, 3, 2, 0, false},
         {"rahat loppuvat", 5, 3, 2500, 0, 0, 5, 2100, 0, 2, 3, 0, true},
         {"ei metsureita", 4, 0, 10000, 3, 3, 3, 0, 3, 3, 3, 0, false},
+        {"puolikas hehtaari istutetaan puolikkaana", 5, 1, 10000, 0, 0, 0.5f, 1000, 0, 0.5f, 0, 0, false},
     };
     for (const Metsärivi& r : rivit) {
         SCOPED_TRACE(r.nimi);

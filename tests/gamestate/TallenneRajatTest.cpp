@@ -1,7 +1,8 @@
-// Every numeric line of a played holding's save set to its type's top and its bottom, the check
-// recomputed as the game writes it, and opened as the status window's "Avaa" opens it: either
-// refused at that line with the running game untouched, or taken in and played for two months
-// with no error dialog, nothing below zero and no day that works far past the largest holding.
+// Every numeric line of a played holding's save set to its type's top and its bottom and to its
+// range's edges, the check recomputed as the game writes it, and opened as the status window's
+// "Avaa" opens it: either refused at that line with the running game untouched, or taken in and
+// played for two months with no error dialog, nothing below zero and no day that works far past
+// the largest holding. The range's edges are taken in.
 // The cases come from the saved-item table itself, so a new item is walked without a new test.
 #include <gtest/gtest.h>
 
@@ -126,21 +127,37 @@ bool Numeerinen(Muoto muoto)
     return muoto != Muoto::Totuus && muoto != Muoto::Merkkijono && muoto != Muoto::Lista;
 }
 
-// The type's bottom and top as the writer writes them.
-std::pair<std::string, std::string> Ääripäät(Muoto muoto)
+// A value of the item and whether it must be taken in.
+struct Arvo {
+    std::string rivi;
+    bool otetaan;
+};
+
+// The type's bottom and top, and the range's own edges, as the writer writes them. The edges
+// load, unless the run's total refuses one beside the holding's other values.
+std::vector<Arvo> Ääriarvot_(const Kohde& k)
 {
     const auto kokonaiset = [](auto tyyppi) {
         using T = decltype(tyyppi);
-        return std::pair{TiedostoLuku(static_cast<long long>(std::numeric_limits<T>::min())),
-                         TiedostoLuku(static_cast<long long>(std::numeric_limits<T>::max()))};
+        return std::pair{static_cast<double>(std::numeric_limits<T>::min()),
+                         static_cast<double>(std::numeric_limits<T>::max())};
     };
-    switch (muoto) {
-    case Muoto::Tavu: return kokonaiset(Byte{});
-    case Muoto::Pitkä: return kokonaiset(Long{});
+    std::pair<double, double> tyypin;
+    switch (k.muoto) {
+    case Muoto::Tavu: tyypin = kokonaiset(Byte{}); break;
+    case Muoto::Pitkä: tyypin = kokonaiset(Long{}); break;
     case Muoto::Liukuluku:
-        return {TiedostoLuku(-std::numeric_limits<Single>::max()), TiedostoLuku(std::numeric_limits<Single>::max())};
-    default: return kokonaiset(Integer{});
+        tyypin = {-std::numeric_limits<Single>::max(), std::numeric_limits<Single>::max()};
+        break;
+    default: tyypin = kokonaiset(Integer{});
     }
+    const auto teksti = [&](double x) {
+        return k.muoto == Muoto::Liukuluku ? TiedostoLuku(static_cast<Single>(x))
+                                           : TiedostoLuku(static_cast<long long>(x));
+    };
+    const bool yksin = k.yhteensä == std::numeric_limits<double>::infinity();
+    return {{teksti(tyypin.first), false}, {teksti(tyypin.second), false},
+            {teksti(k.väli.ala), true}, {teksti(k.väli.ylä), yksin}};
 }
 
 // The line (from 0) of each value of the item, with the holding's lists as long as they are.
@@ -212,12 +229,11 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
     const std::vector<std::string_view> alkuperäiset = torpi::Rivit(sav);
     const std::vector<std::size_t> rivit = Rivit(GetParam(), pelattu.peli.m, pelattu.peli.ik);
     ASSERT_EQ(rivit.size(), static_cast<std::size_t>(k.määrä));
-    const auto [ala, ylä] = Ääripäät(k.muoto);
 
     const Kansiosiivous kansio;
     const std::filesystem::path& juuri = kansio.juuri;
     for (std::size_t i = 0; i < rivit.size(); ++i)
-        for (const std::string& arvo : {ala, ylä}) {
+        for (const auto& [arvo, otetaan] : Ääriarvot_(k)) {
             const std::string kohde = k.määrä > 1 ? std::string(k.nimi) + " (" + std::to_string(i + 1) + "/" +
                                                         std::to_string(k.määrä) + ")"
                                                   : std::string(k.nimi);
@@ -237,10 +253,16 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
             peli.ik.Tilanne.Kohde = "Raja";
             const Muuttujat ennenM = peli.m;
             const Ikkunatila ennenIk = peli.ik;
-            if (!PaneeliAvaa(peli)) {
+            const bool otettu = PaneeliAvaa(peli);
+            EXPECT_TRUE(otettu || !otetaan) << "an edge of the range is refused";
+            if (!otettu) {
                 EXPECT_TRUE(peli.m == ennenM);
                 EXPECT_TRUE(peli.ik == ennenIk);
-                const std::string odotettu = "Tilanteen rivi " + std::to_string(rivit[i] + 1) + " (" + kohde + ") ei kelpaa";
+                // A run's total is passed at the line that passes it, where the value stands.
+                const bool yksin = k.yhteensä == std::numeric_limits<double>::infinity();
+                const std::string odotettu =
+                    yksin ? "Tilanteen rivi " + std::to_string(rivit[i] + 1) + " (" + kohde + ") ei kelpaa"
+                          : " (" + std::string(k.nimi) + " (";
                 const auto viestit = ui.Kutsut("Viesti");
                 ASSERT_EQ(viestit.size(), 1u);
                 EXPECT_NE(viestit[0].find(odotettu), std::string::npos) << viestit[0];
