@@ -83,14 +83,16 @@ constexpr Väli Prosentit{0, 100};
 constexpr Väli Tasot{0, 5};
 constexpr Väli Valinnat{0, 1};
 constexpr Väli Lipuke{0, 4}; // the stable's price bar
-constexpr Väli Laskuri{0, 32767}; // a count kept in an Integer that only counts down
+constexpr Väli Laskuri{0, 32767}; // days left or an amount, in an Integer that is never raised
 constexpr Väli Tapahtumia{0, 10000};  // contracts of a career, a few a month at most
-// The market walks crash high and are floored low, some hundreds from zero at most.
+// The market walks crash high and are floored low: a product's rate stays within some hundreds
+// of zero, a land rate within some thousands.
 constexpr Väli TuoteKurssit{-2000, 2000};
 constexpr Väli MaanKurssit{-100000, 100000};
-// Stocks and capacities: a store, silo or cowshed this large squares into the property tax
-// within a Long, and a storm's damage to them stays within one.
+// Stocks: far past what any store holds, yet whole numbers of them still fit a Long.
 constexpr Väli Varasto{0, 1e9};
+// Capacities: a silo, store or cowshed this large squares into the property tax within a Long,
+// and a storm's damage to them stays within one.
 constexpr Väli Navetta{-100, 1e6}; // storms can take a small cowshed just below nothing
 constexpr Väli Tila{0, 3e6};
 // Land of each kind: no more than the holding may buy, and never below nothing.

@@ -2,11 +2,15 @@
 // range's edges, the check recomputed as the game writes it, and opened as the status window's
 // "Avaa" opens it: either refused at that line with the running game untouched, or taken in and
 // played for two months with no error dialog, nothing below zero and no day that works far past
-// the largest holding. The range's edges are taken in.
-// The cases come from the saved-item table itself, so a new item is walked without a new test.
+// the largest holding. The range's edges are taken in. The cases come from the saved-item table
+// itself, so a new item is walked without a new test.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <limits>
+#include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,7 +121,7 @@ struct Tapaus {
 
 void PrintTo(const Tapaus& t, std::ostream* os) { *os << (t.lisäosa ? "block " : "item ") << t.kohta; }
 
-const Kohde& KohdeOf(const Tapaus& t)
+const Kohde& TapauksenKohde(const Tapaus& t)
 {
     return (t.lisäosa ? Lisäkohteet() : Kohteet())[t.kohta];
 }
@@ -135,7 +139,7 @@ struct Arvo {
 
 // The type's bottom and top, and the range's own edges, as the writer writes them. The edges
 // load, unless the run's total refuses one beside the holding's other values.
-std::vector<Arvo> Ääriarvot_(const Kohde& k)
+std::vector<Arvo> Arvot(const Kohde& k)
 {
     const auto kokonaiset = [](auto tyyppi) {
         using T = decltype(tyyppi);
@@ -224,7 +228,7 @@ class Ääriarvot : public ::testing::TestWithParam<Tapaus> {};
 TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
 {
     const Pelattu& pelattu = Tila();
-    const Kohde& k = KohdeOf(GetParam());
+    const Kohde& k = TapauksenKohde(GetParam());
     const std::string sav = KirjoitaTallenne(pelattu.peli.m, pelattu.peli.ik);
     const std::vector<std::string_view> alkuperäiset = torpi::Rivit(sav);
     const std::vector<std::size_t> rivit = Rivit(GetParam(), pelattu.peli.m, pelattu.peli.ik);
@@ -233,7 +237,7 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
     const Kansiosiivous kansio;
     const std::filesystem::path& juuri = kansio.juuri;
     for (std::size_t i = 0; i < rivit.size(); ++i)
-        for (const auto& [arvo, otetaan] : Ääriarvot_(k)) {
+        for (const auto& [arvo, otetaan] : Arvot(k)) {
             const std::string kohde = k.määrä > 1 ? std::string(k.nimi) + " (" + std::to_string(i + 1) + "/" +
                                                         std::to_string(k.määrä) + ")"
                                                   : std::string(k.nimi);
@@ -283,7 +287,7 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
 
 INSTANTIATE_TEST_SUITE_P(Kohteittain, Ääriarvot, ::testing::ValuesIn(Tapaukset()),
                          [](const ::testing::TestParamInfo<Tapaus>& i) {
-                             return Nimi(KohdeOf(i.param), i.param.kohta, i.param.lisäosa);
+                             return Nimi(TapauksenKohde(i.param), i.param.kohta, i.param.lisäosa);
                          });
 
 } // namespace
