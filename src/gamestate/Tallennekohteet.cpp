@@ -117,7 +117,8 @@ constexpr std::array kKohteet{
     Kohde{"Tunnettuus", Liukuluku, 1, K<&M::Tunnettuus>, {-1000, 1e8}},
     Kohde{"Karisma", Liukuluku, 1, K<&M::Karisma>, {-1e6, 1e6}},
     Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>, Laskuri},       // 8-11
-    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}, 0, nullptr, EläimiäEnintään}, // 12-35
+    // 12-35: each class, and all of them together, up to the largest herd.
+    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}, 0, nullptr, EläimiäEnintään},
     Kohde{"TuoteVarasto", Liukuluku, 20, T<&M::TuoteVarasto>, Varasto},        // 36-55
     Kohde{"TuoteKurssi", Kokonaisluku, 20, T<&M::TuoteKurssi>, TuoteKurssit},         // 56-75
     Kohde{"MaanKurssi", Pitkä, 4, Maankurssi, MaanKurssit},                      // 76-79
