@@ -19,11 +19,13 @@ void Maksa(Muuttujat& m, Long& kulut, Long määrä)
     kulut = LongArvo(static_cast<double>(kulut) + määrä);
 }
 
-// Moves one hectare from one stage of the forest to the next.
+// Moves one hectare from one stage of the forest to the next, or the part of one that is left:
+// land never goes below nothing.
 void Siirrä(Single& mistä, Single& mihin)
 {
-    mistä = SingleArvo(static_cast<double>(mistä) - 1);
-    mihin = SingleArvo(static_cast<double>(mihin) + 1);
+    const double ha = std::min(1.0, static_cast<double>(mistä));
+    mistä = SingleArvo(static_cast<double>(mistä) - ha);
+    mihin = SingleArvo(static_cast<double>(mihin) + ha);
 }
 
 struct Tukiporras {
@@ -123,8 +125,9 @@ void Talletuskorko(Muuttujat& m)
 
 Long Työllistämistuki(const Muuttujat& m, double palkat)
 {
-    const Long myynti =
-        LongArvo(static_cast<double>(m.Liikevaihto) - 1000.0 * m.Työläiset[Ammatti::Kirjanpitäjä]);
+    // Only compared with the steps: a turnover past a Long is simply past the last one.
+    const double myynti =
+        PyöristäTasan(static_cast<double>(m.Liikevaihto) - 1000.0 * m.Työläiset[Ammatti::Kirjanpitäjä]);
     Long tuki = YlinTuki;
     for (const Tukiporras& p : Tukiportaat) {
         if (myynti < p.alle) {
@@ -182,7 +185,8 @@ void TyhjennäSyönnit(Muuttujat& m)
 {
     const Integer hinta = IntegerArvo(m.TuoteKurssi[Tuote::Rehu] + m.Perushinta[Tuote::Rehu]);
     for (int laji = 0; laji < 6; ++laji) {
-        m.RehuKulut[laji] = static_cast<Single>(LongArvo(static_cast<double>(hinta) * m.Syönnit[laji]));
+        // A whole product, kept as a Single: a month of the largest herd can pass a Long.
+        m.RehuKulut[laji] = SingleArvo(static_cast<double>(hinta) * m.Syönnit[laji]);
         m.Syönnit[laji] = 0;
     }
 }

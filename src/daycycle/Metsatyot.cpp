@@ -1,5 +1,6 @@
 #include "daycycle/Metsatyot.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Luvut.h"
@@ -24,6 +25,9 @@ void Kaato(Peli& peli)
         double kaadettu = Arvo(peli.rnd, 2) + 2 + m.Työmotivaatio[Metsuri] + x + 1;
         if (kone)
             kaadettu += Arvo(peli.rnd, 3) + 1;
+        // A lumberjack unwilling enough fells nothing, rather than take timber from the store.
+        if (kaadettu <= 0)
+            return;
         // Fewer trees left than one would fell: the hectare is cleared and brings in nothing.
         if (m.PuitaJäljellä - kaadettu >= 0) {
             m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
@@ -46,9 +50,11 @@ void Metsätyöt(Peli& peli)
         Kaato(peli);
 
     if (m.MetsäHa > 0 && m.PuitaJäljellä < 1) {
+        // The last part of a hectare is cut as a whole one would be, and no more.
+        const double ha = std::min(1.0, static_cast<double>(m.MetsäHa));
         m.PuitaJäljellä = 100;
-        m.MetsäHa = SingleArvo(m.MetsäHa - 1.0);
-        m.JoutomaaHa = SingleArvo(m.JoutomaaHa + 1.0);
+        m.MetsäHa = SingleArvo(m.MetsäHa - ha);
+        m.JoutomaaHa = SingleArvo(m.JoutomaaHa + ha);
     }
     if (m.MetsäHa < 1) {
         if (m.PuitaJäljellä > 2 && m.PuitaJäljellä < 50)

@@ -32,11 +32,14 @@ enum class Muoto : unsigned char {
 using Paikka = std::variant<Byte*, Integer*, Long*, Single*, Boolean*, String*, std::vector<String>*>;
 using Osoitin = Paikka (*)(Muuttujat&, Ikkunatila&, int);
 
-// The values the rules can give a numeric item; the reader refuses a file with any other.
+// The values the rules can give a numeric item, with room to spare; the reader refuses a file
+// with any other. A text, a flag or a list has none.
 struct Väli {
     double ala = -std::numeric_limits<double>::infinity();
     double ylä = std::numeric_limits<double>::infinity();
     constexpr bool Sisältää(double x) const { return x >= ala && x <= ylä; }
+    constexpr bool Rajattu() const { return ala > -std::numeric_limits<double>::infinity() &&
+                                             ylä < std::numeric_limits<double>::infinity(); }
 };
 
 // A run of like items: `määrä` values (fields of a table, or lists), the i-th at paikka(…, i).
@@ -49,6 +52,8 @@ struct Kohde {
     Integer ylä = 0;
     // Where the reader puts the value, when not where the writer takes it from (the version).
     Osoitin luku = nullptr;
+    // The run's values together stay at or under this (the holding's animals).
+    double yhteensä = std::numeric_limits<double>::infinity();
 };
 
 // Items 1 to 375.
@@ -64,8 +69,10 @@ std::span<const Kohde> Lisäkohteet(Integer versio);
 
 // Whether the value at `p` lies in the item's range (a text or a list always does).
 bool Rajoissa(const Kohde& k, Paikka p);
-// The first item of the record outside its range (a list's entry count is not checked),
-// or none: a game the reader takes in always passes.
+// Whether the run's first `n` values together stay within its total.
+bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n);
+// The first item of the record outside its range or its total (a list's entry count is not
+// checked), or none: a game the reader takes in always passes.
 const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik);
 
 // The number of items a table counts (a list counts two) and the lines it takes with every

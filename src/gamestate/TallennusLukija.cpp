@@ -109,7 +109,11 @@ public:
                 Yksi(k.määrä > 1 ? std::string(k.nimi) + " (" + std::to_string(i + 1) + "/" +
                                        std::to_string(k.määrä) + ")"
                                  : std::string(k.nimi),
-                     [&] { Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i)); });
+                     [&] {
+                         Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i));
+                         if (!YhteensäRajoissa(k, m, ik, i + 1))
+                             Heitä(virhe::Ominaisuus);
+                     });
     }
 
     // The appended block, when the file has one; without it the fields keep their values.

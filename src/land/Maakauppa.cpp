@@ -134,9 +134,17 @@ bool OstaMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
         return false;
     }
     Single& ala = MaanAla(m, laji);
-    if (laji == Maalaji::Pelto && static_cast<double>(ala) + määrä > PeltoaEnintään) {
+    // The land of all kinds together is bounded too: cutting turns forest into waste land and
+    // planting turns it back, so no one kind could be held to a bound of its own.
+    double kaikkiaan = static_cast<double>(m.IstutettavaMetsäHa) + m.KasvavaMetsäHa;
+    for (Maalaji l : {Maalaji::Metsä, Maalaji::Pelto, Maalaji::Joutomaa, Maalaji::Laidunmaa})
+        kaikkiaan += MaanAla(m, l);
+    const bool peltoa = laji == Maalaji::Pelto && static_cast<double>(ala) + määrä > PeltoaEnintään;
+    if (peltoa || kaikkiaan + määrä > MaataEnintään) {
         peli.ui.Ääni("virhe");
-        peli.ui.Viesti("Tilallasi voi olla enintään " + Teksti(PeltoaEnintään) + " hehtaaria peltoa.", 0);
+        peli.ui.Viesti("Tilallasi voi olla enintään " + Teksti(peltoa ? PeltoaEnintään : MaataEnintään) +
+                           (peltoa ? " hehtaaria peltoa." : " hehtaaria maata."),
+                       0);
         return false;
     }
     peli.ui.Ääni("siirto");

@@ -103,6 +103,8 @@ TEST_F(Laskelma, TyöllistämistukiPortaittainJaPalkkojenRajaan)
         {"ilman palkkoja ei tukea", 0, 0, 0, 1, "Kesä", 0},
         {"puutarhurit kesällä", 0, 0, 100000, 1, "Kesä", 10500, 2},
         {"puutarhurit eivät talvella", 0, 0, 100000, 1, "Talvi", 3500, 2},
+        {"myynti yli Longin", 3e9f, 0, 100000, 1, "Kesä", 0},
+        {"tappio yli Longin", -3e9f, 0, 100000, 1, "Kesä", 3500},
     };
     for (const Tukirivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -122,6 +124,19 @@ TEST_F(Laskelma, TyöllistämistukiPortaittainJaPalkkojenRajaan)
     m.Työläiset[Ammatti::Vahtikoira] = 1;
     m.Työläiset[Ammatti::Viinimestari] = 1;
     EXPECT_EQ(Työllistämistuki(m, 100000), 0);
+}
+
+// The feed a month's counter holds is costed whole, though the sum passes a Long.
+TEST_F(Laskelma, RehukulutYli32BittiäLasketaanJaLaskuriNollautuu)
+{
+    m.Perushinta[Tuote::Rehu] = 3;
+    m.TuoteKurssi[Tuote::Rehu] = 2000;
+    m.Syönnit[Eläinlaji::Nauta] = 1000000000;
+    m.Syönnit[Eläinlaji::Sika] = 7;
+    TyhjennäSyönnit(m);
+    EXPECT_EQ(m.RehuKulut[Eläinlaji::Nauta], 2.003e12f);
+    EXPECT_EQ(m.RehuKulut[Eläinlaji::Sika], 2003 * 7);
+    EXPECT_EQ(m.Syönnit, (Taulu<Long, 0, 5>{}));
 }
 
 struct Verorivi {
@@ -182,6 +197,7 @@ TEST_F(Laskelma, MetsänhoitoJaIstutus)
         {"yksi metsuri istuttaa yhden", 5, 1, 10000, 2, 2, 3, 1000, 2, 3, 2, 0, false},
         {"rahat loppuvat", 5, 3, 2500, 0, 0, 5, 2100, 0, 2, 3, 0, true},
         {"ei metsureita", 4, 0, 10000, 3, 3, 3, 0, 3, 3, 3, 0, false},
+        {"puolikas hehtaari istutetaan puolikkaana", 5, 1, 10000, 0, 0, 0.5f, 1000, 0, 0.5f, 0, 0, false},
     };
     for (const Metsärivi& r : rivit) {
         SCOPED_TRACE(r.nimi);

@@ -53,6 +53,10 @@ TEST(Metsätyöt, KaatoJaHehtaarit)
         {"metsä loppu, ylityö maksetaan silti", 1, 0, 0, false, true, true, 0, {0.99, 0}, 0, 0, 0, 0, 0, 606,
          {Kaikki}},
         {"ei metsureita", 0, 0, 0, false, false, false, 0, {}, 0, 0, 0, 0, 0, 0, {}},
+        // Never timber out of the store, nor land below nothing.
+        {"haluton metsuri ei kaada mitään", 1, 5, 100, false, false, false, -10, {0}, 0, 100, 5, 0, 0, 0, {}},
+        {"puolikas hehtaari jää puolikkaaksi joutomaaksi", 1, 0.5f, 0, false, false, true, 0, {}, 0, 100, 0, 0.5f, 0,
+         0, {}},
     };
     for (const Metsärivi& r : rivit) {
         SCOPED_TRACE(r.nimi);

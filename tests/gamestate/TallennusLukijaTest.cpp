@@ -180,7 +180,7 @@ TEST_F(TallennusLukija, ACalendarOrDifficultyNoGameCanHaveIsRefusedAtItsLine)
     };
     const Tapaus tapaukset[] = {
         {1, 6, 1980, 0, ""},
-        {31, 12, 32767, 2, ""},
+        {31, 12, 9999, 2, ""},
         {32, 1, 1985, 1, ""},   // a day step left at an error before the month end
         {200, 2, 1985, 1, ""},  // and again, day after day
         {0, 6, 1980, 1, "rivi 2 (Päivä) ei kelpaa: \" 0 \""},
@@ -189,6 +189,8 @@ TEST_F(TallennusLukija, ACalendarOrDifficultyNoGameCanHaveIsRefusedAtItsLine)
         {5, 6, 1979, 1, "rivi 4 (Vuosi) ei kelpaa: \" 1979 \""},
         {5, 6, -3, 1, "rivi 4 (Vuosi) ei kelpaa: \"-3 \""},
         {5, 6, 1980, 3, "rivi 5 (Vaikeustaso) ei kelpaa: \" 3 \""},
+        {5, 6, 32767, 1, "rivi 4 (Vuosi) ei kelpaa: \" 32767 \""}, // its new year would not fit
+        {255, 6, 1980, 1, "rivi 2 (Päivä) ei kelpaa: \" 255 \""},  // nor its next day
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(std::to_string(t.päivä) + "." + std::to_string(t.kuukausi) + "." + std::to_string(t.vuosi));
@@ -392,9 +394,20 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
         {"contracts kept below zero", [](Muuttujat& m) { m.OnnistuneetSopimukset = -1; }, "(OnnistuneetSopimukset)"},
         {"a care of the sowing no plan gives", [](Muuttujat& m) { m.KylvönHoito = 5; }, "(KylvönHoito)"},
         {"10^9 hectares of field", [](Muuttujat& m) { m.PeltoHa = 1e9f; }, "(PeltoHa)"},
+        {"the largest herd in every class", [](Muuttujat& m) {
+             for (auto& laji : m.EläinMäärät)
+                 for (Long& n : laji)
+                     n = EläimiäEnintään;
+         }, "(EläinMäärät (2/24))"},
+        {"one animal past the largest herd in all", [](Muuttujat& m) {
+             m.EläinMäärät = {};
+             m.EläinMäärät[L::Siipikarja][C::Naaras] = EläimiäEnintään;
+             m.EläinMäärät[L::Kettu][C::Nuori] = 1;
+         }, "(EläinMäärät (18/24))"},
         {"every edge play can reach", [](Muuttujat& m) {
              m.Palkka[Ammatti::Metsuri] = 0;
              m.TuotantoProsentti[0] = 100;
+             m.EläinMäärät = {};
              m.EläinMäärät[L::Nauta][C::Naaras] = EläimiäEnintään;
              m.Työläiset[Ammatti::Metsuri] = TyöläisiäEnintään;
              m.RakennusKoko[12] = 5;

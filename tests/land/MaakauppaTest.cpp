@@ -214,11 +214,13 @@ TEST_F(Maakauppa, ASaleWithCentsPaysWholeMarks)
 }
 
 // Every hectare of field draws its grain each day: past the largest field no purchase goes
-// through, and the forest beside it is not bounded.
+// through, nor past the most land of all kinds together.
 TEST_F(Maakauppa, NoFieldPurchasePastTheLargestField)
 {
     const std::string ilmoitus = "Viesti 0: Tilallasi voi olla enintään " + std::to_string(PeltoaEnintään) +
                                  " hehtaaria peltoa.";
+    const std::string maata = "Viesti 0: Tilallasi voi olla enintään " + std::to_string(MaataEnintään) +
+                              " hehtaaria maata.";
     const struct {
         const char* nimi;
         Maalaji laji;
@@ -229,18 +231,21 @@ TEST_F(Maakauppa, NoFieldPurchasePastTheLargestField)
         {"ten fit exactly", Maalaji::Pelto, PeltoaEnintään - 10, 10, true},
         {"ten where nine fit", Maalaji::Pelto, PeltoaEnintään - 9, 10, false},
         {"one at the bound", Maalaji::Pelto, PeltoaEnintään, 1, false},
-        {"forest is not bounded", Maalaji::Metsä, PeltoaEnintään, 10, true},
+        {"forest within the land in all", Maalaji::Metsä, MaataEnintään - 10, 10, true},
+        {"forest past the land in all", Maalaji::Metsä, MaataEnintään, 10, false},
     };
     for (const auto& o : ostot) {
         SCOPED_TRACE(o.nimi);
         ui.kutsut.clear();
         m.Raha = 1000;
+        for (Maalaji l : {Maalaji::Metsä, Maalaji::Pelto, Maalaji::Joutomaa, Maalaji::Laidunmaa})
+            MaanAla(m, l) = 0;
         MaanAla(m, o.laji) = o.omistettu;
         EXPECT_EQ(OstaMaata(peli, o.laji, o.määrä, 100), o.menee);
         EXPECT_EQ(MaanAla(m, o.laji), o.menee ? o.omistettu + o.määrä : o.omistettu);
         EXPECT_EQ(m.Raha, o.menee ? 900 : 1000);
         if (!o.menee)
-            EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: virhe", ilmoitus}));
+            EXPECT_EQ(ui.kutsut, (std::vector<std::string>{"Ääni: virhe", o.laji == Maalaji::Pelto ? ilmoitus : maata}));
     }
 }
 

@@ -1,8 +1,9 @@
 // Soak: ten years of a game whose player answers every question at random and presses random
 // buttons of every window (buy, sell, slaughter, build, equip, hire, fire, borrow, deposit,
 // insure, advertise, take and cancel contracts, sow, harvest, trade products). Every day must
-// keep the rules' invariants; every month end's saved game must read back equal and match the
-// autosave on disk; no rule may reach the error dialog. Longer by hand:
+// keep the rules' invariants and the saved items' ranges, so a game saved by hand on any day
+// opens again; every month end's saved game must read back equal and match the autosave on
+// disk; no rule may reach the error dialog. Longer by hand:
 //   TORPI_KESTO_SIEMENET=20 TORPI_KESTO_VUODET=30 torpi_core_tests --gtest_filter='Kesto.*'
 #include <gtest/gtest.h>
 
@@ -143,11 +144,15 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
         pelaaja.Säästä();
         ASSERT_TRUE(testi::PäivänViat(peli).empty())
             << "after the player on day " << d << ": " << ::testing::PrintToString(testi::PäivänViat(peli));
+        const Kohde* ohi = RajanYlittäväKohde(peli.m, peli.ik);
+        ASSERT_EQ(ohi, nullptr) << "after the player on day " << d << ": " << ohi->nimi << " outside what a saved game may hold";
         const int kuukausi = peli.m.Kuukausi;
         ASSERT_TRUE(SeuraavaPäivä(peli)) << "day " << d;
         ASSERT_TRUE(testi::PäivänViat(peli).empty())
             << "day " << d << ": " << ::testing::PrintToString(testi::PäivänViat(peli));
         ASSERT_TRUE(ui.viat.empty()) << "day " << d << ": " << ui.viat.front();
+        ohi = RajanYlittäväKohde(peli.m, peli.ik);
+        ASSERT_EQ(ohi, nullptr) << "day " << d << ": " << ohi->nimi << " outside what a saved game may hold";
         ui.kutsut.clear();
         if (peli.m.Kuukausi == kuukausi)
             continue;
@@ -176,7 +181,7 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
 std::vector<unsigned> Siemenet()
 {
     std::vector<unsigned> s;
-    for (int i = 1; i <= Ympäristöstä("TORPI_KESTO_SIEMENET", 2); ++i)
+    for (int i = 1; i <= Ympäristöstä("TORPI_KESTO_SIEMENET", 4); ++i)
         s.push_back(static_cast<unsigned>(i));
     return s;
 }

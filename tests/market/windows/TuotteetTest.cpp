@@ -315,6 +315,7 @@ TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
     m.Päivä = 1;
     m.Kuukausi = 6;
     m.Vuosi = 1980;
+    m.TuoteVarasto[Tuote::Liha] = 0; // no saved game holds a stock below nothing
     tila::Automaattimyynti& villa = peli->ik.Tuotteet.Rivi(Tuote::Villa);
     villa.Value = 1;
     villa.Tyyli = "Enemmän kuin";

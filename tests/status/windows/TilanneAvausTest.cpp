@@ -7,11 +7,12 @@ namespace {
 
 using TilanneAvaus = TilanneKuori;
 
-// A temperature at the top of its field: the day's weather drawn on opening overflows it.
+// The warmest day a saved game holds, and a draw far past any the source gives: the day's
+// weather drawn on opening overflows the temperature.
 TEST_F(TilanneAvaus, SäänVikaEiKeskeytäAvausta)
 {
     Avaa();
-    peli->m.Lämpötila = 32767;
+    peli->m.Lämpötila = 100;
     Paina("Command1");
     auto* kohde = Tilanneosa<QLineEdit>("Kohde");
     auto* lista = Tilanneosa<QListWidget>("File");
@@ -26,7 +27,7 @@ TEST_F(TilanneAvaus, SäänVikaEiKeskeytäAvausta)
     vui.viestit.clear();
 
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(0)).center());
-    rnd.aina = 0.9; // the drift upwards
+    rnd.aina = 10000; // the drift upwards, past the field
     Paina("Command6");
 
     ASSERT_EQ(vui.viat.size(), 1u); // answered "Ei", as the scripted player does
