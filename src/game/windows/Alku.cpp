@@ -33,6 +33,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 #include "game/windows/Torpi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -54,10 +55,7 @@ constexpr double NapinKoko = 10;
 const QColor Varjo(24, 44, 20, 160);
 constexpr double KorostettuKoko = 12;
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 void Väritä(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
 {

@@ -22,15 +22,13 @@
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 constexpr int Twip = PeliIkkuna::Twip;
 void Väritä(QLabel* l, const QColor& teksti, const QColor& tausta = QColor())

@@ -14,6 +14,7 @@
 #include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -21,7 +22,7 @@ namespace {
 
 using osat::Luo;
 using osat::Px;
-using osat::Q;
+using asettelu::Q;
 
 // The rows' captions and style buttons in the panel's order (`AutomaattiRivit`).
 struct Rivinimet {

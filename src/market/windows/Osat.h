@@ -23,9 +23,4 @@ W* Luo(QWidget* isä, const char* nimi, int vasen, int ylä, int leveys, int kor
     return w;
 }
 
-inline QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace torpi::osat

@@ -12,6 +12,7 @@
 #include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -19,7 +20,7 @@ namespace {
 
 using osat::Luo;
 using osat::Px;
-using osat::Q;
+using asettelu::Q;
 
 // The legend `Label2` wraps into one row per value label.
 constexpr const char* SeliteRivit[] = {"Laatu:", "Perushinta:", "Pörssikurssi:", "Vuodenaika :",

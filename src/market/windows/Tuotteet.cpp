@@ -24,12 +24,13 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-using osat::Q;
+using asettelu::Q;
 
 constexpr const char* AvausPaikka = "Tuotteet formi. Avattaessa tuotteita.";
 constexpr const char* ValintaPaikka = "Tuotteet formi. Tuotteen valinta.";

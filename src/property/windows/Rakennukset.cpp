@@ -22,6 +22,7 @@
 #include "property/windows/RakennusKuva.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -29,10 +30,7 @@ namespace {
 
 constexpr const char* Paikka = "Rakennukset ikkuna.";
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // Where each kind's picture box stands, in `Rakennuslaji` order.
 struct Paikkatieto {

@@ -16,6 +16,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -23,10 +24,7 @@ namespace {
 
 constexpr const char* Paikka = "Tarvikkeet ikkuna.";
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 void Sijoita(QWidget* w, int x, int y, int l, int k)
 {

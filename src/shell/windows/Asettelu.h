@@ -17,6 +17,7 @@
 
 namespace torpi::asettelu {
 
+// The game keeps its texts in UTF-8.
 inline QString Q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

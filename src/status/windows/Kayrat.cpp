@@ -17,15 +17,13 @@
 #include "status/Aikaakseli.h"
 #include "status/Kayragraafi.h"
 #include "status/Tuotetilasto.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // The graph buttons' row, left to right, as `Käyränapit` holds it.
 constexpr int GraafinapitX[] = {1920, 3360, 4800, 6240, 7680, 9120};

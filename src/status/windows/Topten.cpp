@@ -13,6 +13,7 @@
 #include "shell/windows/Pohja.h"
 #include "status/Listat.h"
 #include "status/windows/Tilanne.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -29,10 +30,7 @@ QLabel* Rivinosa(QLabel* label)
     return label;
 }
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using asettelu::Q;
 
 } // namespace
 
