@@ -30,7 +30,6 @@ namespace {
 
 using asettelu::Q;
 
-constexpr int Twip = PeliIkkuna::Twip;
 void Väritä(QLabel* l, const QColor& teksti, const QColor& tausta = QColor())
 {
     QPalette p = l->palette();
@@ -412,7 +411,7 @@ void Elaimet::Takaisin()
 
 void Elaimet::Piirrä(QPainter& p)
 {
-    const auto px = [](int twipit) { return twipit / Twip; };
+    const auto px = [](int twipit) { return asettelu::Pikseleinä(twipit); };
     // A light sheet under the herd table keeps its figures readable on any background.
     p.fillRect(QRect(QPoint(px(120), px(480)), QPoint(px(5760), px(8880))), QColor(255, 252, 240, 120));
     p.setPen(QPen(QColor(30, 24, 16), 1));

@@ -107,7 +107,7 @@ void Elaimet::HiiriNapilla(KuvaNappi& nappi)
 
 void Elaimet::KohdistinPois()
 {
-    kohdistin_->move(PoissaTwip / PeliIkkuna::Twip, PoissaTwip / PeliIkkuna::Twip);
+    kohdistin_->move(asettelu::Pikseleinä(PoissaTwip), asettelu::Pikseleinä(PoissaTwip));
 }
 
 void Elaimet::HiiriPinnalla()

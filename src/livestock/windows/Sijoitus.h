@@ -2,14 +2,13 @@
 // Places a control inside a panel of a game window by the twips of its layout table.
 #include <QWidget>
 
-#include <cmath>
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 inline void SijoitaTwipein(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
 {
-    const auto px = [](int twipit) { return static_cast<int>(std::lround(twipit / 15.0)); };
-    w->setGeometry(px(vasen), px(ylä), px(leveys), px(korkeus));
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
 }
 
 template <class W, class... A>

@@ -15,6 +15,7 @@
 #include "livestock/windows/Sijoitus.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -101,7 +102,7 @@ QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä
     auto* l = LuoPaneeliin<QCheckBox>(paneeli, nimi, 120, ylä, 4335, 255, QString::fromUtf8(teksti));
     l->setToolTip(QString::fromUtf8(vihje));
     // Up to the limit boxes, the caption drawn narrower where our face runs wide.
-    l->resize(((paneeli == teuras_ ? 4320 : 3960) - 120) / 15 - 4, l->height());
+    l->resize(asettelu::Pikseleinä((paneeli == teuras_ ? 4320 : 3960) - 120) - 4, l->height());
     QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
     l->setFont(fontti);
     // The box and its spacing as the style draws them, not a guess.

@@ -21,7 +21,7 @@ namespace torpi {
 namespace {
 
 using osat::Luo;
-using osat::Px;
+using asettelu::Pikseleinä;
 using asettelu::Q;
 
 // The rows' captions and style buttons in the panel's order (`AutomaattiRivit`).
@@ -68,7 +68,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     op.setColor(QPalette::Window, QColor(44, 92, 124));
     op.setColor(QPalette::WindowText, Qt::white);
     otsikko->setPalette(op);
-    otsikko->setIndent(Px(120));
+    otsikko->setIndent(Pikseleinä(120));
 
     const QFont lihava = PeliFontti("Tahoma", 8.25, true);
     auto* kelpaava = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), taulu);
@@ -125,7 +125,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
 
     taulu->AsetaPiirros([](QPainter& p) {
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        p.drawLine(Px(120), Px(Viiva), Px(4335 - 120), Px(Viiva));
+        p.drawLine(Pikseleinä(120), Pikseleinä(Viiva), Pikseleinä(4335 - 120), Pikseleinä(Viiva));
     });
     Näytä();
 }

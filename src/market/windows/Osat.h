@@ -3,23 +3,18 @@
 #include <QString>
 #include <QWidget>
 
-#include <cmath>
-#include <string_view>
 #include <utility>
 
-namespace torpi::osat {
+#include "shell/windows/Asettelu.h"
 
-inline int Px(int twipit)
-{
-    return static_cast<int>(std::lround(twipit / 15.0));
-}
+namespace torpi::osat {
 
 template <class W, class... A>
 W* Luo(QWidget* isä, const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
 {
     W* w = new W(std::forward<A>(args)..., isä);
     w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(Px(vasen), Px(ylä), Px(leveys), Px(korkeus));
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
     return w;
 }
 

@@ -19,7 +19,7 @@ namespace torpi {
 namespace {
 
 using osat::Luo;
-using osat::Px;
+using asettelu::Pikseleinä;
 using asettelu::Q;
 
 // The legend `Label2` wraps into one row per value label.
@@ -110,7 +110,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     Kysyntäteksti = Luo<QLabel>(akkuna, "Kysyntäteksti", 360, 2820, 3360, 285, "Tuotteen kysyntä markkinoilla : ");
     Kysyntäteksti->setFont(PeliFontti("Times New Roman", 9.75, true));
     Kysyntä_määrä = Arvo(akkuna, "Kysyntä_määrä", 0);
-    Kysyntä_määrä->move(Px(ArvoX), Px(2790));
+    Kysyntä_määrä->move(Pikseleinä(ArvoX), Pikseleinä(2790));
     Kysyntä_määrä->setToolTip("Kuinka paljon tukku on valmis ottaan vastaan kyseistä tuotetta");
 
     Command3 = Nappi(akkuna, "Command3", 180, "Osta", "");
@@ -119,7 +119,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
 
     // The dashed rule under the unit price and the sum line above the total.
     akkuna->AsetaPiirros([this](QPainter& p) {
-        const int x1 = Px(ArvoX + 120), x2 = Px(ArvoX + 1455 - 120);
+        const int x1 = Pikseleinä(ArvoX + 120), x2 = Pikseleinä(ArvoX + 1455 - 120);
         QPen viiva(QColor(0x30, 0x28, 0x18), 1, Qt::DashLine);
         p.setPen(viiva);
         const int y = yhinta->geometry().bottom();

@@ -47,7 +47,7 @@ QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, cons
 {
     auto* w = new QLabel(QString::fromUtf8(teksti), isä);
     w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+    w->setGeometry(asettelu::Twipeistä(x, y, l, k));
     w->setFont(PeliFontti(perhe, pt, lihava));
     return w;
 }
@@ -56,7 +56,7 @@ KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, int l, int k, co
 {
     auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
     n->setObjectName(QString::fromUtf8(nimi));
-    n->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+    n->setGeometry(asettelu::Twipeistä(x, y, l, k));
     n->AsetaFontti("Times New Roman", 12, true, true);
     return n;
 }

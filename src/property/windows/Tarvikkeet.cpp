@@ -28,7 +28,7 @@ using asettelu::Q;
 
 void Sijoita(QWidget* w, int x, int y, int l, int k)
 {
-    w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+    w->setGeometry(asettelu::Twipeistä(x, y, l, k));
 }
 
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const QColor& väri, double pt,

@@ -1,6 +1,6 @@
 #pragma once
-// Placing the controls of the land, stable, race, sowing and harvest windows: each named as
-// the game names it, placed in pixels of its parent, with the windows' usual label styles.
+// The windows' toolkit: their texts, their twips in pixels, their controls named as the game
+// names them and placed in their parent, and their usual label styles.
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +23,20 @@ namespace torpi::asettelu {
 inline QString Q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The windows are laid out in twips, 15 to a pixel, and placed to the nearest pixel (a half
+// away from zero).
+inline constexpr int Twip = 15;
+
+inline int Pikseleinä(double twipit)
+{
+    return static_cast<int>(std::lround(std::clamp(twipit / Twip, -1e6, 1e6)));
+}
+
+inline QRect Twipeistä(double vasen, double ylä, double leveys, double korkeus)
+{
+    return {Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus)};
 }
 
 template <class W, class... A>

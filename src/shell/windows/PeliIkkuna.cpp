@@ -12,13 +12,13 @@
 #include <QProxyStyle>
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "gamestate/Vikailmoitus.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
@@ -26,14 +26,10 @@ namespace torpi {
 
 namespace {
 
+using asettelu::Pikseleinä;
+
 constexpr int kReunus = 2;
 constexpr int kOtsikko = 20;
-
-int Pikseleinä(Single twipit)
-{
-    const double px = std::clamp(static_cast<double>(twipit) / PeliIkkuna::Twip, -1e6, 1e6);
-    return static_cast<int>(std::lround(px));
-}
 
 int Kehys(PeliIkkuna::Reuna reuna)
 {
@@ -239,7 +235,7 @@ void PeliIkkuna::setVisible(bool näkyvä)
 
 void PeliIkkuna::Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
 {
-    w->setGeometry(Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus));
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
 }
 
 bool PeliIkkuna::LataaKuva(QPixmap& kohde, const std::string& pelipolku)

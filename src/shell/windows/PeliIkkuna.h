@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/Tyypit.h"
+#include "shell/windows/Asettelu.h"
 
 class QKeyEvent;
 class QPainter;
@@ -29,7 +30,7 @@ public:
         Kiinteä,       // a fixed single border without a title bar
         Otsikollinen,  // a fixed single border with a title bar
     };
-    static constexpr int Twip = 15; // twips to a pixel
+    static constexpr int Twip = asettelu::Twip;
 
     // `leveys` × `korkeus` is the client area in twips; the window is centred on the screen.
     PeliIkkuna(Pohja& pohja, const QString& nimi, int leveys, int korkeus, Reuna reuna = Reuna::Kiinteä);

@@ -16,6 +16,7 @@
 #include "shell/Musiikki.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -28,10 +29,8 @@ constexpr int kAskelMs = 2;
 template <class W>
 W* Paikalleen(W* w, const char* nimi, int vasen, int ylä, int leveys, int korkeus)
 {
-    constexpr double t = PeliIkkuna::Twip;
     w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(static_cast<int>(std::lround(vasen / t)), static_cast<int>(std::lround(ylä / t)),
-                   static_cast<int>(std::lround(leveys / t)), static_cast<int>(std::lround(korkeus / t)));
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
     return w;
 }
 

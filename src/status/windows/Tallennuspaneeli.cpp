@@ -16,6 +16,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -31,8 +32,7 @@ template <class W>
 W* Paikalleen(W* w, const char* nimi, int vasen, int ylä, int leveys, int korkeus)
 {
     w->setObjectName(QString::fromUtf8(nimi));
-    const auto px = [](int twip) { return static_cast<int>(std::lround(twip / static_cast<double>(PeliIkkuna::Twip))); };
-    w->setGeometry(px(vasen), px(ylä), px(leveys), px(korkeus));
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
     return w;
 }
 

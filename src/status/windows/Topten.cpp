@@ -120,8 +120,8 @@ void Topten::Piirrä(QPainter& p)
     // The rule under the first rank, drawn so it shows on any picture.
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Qt::white, 1));
-    const int y = 720 / Twip;
-    p.drawLine(0, y, 5040 / Twip, y);
+    const int y = asettelu::Pikseleinä(720);
+    p.drawLine(0, y, asettelu::Pikseleinä(5040), y);
 }
 
 void Topten::Command1_Click()

@@ -15,6 +15,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/windows/Tyovoima.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -56,8 +57,7 @@ constexpr Rivi Paneelitekstit[] = {
 
 void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
 {
-    const int t = PeliIkkuna::Twip;
-    w->setGeometry(vasen / t, ylä / t, leveys / t, korkeus / t);
+    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
 }
 
 QLabel* Teksti(QWidget* vanhempi, const Rivi& r, const QFont& fontti)
@@ -97,11 +97,11 @@ void Viiva(QWidget* vanhempi, const char* nimi, int x1, int y1, int x2, int y2)
     v->setObjectName(QString::fromUtf8(nimi));
     v->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
     v->setFrameShadow(QFrame::Sunken);
-    const int t = PeliIkkuna::Twip;
+    using asettelu::Pikseleinä;
     if (x1 == x2)
-        v->setGeometry(x1 / t - 1, y1 / t, 3, (y2 - y1) / t);
+        v->setGeometry(Pikseleinä(x1) - 1, Pikseleinä(y1), 3, Pikseleinä(y2 - y1));
     else
-        v->setGeometry(x1 / t, y1 / t - 1, (x2 - x1) / t, 3);
+        v->setGeometry(Pikseleinä(x1), Pikseleinä(y1) - 1, Pikseleinä(x2 - x1), 3);
 }
 
 // The wage slider with its arrows drawn over the styled ends.
