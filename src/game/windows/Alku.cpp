@@ -115,9 +115,7 @@ const char* Askeleen(const QString& nyt, int suunta)
 template <class W, class... A>
 W* Alku::Osa(const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
 {
-    W* w = new W(std::forward<A>(args)..., paneeli_);
-    w->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(w, vasen, ylä, leveys, korkeus);
+    W* w = asettelu::Lapsi<W>(paneeli_, nimi, vasen, ylä, leveys, korkeus, std::forward<A>(args)...);
     osat_.push_back(w);
     return w;
 }

@@ -15,7 +15,6 @@
 #include "market/Tukkukauppa.h"
 #include "market/windows/AutomaattiTaulu.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "market/windows/Osat.h"
 #include "market/windows/TuoteAkkuna.h"
 #include "market/windows/Tuoteluettelo.h"
 #include "platform/qt/Fontit.h"

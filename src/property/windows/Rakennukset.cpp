@@ -45,18 +45,14 @@ constexpr Paikkatieto Paikat[16] = {
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const char* teksti, double pt = 8.25,
                bool lihava = false, std::string_view perhe = "MS Sans Serif")
 {
-    auto* w = new QLabel(QString::fromUtf8(teksti), isä);
-    w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(asettelu::Twipeistä(x, y, l, k));
+    auto* w = asettelu::Lapsi<QLabel>(isä, nimi, x, y, l, k, QString::fromUtf8(teksti));
     w->setFont(PeliFontti(perhe, pt, lihava));
     return w;
 }
 
 KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, int l, int k, const char* teksti)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
-    n->setObjectName(QString::fromUtf8(nimi));
-    n->setGeometry(asettelu::Twipeistä(x, y, l, k));
+    auto* n = asettelu::Lapsi<KuvaNappi>(isä, nimi, x, y, l, k, QString::fromUtf8(teksti));
     n->AsetaFontti("Times New Roman", 12, true, true);
     return n;
 }

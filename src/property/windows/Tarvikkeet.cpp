@@ -24,19 +24,14 @@ namespace {
 
 constexpr const char* Paikka = "Tarvikkeet ikkuna.";
 
+using asettelu::Lapsi;
 using asettelu::Q;
-
-void Sijoita(QWidget* w, int x, int y, int l, int k)
-{
-    w->setGeometry(asettelu::Twipeistä(x, y, l, k));
-}
+using asettelu::Sijoita;
 
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const QColor& väri, double pt,
                std::string_view perhe = "MS Sans Serif")
 {
-    auto* w = new QLabel(isä);
-    w->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(w, x, y, l, k);
+    auto* w = Lapsi<QLabel>(isä, nimi, x, y, l, k);
     w->setFont(PeliFontti(perhe, pt, true));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, väri);
@@ -57,9 +52,7 @@ std::array<QLabel*, 2> Varjoteksti(QWidget* isä, const char* nimi, const char* 
 
 KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, const char* teksti, const char* vihje, int l = 2055)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
-    n->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(n, x, y, l, 495);
+    auto* n = Lapsi<KuvaNappi>(isä, nimi, x, y, l, 495, QString::fromUtf8(teksti));
     n->setToolTip(QString::fromUtf8(vihje));
     n->AsetaFontti("MS Sans Serif", 9.75, true);
     return n;

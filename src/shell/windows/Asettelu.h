@@ -39,6 +39,14 @@ inline QRect Twipeistä(double vasen, double ylä, double leveys, double korkeus
     return {Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus)};
 }
 
+// Places a control by the twips of its layout table.
+inline void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+{
+    w->setGeometry(Twipeistä(vasen, ylä, leveys, korkeus));
+}
+
+// Makes a control of `vanhempi`, named as the game names it, at `paikka` in pixels or at the
+// given twips.
 template <class W, class... A>
 W* Lapsi(QWidget* vanhempi, const char* nimi, QRect paikka, A&&... args)
 {
@@ -47,6 +55,12 @@ W* Lapsi(QWidget* vanhempi, const char* nimi, QRect paikka, A&&... args)
         w->setObjectName(QString::fromUtf8(nimi));
     w->setGeometry(paikka);
     return w;
+}
+
+template <class W, class... A>
+W* Lapsi(QWidget* vanhempi, const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
+{
+    return Lapsi<W>(vanhempi, nimi, Twipeistä(vasen, ylä, leveys, korkeus), std::forward<A>(args)...);
 }
 
 // A caption in the given font; a value label (`tausta` valid) gets a filled background.

@@ -233,11 +233,6 @@ void PeliIkkuna::setVisible(bool näkyvä)
         pohja_.IkkunaMuuttui(this, näkyvä);
 }
 
-void PeliIkkuna::Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
-{
-    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
-}
-
 bool PeliIkkuna::LataaKuva(QPixmap& kohde, const std::string& pelipolku)
 {
     try {

@@ -90,12 +90,12 @@ protected:
     template <class W, class... A>
     W* Luo(const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
     {
-        W* w = new W(std::forward<A>(args)..., pinta_);
-        w->setObjectName(QString::fromUtf8(nimi));
-        Sijoita(w, vasen, ylä, leveys, korkeus);
-        return w;
+        return asettelu::Lapsi<W>(pinta_, nimi, vasen, ylä, leveys, korkeus, std::forward<A>(args)...);
     }
-    static void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus);
+    static void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+    {
+        asettelu::Sijoita(w, vasen, ylä, leveys, korkeus);
+    }
 
     // A picture of the program folder: on failure the picture stays empty, the failure is
     // reported, and the caller goes on. True when it loaded.

@@ -55,16 +55,12 @@ constexpr Rivi Paneelitekstit[] = {
     {"YliTyö", "Ei", 5040, 2760, 1935, 255},
 };
 
-void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
-{
-    w->setGeometry(asettelu::Twipeistä(vasen, ylä, leveys, korkeus));
-}
+using asettelu::Lapsi;
+using asettelu::Sijoita;
 
 QLabel* Teksti(QWidget* vanhempi, const Rivi& r, const QFont& fontti)
 {
-    auto* l = new QLabel(QString::fromUtf8(r.teksti), vanhempi);
-    l->setObjectName(QString::fromUtf8(r.nimi));
-    Sijoita(l, r.vasen, r.ylä, r.leveys, r.korkeus);
+    auto* l = Lapsi<QLabel>(vanhempi, r.nimi, r.vasen, r.ylä, r.leveys, r.korkeus, QString::fromUtf8(r.teksti));
     l->setFont(fontti);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Muste);
@@ -82,9 +78,7 @@ void Laatta(QLabel* l)
 KuvaNappi* Nappi(QWidget* vanhempi, const char* nimi, const char* teksti, const char* vihje, int vasen, int ylä,
                  int leveys, int korkeus, double koko)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), vanhempi);
-    n->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(n, vasen, ylä, leveys, korkeus);
+    auto* n = Lapsi<KuvaNappi>(vanhempi, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
     n->AsetaFontti("Times New Roman", koko, true, true);
     if (vihje)
         n->setToolTip(QString::fromUtf8(vihje));
