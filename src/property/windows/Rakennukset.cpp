@@ -109,9 +109,9 @@ Rakennukset::Rakennukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Rakennukset", 12
         Väri(l, QPalette::WindowText, Qt::black);
         return l;
     };
-    navettaz_ = koko("navettaz", 1540);
-    siiloz_ = koko("siiloz", 2980);
-    varastoz_ = koko("varastoz", 4420);
+    navettaz_ = koko("navettaz", 1530);
+    siiloz_ = koko("siiloz", 2970);
+    varastoz_ = koko("varastoz", 4410);
 
     ohje_ = Nimike(Pinta(), "Ohje", 6000, 840, 5415, 3135, "", 9.75, true);
     ohje_->setAlignment(Qt::AlignCenter);

@@ -39,12 +39,12 @@ QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, cons
     return w;
 }
 
-// A text label and its white twin 25 twips to the right and 20 higher: a shadowed text.
+// A text label and its white twin a pixel to the right and two higher: a shadowed text.
 std::array<QLabel*, 2> Varjoteksti(QWidget* isä, const char* nimi, const char* kaksonen, int x, int y, int l, int k,
                                    double pt, std::string_view perhe = "MS Sans Serif")
 {
     QLabel* tumma = Nimike(isä, nimi, x, y, l, k, QColor(0x20, 0x20, 0x20), pt, perhe);
-    QLabel* valkea = Nimike(isä, kaksonen, x + 25, y - 20, l, k, Qt::white, pt, perhe);
+    QLabel* valkea = Nimike(isä, kaksonen, x + 15, y - 30, l, k, Qt::white, pt, perhe);
     for (QLabel* w : {tumma, valkea})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     return {tumma, valkea};
