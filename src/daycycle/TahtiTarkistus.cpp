@@ -25,14 +25,6 @@ constexpr std::string_view Ohje5[] = {"Eläimiä : 100",  "Siilo : 5000",   "Var
                                       "10 tarviketta",  "maa-alueita 100 hehtaaria"};
 constexpr Taulu<std::span<const std::string_view>, 0, 4> Ohjeet{{Ohje1, Ohje2, Ohje3, Ohje4, Ohje5}};
 
-double Aikuisia(const Muuttujat& m)
-{
-    double n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<double>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return n;
-}
-
 int Tarvikkeita(const Muuttujat& m)
 {
     int n = 0;
@@ -47,7 +39,7 @@ bool TähtiAnsaittu(const Muuttujat& m, int tähti, Long työläisiä, Long rake
 {
     const Tähtitaso& t = Tähtitasot[tähti];
     const double maata = static_cast<double>(m.MetsäHa) + m.PeltoHa + m.JoutomaaHa + m.LaidunmaaHa;
-    return Aikuisia(m) >= t.eläimiä && m.SiilonKoko >= t.tilaa && m.VarastonKoko >= t.tilaa &&
+    return static_cast<double>(AikuisiaYhteensä(m)) >= t.eläimiä && m.SiilonKoko >= t.tilaa && m.VarastonKoko >= t.tilaa &&
            työläisiä >= t.työläisiä && Tarvikkeita(m) >= t.tarvikkeita && (!t.maataYli || maata > *t.maataYli) &&
            rakennustasoja >= t.rakennustasoja && m.OnnistuneetSopimukset >= t.sopimuksia;
 }

@@ -12,22 +12,13 @@ namespace torpi {
 
 namespace {
 
-// The adult females and males of the six species.
-long long Aikuiset(const Muuttujat& m)
-{
-    long long n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return n;
-}
-
 void TuplaaAikuiset(Peli& peli)
 {
     Muuttujat& m = peli.m;
     for (auto& laji : m.EläinMäärät)
         for (Eläinluokka luokka : {Eläinluokka::Naaras, Eläinluokka::Uros})
             laji[luokka] = LongArvo(2.0 * laji[luokka]);
-    const long long uusi = Aikuiset(m);
+    const long long uusi = AikuisiaYhteensä(m);
     if (static_cast<double>(uusi) > m.NavetanKoko)
         m.NavetanKoko = SingleArvo(static_cast<double>(uusi));
 }
@@ -48,7 +39,8 @@ const std::array<Koodi, 7> kKoodit{{
     {"hentoplusiki", [](const Muuttujat& m) { return m.VarastonKoko < 1000; },
      [](Peli& peli) { peli.m.VarastonKoko = SingleArvo(2.0 * peli.m.VarastonKoko); },
      "Sinulla on varastoa jo yli 1000, et voi huijaa enempää!"},
-    {"jurppoköllyt", [](const Muuttujat& m) { return static_cast<Single>(Aikuiset(m)) < 500; }, TuplaaAikuiset,
+    {"jurppoköllyt", [](const Muuttujat& m) { return static_cast<Single>(AikuisiaYhteensä(m)) < 500; },
+     TuplaaAikuiset,
      "Sinulla on eläimiä jo yli 500, et voi huijaa enempää!"},
     {"wendeltrukko", nullptr,
      [](Peli& peli) {

@@ -178,4 +178,14 @@ struct Muuttujat {
     friend bool operator==(const Muuttujat&, const Muuttujat&) = default;
 };
 
+// The adult females and males of the six species, in 64 bits: twelve classes of up to a Long
+// each. Every part of the game that weighs the herd counts it by this one.
+inline long long AikuisiaYhteensä(const Muuttujat& m)
+{
+    long long n = 0;
+    for (const auto& laji : m.EläinMäärät)
+        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
+    return n;
+}
+
 } // namespace torpi

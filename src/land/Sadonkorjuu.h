@@ -6,7 +6,7 @@
 
 #include "core/Tyypit.h"
 #include "gamestate/Lajit.h"
-#include "livestock/Tuloste.h"
+#include "shell/Tuloste.h"
 
 namespace torpi {
 

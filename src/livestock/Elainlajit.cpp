@@ -95,14 +95,6 @@ std::string Kuvaus(const Muuttujat& m, int kauppaeläin)
     return std::string(e.kuvaus) + Teksti(m.TeurasLiha[kauppaeläin]) + std::string(e.kuvausLoppu);
 }
 
-long long AikuisiaYhteensä(const Muuttujat& m)
-{
-    long long n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return n;
-}
-
 long long NuoriaYhteensä(const Muuttujat& m)
 {
     long long n = 0;

@@ -52,8 +52,7 @@ struct Teurasmääräys {
 // purchase test them: the slaughterer's four species (sheep before pigs), then the foxes.
 extern const std::array<Teurasmääräys, 10> Teurasmääräykset;
 
-// Sums of the twelve adult classes and of the twelve young ones.
-long long AikuisiaYhteensä(const Muuttujat& m);
+// The sum of the twelve young classes (the adults' is `AikuisiaYhteensä` of the record).
 long long NuoriaYhteensä(const Muuttujat& m);
 // Every class of every species.
 long long EläimiäYhteensä(const Muuttujat& m);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Tyypit.h"
-#include "livestock/Tuloste.h"
+#include "shell/Tuloste.h"
 
 namespace torpi {
 

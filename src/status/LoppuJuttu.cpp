@@ -43,14 +43,6 @@ std::string Kaistalta(std::span<const Kaista> kaistat, double arvo, const std::s
     return teksti;
 }
 
-double Aikuisia(const Muuttujat& m)
-{
-    double n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<double>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return n;
-}
-
 // The twelve plants from the sawmill to the apiary: the packing plant is not a building here.
 int Rakennuksia(const Muuttujat& m)
 {
@@ -127,7 +119,7 @@ std::string Eläkejuttu(const Muuttujat& m)
              Teksti(netto) + " yhteensä.";
     s += rv;
 
-    const double eläimiä = Aikuisia(m);
+    const auto eläimiä = static_cast<double>(AikuisiaYhteensä(m));
     s += Kaistalta(Eläinkaistat, eläimiä, Teksti(LongArvo(eläimiä))) + rv;
     if (m.TähtiJärjestelmä) {
         s += "Saavutit maatilallesi " + Teksti(m.Tähdet) + " tähden luokituksen, joka tekee tilastasi ";

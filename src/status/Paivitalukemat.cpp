@@ -23,15 +23,6 @@ Long Prosentti(double määrä, Single koko)
                                         double{std::numeric_limits<Long>::max()}));
 }
 
-// 64 bits: twelve classes of up to a Long each.
-long long Aikuisia(const Muuttujat& m)
-{
-    long long n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
-    return n;
-}
-
 struct Nappikuvat {
     std::string_view vuodenaika;
     std::string_view kuva;
@@ -82,7 +73,7 @@ void Päivitälukemat(Peli& peli)
     }
 
     if (m.NavetanKoko > 0) {
-        const long long aikuisia = Aikuisia(m);
+        const long long aikuisia = AikuisiaYhteensä(m);
         pää.mittarit[Mittari::Navetta] = aikuisia < 1 ? 0 : Prosentti(static_cast<double>(aikuisia), m.NavetanKoko);
     } else {
         m.NavetanKoko = 10;

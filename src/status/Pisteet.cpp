@@ -39,14 +39,6 @@ Long Aikuiset(const Muuttujat& m, Eläinlaji laji)
     return LongArvo(static_cast<double>(luokat[Eläinluokka::Naaras]) + luokat[Eläinluokka::Uros]);
 }
 
-Long AikuisiaYhteensä(const Muuttujat& m)
-{
-    double n = 0;
-    for (int laji = 0; laji < 6; ++laji)
-        n += Aikuiset(m, static_cast<Eläinlaji>(laji));
-    return LongArvo(n);
-}
-
 Single Nettokäteinen(const Muuttujat& m)
 {
     return SingleArvo(static_cast<double>(SingleArvo(static_cast<double>(m.Raha) + m.Tili)) - m.Laina);
@@ -125,7 +117,7 @@ std::vector<std::string> LaskePisteet(Peli& peli)
         "      Vaikeustaso : " + taso,
         "      Nettokäteinen : " + RahakylttiTeksti(Nettokäteinen(m)),
         "      Maaomistukset : " + Teksti(Maata(m)),
-        "      Eläimet : " + Teksti(AikuisiaYhteensä(m)),
+        "      Eläimet : " + Teksti(LongArvo(static_cast<double>(AikuisiaYhteensä(m)))),
         "      Rakennuksia : " + Teksti(Laitostasot(m)),
         "      Työntekijöitä : " + Teksti(Työntekijät(m)),
         "      Tarvikkeita : " + Teksti(OmatTarvikkeet(m)),

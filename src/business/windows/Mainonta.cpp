@@ -11,7 +11,7 @@
 #include "gamestate/Lajit.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Kuvaruutu.h"
-#include "livestock/windows/Asettelu.h"
+#include "shell/windows/Asettelu.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"

@@ -35,6 +35,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 #include "game/windows/Torpi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -56,10 +57,7 @@ constexpr double NapinKoko = 10;
 const QColor Varjo(24, 44, 20, 160);
 constexpr double KorostettuKoko = 12;
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 void Väritä(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
 {
@@ -119,9 +117,7 @@ const char* Askeleen(const QString& nyt, int suunta)
 template <class W, class... A>
 W* Alku::Osa(const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
 {
-    W* w = new W(std::forward<A>(args)..., paneeli_);
-    w->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(w, vasen, ylä, leveys, korkeus);
+    W* w = asettelu::Lapsi<W>(paneeli_, nimi, vasen, ylä, leveys, korkeus, std::forward<A>(args)...);
     osat_.push_back(w);
     return w;
 }

@@ -10,14 +10,14 @@
 #include "game/Koodit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 Koodirivi::Koodirivi(Peli& peli, QWidget* parent) : QLineEdit(parent), peli_(peli)
 {
     setObjectName("Koodirivi");
-    constexpr int t = PeliIkkuna::Twip;
-    setGeometry(3600 / t, 3120 / t, 5895 / t, 495 / t);
+    setGeometry(asettelu::Twipeistä(3600, 3120, 5895, 495));
     setAlignment(Qt::AlignCenter);
     setFont(PeliFontti("Arial", 14.25, true));
     setToolTip(QString::fromUtf8("Syötä koodi riville. Kuulet äänen, kun koodi on oikein"));

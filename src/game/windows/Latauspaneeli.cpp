@@ -6,12 +6,15 @@
 #include <algorithm>
 
 #include "platform/qt/Fontit.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-constexpr int Twip = 15;
+using asettelu::Pikseleinä;
+using asettelu::Twipeistä;
+
 constexpr int PohjanKorkeus = 330; // twips
 
 QFrame* Palkinpohja(QWidget* isä)
@@ -24,8 +27,8 @@ QFrame* Palkinpohja(QWidget* isä)
     QPalette p = pohja->palette();
     p.setColor(QPalette::Window, QColor(0xf4, 0xf6, 0xee));
     pohja->setPalette(p);
-    pohja->setGeometry((Latauspaneeli::Leveys - Latauspaneeli::PohjanLeveys) / 2 / Twip, 900 / Twip,
-                       Latauspaneeli::PohjanLeveys / Twip, PohjanKorkeus / Twip);
+    pohja->setGeometry(Twipeistä((Latauspaneeli::Leveys - Latauspaneeli::PohjanLeveys) / 2, 900,
+                                 Latauspaneeli::PohjanLeveys, PohjanKorkeus));
     return pohja;
 }
 
@@ -38,7 +41,7 @@ Latauspaneeli::Latauspaneeli(QWidget* parent)
     setObjectName("Lataus");
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
-    resize(Leveys / Twip, Korkeus / Twip);
+    resize(Pikseleinä(Leveys), Pikseleinä(Korkeus));
 
     texti_->setObjectName("Texti");
     texti_->setFont(PeliFontti("Tahoma", 11.25, true));
@@ -46,7 +49,7 @@ Latauspaneeli::Latauspaneeli(QWidget* parent)
     QPalette tp = texti_->palette();
     tp.setColor(QPalette::WindowText, QColor(0x1e, 0x2a, 0x1a));
     texti_->setPalette(tp);
-    texti_->setGeometry(0, 330 / Twip, width(), 390 / Twip);
+    texti_->setGeometry(0, Pikseleinä(330), width(), Pikseleinä(390));
 
     palkkiPinta_->setObjectName("palkki");
     palkkiPinta_->setAutoFillBackground(true);
@@ -78,7 +81,7 @@ void Latauspaneeli::AsetaPalkki(int twipit)
 {
     palkki_ = twipit;
     const QRect sisus = pohja_->contentsRect();
-    palkkiPinta_->setGeometry(sisus.left(), sisus.top(), std::clamp(twipit / Twip, 0, sisus.width()),
+    palkkiPinta_->setGeometry(sisus.left(), sisus.top(), std::clamp(Pikseleinä(twipit), 0, sisus.width()),
                               sisus.height());
     palkkiPinta_->repaint();
 }

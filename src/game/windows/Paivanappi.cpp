@@ -11,19 +11,11 @@
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
 #include "game/windows/Torpi.h"
 
 namespace torpi {
-
-namespace {
-
-QString Teksti(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-} // namespace
 
 Päivänappi::Päivänappi(Torpi& torpi, KuvaNappi& nappi)
     : torpi_(torpi), nappi_(nappi), valikko_(torpi.LuoOsa<QListWidget>("Päivävalikko", 3960, 8400, 2535, 495))
@@ -48,7 +40,7 @@ void Päivänappi::AsetaValikko()
 {
     valikko_->clear();
     for (std::string_view rivi : PäivävalikonRivit)
-        valikko_->addItem(Teksti(rivi));
+        valikko_->addItem(asettelu::Q(rivi));
     valikko_->hide();
     // As wide as the button and over it. Three entries need more than the button's height and
     // the button sits at the window's bottom edge, so the menu opens upward from the button's

@@ -29,6 +29,7 @@
 #include "status/windows/Tilanne.h"
 #include "status/windows/Topten.h"
 #include "workforce/windows/Tyovoima.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -55,10 +56,7 @@ constexpr Tehdas Tehtaat[] = {
     {"Kylvö", Luo<Kylvo>},           {"Nosto", Luo<Nosto>},         {"Topten", Luo<Topten>},
 };
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 } // namespace
 

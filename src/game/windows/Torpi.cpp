@@ -36,6 +36,7 @@
 #include "game/windows/TorpiHiiri.h"
 #include "game/windows/TorpiNapit.h"
 #include "status/windows/Kayrat.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -43,10 +44,7 @@ namespace {
 
 using enum Päänappi;
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // The hidden picture boxes `Nappi_Kesä` … `Nappi_Kevät2` in the order the skins load them.
 constexpr const char* Nappikuvat[] = {

@@ -10,7 +10,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
 #include "land/Maakauppa.h"
-#include "livestock/windows/Asettelu.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "shell/windows/Kuvapaneeli.h"
 #include "land/windows/Kylvo.h"

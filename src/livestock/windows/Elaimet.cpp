@@ -16,23 +16,19 @@
 #include "livestock/windows/Elainkuvat.h"
 #include "livestock/windows/Kuvalappu.h"
 #include "shell/windows/Kuvapaneeli.h"
-#include "livestock/windows/Sijoitus.h"
 #include "livestock/windows/Teuraspaneelit.h"
 #include "platform/Aineistot.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
-constexpr int Twip = PeliIkkuna::Twip;
 void Väritä(QLabel* l, const QColor& teksti, const QColor& tausta = QColor())
 {
     QPalette p = l->palette();
@@ -193,22 +189,22 @@ void Elaimet::LuoAkkuna()
     Seuraa(akkuna_);
     QWidget* a = akkuna_;
 
-    ots1_ = LuoPaneeliin<Kuvalappu>(a, "ots(1)", 0, 0, 5295, 375);
+    ots1_ = asettelu::Lapsi<Kuvalappu>(a, "ots(1)", 0, 0, 5295, 375);
     ots1_->setScaledContents(true);
-    otsikko_ = LuoPaneeliin<QLabel>(a, "otsikko", 1200, 0, 3135, 375, Q("Eläin"));
+    otsikko_ = asettelu::Lapsi<QLabel>(a, "otsikko", 1200, 0, 3135, 375, Q("Eläin"));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
     Väritä(otsikko_, Qt::white);
 
-    info_ = LuoPaneeliin<QPlainTextEdit>(a, "Info", 120, 480, 2535, 1455);
+    info_ = asettelu::Lapsi<QPlainTextEdit>(a, "Info", 120, 480, 2535, 1455);
     info_->setFont(PeliFontti("Arial", 6.75, true));
     info_->setReadOnly(true);
     info_->setFrameShape(QFrame::Box);
-    elukka_ = LuoPaneeliin<Kuvalappu>(a, "Elukka", 2760, 480, 2415, 2055);
+    elukka_ = asettelu::Lapsi<Kuvalappu>(a, "Elukka", 2760, 480, 2415, 2055);
     elukka_->setScaledContents(true);
 
     const QFont kursiivi = PeliFontti("Times New Roman", 12, true, true);
     const auto rivi = [&](const char* nimi, int vasen, int ylä, int leveys, const QString& t) {
-        auto* l = LuoPaneeliin<QLabel>(a, nimi, vasen, ylä, leveys, 255, t);
+        auto* l = asettelu::Lapsi<QLabel>(a, nimi, vasen, ylä, leveys, 255, t);
         l->setFont(kursiivi);
         Väritä(l, Qt::black);
         Kavenna(l);
@@ -227,13 +223,13 @@ void Elaimet::LuoAkkuna()
 
     const auto nappi = [&](const char* nimi, int vasen, int ylä, int leveys, int korkeus, const char* t,
                            double pt) {
-        auto* n = LuoPaneeliin<KuvaNappi>(a, nimi, vasen, ylä, leveys, korkeus, Q(t));
+        auto* n = asettelu::Lapsi<KuvaNappi>(a, nimi, vasen, ylä, leveys, korkeus, Q(t));
         n->AsetaFontti("Times New Roman", pt, true, true);
         return n;
     };
     miinus_ = nappi("määrämiinus", 360, 2760, 615, 285, "-", 12);
     miinus_->setToolTip(Q("Vähentää urakan määrää"));
-    määrä_ = LuoPaneeliin<QLabel>(a, "Määrä", 1080, 2760, 495, 255, QString("1"));
+    määrä_ = asettelu::Lapsi<QLabel>(a, "Määrä", 1080, 2760, 495, 255, QString("1"));
     määrä_->setFont(PeliFontti("MS Sans Serif", 9.75, true));
     määrä_->setAlignment(Qt::AlignCenter);
     Väritä(määrä_, Qt::black);
@@ -414,7 +410,7 @@ void Elaimet::Takaisin()
 
 void Elaimet::Piirrä(QPainter& p)
 {
-    const auto px = [](int twipit) { return twipit / Twip; };
+    const auto px = [](int twipit) { return asettelu::Pikseleinä(twipit); };
     // A light sheet under the herd table keeps its figures readable on any background.
     p.fillRect(QRect(QPoint(px(120), px(480)), QPoint(px(5760), px(8880))), QColor(255, 252, 240, 120));
     p.setPen(QPen(QColor(30, 24, 16), 1));

@@ -10,15 +10,13 @@
 #include "shell/windows/Kuvapaneeli.h"
 #include "livestock/windows/Teuraspaneelit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // The hover frame waits here, outside the window, while the pointer is on no picture.
 constexpr int PoissaTwip = -2000;
@@ -109,7 +107,7 @@ void Elaimet::HiiriNapilla(KuvaNappi& nappi)
 
 void Elaimet::KohdistinPois()
 {
-    kohdistin_->move(PoissaTwip / PeliIkkuna::Twip, PoissaTwip / PeliIkkuna::Twip);
+    kohdistin_->move(asettelu::Pikseleinä(PoissaTwip), asettelu::Pikseleinä(PoissaTwip));
 }
 
 void Elaimet::HiiriPinnalla()

@@ -12,9 +12,9 @@
 #include "livestock/Teurasrajat.h"
 #include "livestock/windows/Elaimet.h"
 #include "shell/windows/Kuvapaneeli.h"
-#include "livestock/windows/Sijoitus.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -26,7 +26,7 @@ const QColor Varoitus(180, 100, 100);
 QLabel* Otsake(QWidget* paneeli, const char* nimi, int vasen, int ylä, int leveys, int korkeus, const char* teksti,
                double pt)
 {
-    auto* l = LuoPaneeliin<QLabel>(paneeli, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
+    auto* l = asettelu::Lapsi<QLabel>(paneeli, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
     l->setFont(PeliFontti("MS Sans Serif", pt, true));
     QPalette väri = l->palette();
     väri.setColor(QPalette::WindowText, pt > 10 ? QColor(24, 32, 64) : QColor(Qt::black));
@@ -36,7 +36,7 @@ QLabel* Otsake(QWidget* paneeli, const char* nimi, int vasen, int ylä, int leve
 
 KuvaNappi* Sulje(QWidget* paneeli, const char* nimi, int vasen, int ylä)
 {
-    auto* n = LuoPaneeliin<KuvaNappi>(paneeli, nimi, vasen, ylä, 1335, 375, QString("Sulje"));
+    auto* n = asettelu::Lapsi<KuvaNappi>(paneeli, nimi, vasen, ylä, 1335, 375, QString("Sulje"));
     n->AsetaFontti("Times New Roman", 9.75, true, true);
     return n;
 }
@@ -98,10 +98,10 @@ Teuraspaneelit::Teuraspaneelit(Elaimet& ikkuna)
 QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä, const char* teksti,
                                     const char* vihje, Integer tila::Eläimet::* ruutu)
 {
-    auto* l = LuoPaneeliin<QCheckBox>(paneeli, nimi, 120, ylä, 4335, 255, QString::fromUtf8(teksti));
+    auto* l = asettelu::Lapsi<QCheckBox>(paneeli, nimi, 120, ylä, 4335, 255, QString::fromUtf8(teksti));
     l->setToolTip(QString::fromUtf8(vihje));
     // Up to the limit boxes, the caption drawn narrower where our face runs wide.
-    l->resize(((paneeli == teuras_ ? 4320 : 3960) - 120) / 15 - 4, l->height());
+    l->resize(asettelu::Pikseleinä((paneeli == teuras_ ? 4320 : 3960) - 120) - 4, l->height());
     QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
     l->setFont(fontti);
     // The box and its spacing as the style draws them, not a guess.
@@ -124,7 +124,7 @@ QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä
 QLineEdit* Teuraspaneelit::Rajaruutu(QWidget* paneeli, const char* nimi, int vasen, int ylä, int leveys,
                                      String tila::Eläimet::* raja)
 {
-    auto* r = LuoPaneeliin<QLineEdit>(paneeli, nimi, vasen, ylä, leveys, 285);
+    auto* r = asettelu::Lapsi<QLineEdit>(paneeli, nimi, vasen, ylä, leveys, 285);
     r->setFont(PeliFontti("MS Sans Serif", 8.25));
     rajat_[static_cast<std::size_t>(rajoja_++)] = {raja, r};
     // Every change keeps a whole number of 0 or more: the rewrite comes back here once and

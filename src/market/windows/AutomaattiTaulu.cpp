@@ -11,17 +11,17 @@
 #include "gamestate/Peli.h"
 #include "market/Automaattiasetukset.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-using osat::Luo;
-using osat::Px;
-using osat::Q;
+using asettelu::Lapsi;
+using asettelu::Pikseleinä;
+using asettelu::Q;
 
 // The rows' captions and style buttons in the panel's order (`AutomaattiRivit`).
 struct Rivinimet {
@@ -48,7 +48,7 @@ std::string Nimi(int rivi, const char* lisä)
 } // namespace
 
 AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
-    : taulu(Luo<Kuvalaatikko>(pinta, "taulu", 4200, 120, 4335, 8655)), peli_(peli)
+    : taulu(Lapsi<Kuvalaatikko>(pinta, "taulu", 4200, 120, 4335, 8655)), peli_(peli)
 {
     taulu->AsetaTausta(QColor(0xee, 0xe8, 0xd2));
     QPalette muste = taulu->palette();
@@ -60,28 +60,28 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     taulu->setMouseTracking(true);
     taulu->hide();
 
-    auto* otsikko = Luo<QLabel>(taulu, "Label3", 0, 0, 4335, 315, "Myy/Osta    automaattisesti:");
+    auto* otsikko = Lapsi<QLabel>(taulu, "Label3", 0, 0, 4335, 315, "Myy/Osta    automaattisesti:");
     otsikko->setFont(PeliFontti("Tahoma", 8.25, true));
     otsikko->setAutoFillBackground(true);
     QPalette op = otsikko->palette();
     op.setColor(QPalette::Window, QColor(44, 92, 124));
     op.setColor(QPalette::WindowText, Qt::white);
     otsikko->setPalette(op);
-    otsikko->setIndent(Px(120));
+    otsikko->setIndent(Pikseleinä(120));
 
     const QFont lihava = PeliFontti("Tahoma", 8.25, true);
     auto* kelpaava = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), taulu);
     for (int i = 0; i < 20; ++i) {
         const int y = Alku + i * Väli;
         Rivi& r = rivit[i];
-        r.valinta = Luo<QCheckBox>(taulu, Nimi(i, "").c_str(), 120, y, 1320, 255, QString::fromUtf8(Nimet[i].otsikko));
+        r.valinta = Lapsi<QCheckBox>(taulu, Nimi(i, "").c_str(), 120, y, 1320, 255, QString::fromUtf8(Nimet[i].otsikko));
         r.valinta->setFont(lihava);
-        r.nappi = Luo<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
+        r.nappi = Lapsi<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
         r.nappi->AsetaFontti("Tahoma", 8.25, true);
-        r.tyyli = Luo<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1455, 255);
+        r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1455, 255);
         r.tyyli->setFont(lihava);
         r.tyyli->setAlignment(Qt::AlignCenter);
-        r.määrä = Luo<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3480, y - 15, 735, 285);
+        r.määrä = Lapsi<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3480, y - 15, 735, 285);
         r.määrä->setAlignment(Qt::AlignCenter);
         r.määrä->setValidator(kelpaava);
         r.määrä->hide();
@@ -107,9 +107,9 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     // The fodder row buys; its style never changes.
     rivit[OstaRehuRivi].nappi->setEnabled(false);
 
-    MyyntiAika = Luo<QLabel>(taulu, "MyyntiAika", 240, 7680, 1800, 285, "joka viikko");
+    MyyntiAika = Lapsi<QLabel>(taulu, "MyyntiAika", 240, 7680, 1800, 285, "joka viikko");
     MyyntiAika->setFont(lihava);
-    rulla = Luo<QScrollBar>(taulu, "rulla", 2160, 7680, 1920, 255, Qt::Horizontal);
+    rulla = Lapsi<QScrollBar>(taulu, "rulla", 2160, 7680, 1920, 255, Qt::Horizontal);
     rulla->setRange(0, 1);
     rulla->setPageStep(1);
     rulla->setValue(1);
@@ -118,13 +118,13 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
         MyyntiAika->setText(Q(MyyntiAikaTeksti(peli_.ik.Tuotteet.rulla)));
     });
 
-    Command4 = Luo<KuvaNappi>(taulu, "Command4", 1320, 8160, 1455, 375, "Sulje");
+    Command4 = Lapsi<KuvaNappi>(taulu, "Command4", 1320, 8160, 1455, 375, "Sulje");
     Command4->AsetaFontti("Tahoma", 8.25, true);
     Command4->setToolTip("Sulje valikko");
 
     taulu->AsetaPiirros([](QPainter& p) {
         p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        p.drawLine(Px(120), Px(Viiva), Px(4335 - 120), Px(Viiva));
+        p.drawLine(Pikseleinä(120), Pikseleinä(Viiva), Pikseleinä(4335 - 120), Pikseleinä(Viiva));
     });
     Näytä();
 }

@@ -9,17 +9,17 @@
 #include "core/Luvut.h"
 #include "market/Tuotepaneeli.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "market/windows/Osat.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-using osat::Luo;
-using osat::Px;
-using osat::Q;
+using asettelu::Lapsi;
+using asettelu::Pikseleinä;
+using asettelu::Q;
 
 // The legend `Label2` wraps into one row per value label.
 constexpr const char* SeliteRivit[] = {"Laatu:", "Perushinta:", "Pörssikurssi:", "Vuodenaika :",
@@ -49,7 +49,7 @@ protected:
 
 QLabel* Arvo(QWidget* akkuna, const char* nimi, int rivi)
 {
-    auto* l = Luo<QLabel>(akkuna, nimi, ArvoX, RiviY + rivi * Rivi, 1455, Rivi, "0");
+    auto* l = Lapsi<QLabel>(akkuna, nimi, ArvoX, RiviY + rivi * Rivi, 1455, Rivi, "0");
     l->setFont(PeliFontti("Times New Roman", 12, true, true));
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -57,7 +57,7 @@ QLabel* Arvo(QWidget* akkuna, const char* nimi, int rivi)
 
 KuvaNappi* Nappi(QWidget* akkuna, const char* nimi, int vasen, const char* teksti, const char* vihje)
 {
-    auto* n = Luo<KuvaNappi>(akkuna, nimi, vasen, 3195, 1575, 435, teksti);
+    auto* n = Lapsi<KuvaNappi>(akkuna, nimi, vasen, 3195, 1575, 435, teksti);
     n->AsetaFontti("Times New Roman", 12, true, true);
     n->setToolTip(QString::fromUtf8(vihje));
     return n;
@@ -66,7 +66,7 @@ KuvaNappi* Nappi(QWidget* akkuna, const char* nimi, int vasen, const char* tekst
 } // namespace
 
 TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
-    : akkuna(Luo<Kuvalaatikko>(pinta, "akkuna", 6480, 3000, 5295, 3735))
+    : akkuna(Lapsi<Kuvalaatikko>(pinta, "akkuna", 6480, 3000, 5295, 3735))
 {
     akkuna->AsetaTausta(QColor(0xff, 0xff, 0xc0));
     // Dark ink on the light panel, whatever the window around it uses.
@@ -76,21 +76,21 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     akkuna->setFocusPolicy(Qt::ClickFocus);
     akkuna->hide();
 
-    ots = Luo<Kuvalaatikko>(akkuna, "ots(1)", 0, 0, 5295, 375);
-    tuote = Luo<QLabel>(akkuna, "tuote", 120, 0, 5055, 375, "Tuote");
+    ots = Lapsi<Kuvalaatikko>(akkuna, "ots(1)", 0, 0, 5295, 375);
+    tuote = Lapsi<QLabel>(akkuna, "tuote", 120, 0, 5055, 375, "Tuote");
     tuote->setFont(PeliFontti("Times New Roman", 12, true, true));
     tuote->setAlignment(Qt::AlignCenter);
     tuote->setStyleSheet("color: white;");
 
-    Tuotelisäasetus = Luo<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 450, 4575, 285, "Tuotteiden lisäasetusvalikko");
+    Tuotelisäasetus = Lapsi<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 450, 4575, 285, "Tuotteiden lisäasetusvalikko");
     Tuotelisäasetus->setFont(PeliFontti("Tahoma", 8.25, true));
     Tuotelisäasetus->hide();
 
-    kuva = Luo<Kuvalaatikko>(akkuna, "kuva", 240, 840, 2055, 1935);
+    kuva = Lapsi<Kuvalaatikko>(akkuna, "kuva", 240, 840, 2055, 1935);
     kuva->setToolTip("Kuva kyseisestä tuotteesta");
 
     // The legend ends where the value column starts, its rows narrowed to keep their colons.
-    auto* selite = Luo<Selite>(akkuna, "Label2", 2400, RiviY, ArvoX - 2400 - 60, 7 * Rivi, QString::fromUtf8(SeliteTeksti));
+    auto* selite = Lapsi<Selite>(akkuna, "Label2", 2400, RiviY, ArvoX - 2400 - 60, 7 * Rivi, QString::fromUtf8(SeliteTeksti));
     QFont seliteFontti = PeliFontti("Times New Roman", 11.25, true);
     int venytys = 100;
     for (const char* rivi : SeliteRivit)
@@ -106,10 +106,10 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     kpl = Arvo(akkuna, "kpl", 5);
     Yhthinta = Arvo(akkuna, "Yhthinta", 6);
 
-    Kysyntäteksti = Luo<QLabel>(akkuna, "Kysyntäteksti", 360, 2820, 3360, 285, "Tuotteen kysyntä markkinoilla : ");
+    Kysyntäteksti = Lapsi<QLabel>(akkuna, "Kysyntäteksti", 360, 2820, 3360, 285, "Tuotteen kysyntä markkinoilla : ");
     Kysyntäteksti->setFont(PeliFontti("Times New Roman", 9.75, true));
     Kysyntä_määrä = Arvo(akkuna, "Kysyntä_määrä", 0);
-    Kysyntä_määrä->move(Px(ArvoX), Px(2790));
+    Kysyntä_määrä->move(Pikseleinä(ArvoX), Pikseleinä(2790));
     Kysyntä_määrä->setToolTip("Kuinka paljon tukku on valmis ottaan vastaan kyseistä tuotetta");
 
     Command3 = Nappi(akkuna, "Command3", 180, "Osta", "");
@@ -118,7 +118,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
 
     // The dashed rule under the unit price and the sum line above the total.
     akkuna->AsetaPiirros([this](QPainter& p) {
-        const int x1 = Px(ArvoX + 120), x2 = Px(ArvoX + 1455 - 120);
+        const int x1 = Pikseleinä(ArvoX + 120), x2 = Pikseleinä(ArvoX + 1455 - 120);
         QPen viiva(QColor(0x30, 0x28, 0x18), 1, Qt::DashLine);
         p.setPen(viiva);
         const int y = yhinta->geometry().bottom();

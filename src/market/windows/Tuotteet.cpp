@@ -15,7 +15,6 @@
 #include "market/Tukkukauppa.h"
 #include "market/windows/AutomaattiTaulu.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "market/windows/Osat.h"
 #include "market/windows/TuoteAkkuna.h"
 #include "market/windows/Tuoteluettelo.h"
 #include "platform/qt/Fontit.h"
@@ -24,12 +23,13 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-using osat::Q;
+using asettelu::Q;
 
 constexpr const char* AvausPaikka = "Tuotteet formi. Avattaessa tuotteita.";
 constexpr const char* ValintaPaikka = "Tuotteet formi. Tuotteen valinta.";

@@ -22,6 +22,7 @@
 #include "property/windows/RakennusKuva.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -29,10 +30,7 @@ namespace {
 
 constexpr const char* Paikka = "Rakennukset ikkuna.";
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // Where each kind's picture box stands, in `Rakennuslaji` order.
 struct Paikkatieto {
@@ -47,18 +45,14 @@ constexpr Paikkatieto Paikat[16] = {
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const char* teksti, double pt = 8.25,
                bool lihava = false, std::string_view perhe = "MS Sans Serif")
 {
-    auto* w = new QLabel(QString::fromUtf8(teksti), isä);
-    w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+    auto* w = asettelu::Lapsi<QLabel>(isä, nimi, x, y, l, k, QString::fromUtf8(teksti));
     w->setFont(PeliFontti(perhe, pt, lihava));
     return w;
 }
 
 KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, int l, int k, const char* teksti)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
-    n->setObjectName(QString::fromUtf8(nimi));
-    n->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
+    auto* n = asettelu::Lapsi<KuvaNappi>(isä, nimi, x, y, l, k, QString::fromUtf8(teksti));
     n->AsetaFontti("Times New Roman", 12, true, true);
     return n;
 }
@@ -115,9 +109,9 @@ Rakennukset::Rakennukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Rakennukset", 12
         Väri(l, QPalette::WindowText, Qt::black);
         return l;
     };
-    navettaz_ = koko("navettaz", 1540);
-    siiloz_ = koko("siiloz", 2980);
-    varastoz_ = koko("varastoz", 4420);
+    navettaz_ = koko("navettaz", 1530);
+    siiloz_ = koko("siiloz", 2970);
+    varastoz_ = koko("varastoz", 4410);
 
     ohje_ = Nimike(Pinta(), "Ohje", 6000, 840, 5415, 3135, "", 9.75, true);
     ohje_->setAlignment(Qt::AlignCenter);

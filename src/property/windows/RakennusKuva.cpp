@@ -8,6 +8,7 @@
 
 #include "platform/qt/Fontit.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -55,7 +56,7 @@ RakennusKuva::RakennusKuva(int merkkiYlä, QWidget* parent) : QWidget(parent)
     merkki->setAlignment(Qt::AlignCenter);
     merkki->setMouseTracking(true);
     merkki->setText("100 %");
-    merkki->setGeometry(0, merkkiYlä / PeliIkkuna::Twip, 1215 / PeliIkkuna::Twip, 375 / PeliIkkuna::Twip);
+    merkki->setGeometry(asettelu::Twipeistä(0, merkkiYlä, 1215, 375));
     merkki_ = merkki;
 }
 

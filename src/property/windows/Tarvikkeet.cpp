@@ -16,6 +16,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -23,22 +24,14 @@ namespace {
 
 constexpr const char* Paikka = "Tarvikkeet ikkuna.";
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-void Sijoita(QWidget* w, int x, int y, int l, int k)
-{
-    w->setGeometry(x / PeliIkkuna::Twip, y / PeliIkkuna::Twip, l / PeliIkkuna::Twip, k / PeliIkkuna::Twip);
-}
+using asettelu::Lapsi;
+using asettelu::Q;
+using asettelu::Sijoita;
 
 QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, const QColor& väri, double pt,
                std::string_view perhe = "MS Sans Serif")
 {
-    auto* w = new QLabel(isä);
-    w->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(w, x, y, l, k);
+    auto* w = Lapsi<QLabel>(isä, nimi, x, y, l, k);
     w->setFont(PeliFontti(perhe, pt, true));
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, väri);
@@ -46,12 +39,12 @@ QLabel* Nimike(QWidget* isä, const char* nimi, int x, int y, int l, int k, cons
     return w;
 }
 
-// A text label and its white twin 25 twips to the right and 20 higher: a shadowed text.
+// A text label and its white twin a pixel to the right and two higher: a shadowed text.
 std::array<QLabel*, 2> Varjoteksti(QWidget* isä, const char* nimi, const char* kaksonen, int x, int y, int l, int k,
                                    double pt, std::string_view perhe = "MS Sans Serif")
 {
     QLabel* tumma = Nimike(isä, nimi, x, y, l, k, QColor(0x20, 0x20, 0x20), pt, perhe);
-    QLabel* valkea = Nimike(isä, kaksonen, x + 25, y - 20, l, k, Qt::white, pt, perhe);
+    QLabel* valkea = Nimike(isä, kaksonen, x + 15, y - 30, l, k, Qt::white, pt, perhe);
     for (QLabel* w : {tumma, valkea})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
     return {tumma, valkea};
@@ -59,9 +52,7 @@ std::array<QLabel*, 2> Varjoteksti(QWidget* isä, const char* nimi, const char* 
 
 KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, const char* teksti, const char* vihje, int l = 2055)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), isä);
-    n->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(n, x, y, l, 495);
+    auto* n = Lapsi<KuvaNappi>(isä, nimi, x, y, l, 495, QString::fromUtf8(teksti));
     n->setToolTip(QString::fromUtf8(vihje));
     n->AsetaFontti("MS Sans Serif", 9.75, true);
     return n;

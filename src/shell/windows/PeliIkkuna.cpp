@@ -12,13 +12,13 @@
 #include <QProxyStyle>
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
 #include "gamestate/Vikailmoitus.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
@@ -26,14 +26,10 @@ namespace torpi {
 
 namespace {
 
+using asettelu::Pikseleinä;
+
 constexpr int kReunus = 2;
 constexpr int kOtsikko = 20;
-
-int Pikseleinä(Single twipit)
-{
-    const double px = std::clamp(static_cast<double>(twipit) / PeliIkkuna::Twip, -1e6, 1e6);
-    return static_cast<int>(std::lround(px));
-}
 
 int Kehys(PeliIkkuna::Reuna reuna)
 {
@@ -235,11 +231,6 @@ void PeliIkkuna::setVisible(bool näkyvä)
     // Show on a window already shown still brings it to the front.
     if (muuttui || näkyvä)
         pohja_.IkkunaMuuttui(this, näkyvä);
-}
-
-void PeliIkkuna::Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
-{
-    w->setGeometry(Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus));
 }
 
 bool PeliIkkuna::LataaKuva(QPixmap& kohde, const std::string& pelipolku)

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/Tyypit.h"
+#include "shell/windows/Asettelu.h"
 
 class QKeyEvent;
 class QPainter;
@@ -29,7 +30,7 @@ public:
         Kiinteä,       // a fixed single border without a title bar
         Otsikollinen,  // a fixed single border with a title bar
     };
-    static constexpr int Twip = 15; // twips to a pixel
+    static constexpr int Twip = asettelu::Twip;
 
     // `leveys` × `korkeus` is the client area in twips; the window is centred on the screen.
     PeliIkkuna(Pohja& pohja, const QString& nimi, int leveys, int korkeus, Reuna reuna = Reuna::Kiinteä);
@@ -89,12 +90,12 @@ protected:
     template <class W, class... A>
     W* Luo(const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
     {
-        W* w = new W(std::forward<A>(args)..., pinta_);
-        w->setObjectName(QString::fromUtf8(nimi));
-        Sijoita(w, vasen, ylä, leveys, korkeus);
-        return w;
+        return asettelu::Lapsi<W>(pinta_, nimi, vasen, ylä, leveys, korkeus, std::forward<A>(args)...);
     }
-    static void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus);
+    static void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+    {
+        asettelu::Sijoita(w, vasen, ylä, leveys, korkeus);
+    }
 
     // A picture of the program folder: on failure the picture stays empty, the failure is
     // reported, and the caller goes on. True when it loaded.

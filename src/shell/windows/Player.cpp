@@ -16,28 +16,18 @@
 #include "shell/Musiikki.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-// A control placed in the game's twips.
 // The slide's pace: a pixel in this many milliseconds, on any machine (about 0.8 s in).
 constexpr int kAskelMs = 2;
 
-template <class W>
-W* Paikalleen(W* w, const char* nimi, int vasen, int ylä, int leveys, int korkeus)
-{
-    constexpr double t = PeliIkkuna::Twip;
-    w->setObjectName(QString::fromUtf8(nimi));
-    w->setGeometry(static_cast<int>(std::lround(vasen / t)), static_cast<int>(std::lround(ylä / t)),
-                   static_cast<int>(std::lround(leveys / t)), static_cast<int>(std::lround(korkeus / t)));
-    return w;
-}
-
 KuvaNappi* Nappi(QWidget* isä, const char* nimi, const char* teksti, const char* vihje, int vasen, int leveys)
 {
-    auto* nappi = Paikalleen(new KuvaNappi(QString::fromUtf8(teksti), isä), nimi, vasen, 2760, leveys, 375);
+    auto* nappi = asettelu::Lapsi<KuvaNappi>(isä, nimi, vasen, 2760, leveys, 375, QString::fromUtf8(teksti));
     nappi->setToolTip(QString::fromUtf8(vihje));
     return nappi;
 }
@@ -46,14 +36,15 @@ KuvaNappi* Nappi(QWidget* isä, const char* nimi, const char* teksti, const char
 
 Player::Player(Peli& peli, Musiikki& musiikki, QWidget* parent)
     : QFrame(parent), peli_(peli), musiikki_(musiikki),
-      soivaBiisi_(Paikalleen(new QLabel("Torpi Midi player", this), "SoivaBiisi", 0, 0, 4455, 255)),
-      midiFile_(Paikalleen(new QListWidget(this), "MidiFile", 120, 240, 4095, 2430)),
+      soivaBiisi_(asettelu::Lapsi<QLabel>(this, "SoivaBiisi", 0, 0, 4455, 255, QString("Torpi Midi player"))),
+      midiFile_(asettelu::Lapsi<QListWidget>(this, "MidiFile", 120, 240, 4095, 2430)),
       cmdPlayer1_(Nappi(this, "cmdPlayer1", "Arvo", "Arvotaan seuraava kappale", 240, 615)),
       stoppi_(Nappi(this, "stoppi", "Stop", "Play/Stop", 960, 735)),
       cmdPlayer2_(Nappi(this, "cmdPlayer2", ">>", "Seuraava kappale", 1800, 495)),
       cmdPlayer3_(Nappi(this, "cmdPlayer3", "Piilota soitin", "Sulje soitin", 2400, 1815))
 {
-    Paikalleen(this, "Player", 4440, 2040, 4455, 3255);
+    setObjectName("Player");
+    asettelu::Sijoita(this, 4440, 2040, 4455, 3255);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setAutoFillBackground(true);

@@ -17,15 +17,14 @@
 #include "status/Aikaakseli.h"
 #include "status/Kayragraafi.h"
 #include "status/Tuotetilasto.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
 namespace {
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Pikseleinä;
+using asettelu::Q;
 
 // The graph buttons' row, left to right, as `Käyränapit` holds it.
 constexpr int GraafinapitX[] = {1920, 3360, 4800, 6240, 7680, 9120};
@@ -111,7 +110,7 @@ QLabel* Akselille(QWidget* alue, const Akselinimi& a, double pt)
     l->setAlignment(Qt::AlignCenter);
     l->setFont(PeliFontti("Tahoma", pt, true));
     Muste(l, QColor(0x40, 0x40, 0x40));
-    l->setGeometry(a.vasen / 15, a.ylä / 15, a.leveys / 15, 255 / 15);
+    l->setGeometry(asettelu::Twipeistä(a.vasen, a.ylä, a.leveys, 255));
     return l;
 }
 
@@ -278,7 +277,7 @@ void Kayrat::Otsikoksi(const QString& teksti)
     otsikko_->setText(teksti);
     // A title wider than its frame widens the frame about the same centre, within the paper.
     const QRect sisä = Sisäpaperi();
-    const QRect suunniteltu(sisä.left() + 2520 / Twip, sisä.top(), 3735 / Twip, 255 / Twip);
+    const QRect suunniteltu(sisä.left() + Pikseleinä(2520), sisä.top(), Pikseleinä(3735), Pikseleinä(255));
     const int leveys = std::clamp(otsikko_->fontMetrics().horizontalAdvance(teksti) + 10, suunniteltu.width(),
                                   sisä.width());
     const int vasen = std::clamp(suunniteltu.center().x() - leveys / 2, sisä.left(), sisä.right() + 1 - leveys);

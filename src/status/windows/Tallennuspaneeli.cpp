@@ -18,6 +18,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -28,19 +29,11 @@ constexpr const char* PoistoPaikka = "Tilanne formi. Poistetaan tilannetta";
 // A typed name longer than this is refused anyway; the box stops there.
 constexpr int KohdeEnintään = 12;
 
-// Twips to pixels, as the window's own controls are placed.
-template <class W>
-W* Paikalleen(W* w, const char* nimi, int vasen, int ylä, int leveys, int korkeus)
-{
-    w->setObjectName(QString::fromUtf8(nimi));
-    const auto px = [](int twip) { return static_cast<int>(std::lround(twip / static_cast<double>(PeliIkkuna::Twip))); };
-    w->setGeometry(px(vasen), px(ylä), px(leveys), px(korkeus));
-    return w;
-}
+using asettelu::Lapsi;
 
 KuvaNappi* Nappi(QWidget* paneeli, const char* nimi, int ylä, const char* teksti, const char* vihje)
 {
-    auto* nappi = Paikalleen(new KuvaNappi(QString::fromUtf8(teksti), paneeli), nimi, 3000, ylä, 2055, 495);
+    auto* nappi = Lapsi<KuvaNappi>(paneeli, nimi, 3000, ylä, 2055, 495, QString::fromUtf8(teksti));
     nappi->setToolTip(QString::fromUtf8(vihje));
     nappi->AsetaFontti("Tahoma", 12, true);
     return nappi;
@@ -48,7 +41,7 @@ KuvaNappi* Nappi(QWidget* paneeli, const char* nimi, int ylä, const char* tekst
 
 QLabel* Otsake(QWidget* paneeli, const char* nimi, const char* teksti, int vasen, int ylä, int leveys, int korkeus)
 {
-    auto* label = Paikalleen(new QLabel(QString::fromUtf8(teksti), paneeli), nimi, vasen, ylä, leveys, korkeus);
+    auto* label = Lapsi<QLabel>(paneeli, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
     label->setFont(PeliFontti("Tahoma", 12, true));
     label->setAlignment(Qt::AlignCenter);
     label->setMouseTracking(true);
@@ -75,12 +68,12 @@ public:
 
 Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     : QObject(&tilanne), tilanne_(tilanne),
-      akkuna_(Paikalleen(new Kuvaruutu(true, tilanne.Pinta()), "akkuna", 360, 360, 5295, 3495)),
-      ots_(Paikalleen(new Kuvaruutu(true, akkuna_), "ots", 0, 0, 5295, 375)),
+      akkuna_(Lapsi<Kuvaruutu>(tilanne.Pinta(), "akkuna", 360, 360, 5295, 3495, true)),
+      ots_(Lapsi<Kuvaruutu>(akkuna_, "ots", 0, 0, 5295, 375, true)),
       label1_(Otsake(akkuna_, "Label1", "Tilanteet :", 1320, 0, 2655, 375)),
-      file_(Paikalleen(new QListWidget(akkuna_), "File", 120, 600, 2655, 1770)),
+      file_(Lapsi<QListWidget>(akkuna_, "File", 120, 600, 2655, 1770)),
       label2_(Otsake(akkuna_, "Label2", "Nimi:", 120, 2640, 855, 375)),
-      kohde_(Paikalleen(new QLineEdit(akkuna_), "Kohde", 960, 2640, 1815, 300)),
+      kohde_(Lapsi<QLineEdit>(akkuna_, "Kohde", 960, 2640, 1815, 300)),
       command5_(Nappi(akkuna_, "Command5", 600, "Tallenna", "Tallenna pelaamasi tilanne")),
       command6_(Nappi(akkuna_, "Command6", 1320, "Avaa", "Avaa valittu tilanne")),
       command9_(Nappi(akkuna_, "Command9", 2040, "Poista", "Poista valittu tilanne")),

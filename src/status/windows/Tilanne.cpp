@@ -22,6 +22,7 @@
 #include "status/Tilannetoimet.h"
 #include "status/windows/Tallennuspaneeli.h"
 #include "status/windows/Topten.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -75,10 +76,7 @@ constexpr Hover Hoverit[] = {
 constexpr std::array<const char*, 7> Kutistuvat{"Command1", "Command2", "Command3", "Command4",
                                                 "Command5", "Command6", "Command7"};
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using asettelu::Q;
 
 void Väritä(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
 {

@@ -13,6 +13,7 @@
 #include "shell/windows/Pohja.h"
 #include "status/Listat.h"
 #include "status/windows/Tilanne.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -29,10 +30,7 @@ QLabel* Rivinosa(QLabel* label)
     return label;
 }
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using asettelu::Q;
 
 } // namespace
 
@@ -122,8 +120,8 @@ void Topten::Piirrä(QPainter& p)
     // The rule under the first rank, drawn so it shows on any picture.
     p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     p.setPen(QPen(Qt::white, 1));
-    const int y = 720 / Twip;
-    p.drawLine(0, y, 5040 / Twip, y);
+    const int y = asettelu::Pikseleinä(720);
+    p.drawLine(0, y, asettelu::Pikseleinä(5040), y);
 }
 
 void Topten::Command1_Click()

@@ -23,6 +23,7 @@
 #include "workforce/Palkkaus.h"
 #include "workforce/Tyolista.h"
 #include "workforce/Tyot.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -34,10 +35,7 @@ constexpr const char* ErotusPaikka = "Työvoima formi. Työntekijän erottaminen
 constexpr const char* YlityöPaikka = "Työvoima formi. Ylitöiden asetus.";
 constexpr const char* MittariPaikka = "Työvoima formi. Palkan muutos.";
 
-QString Q(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+using asettelu::Q;
 
 // Rest sizes of the buttons: the panel's big pair and the close button, and the small four.
 constexpr double IsoLepo = 10, IsoKorostus = 12, PieniLepo = 8, PieniKorostus = 10;

@@ -15,6 +15,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/windows/Tyovoima.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -54,17 +55,12 @@ constexpr Rivi Paneelitekstit[] = {
     {"YliTyö", "Ei", 5040, 2760, 1935, 255},
 };
 
-void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
-{
-    const int t = PeliIkkuna::Twip;
-    w->setGeometry(vasen / t, ylä / t, leveys / t, korkeus / t);
-}
+using asettelu::Lapsi;
+using asettelu::Sijoita;
 
 QLabel* Teksti(QWidget* vanhempi, const Rivi& r, const QFont& fontti)
 {
-    auto* l = new QLabel(QString::fromUtf8(r.teksti), vanhempi);
-    l->setObjectName(QString::fromUtf8(r.nimi));
-    Sijoita(l, r.vasen, r.ylä, r.leveys, r.korkeus);
+    auto* l = Lapsi<QLabel>(vanhempi, r.nimi, r.vasen, r.ylä, r.leveys, r.korkeus, QString::fromUtf8(r.teksti));
     l->setFont(fontti);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Muste);
@@ -82,9 +78,7 @@ void Laatta(QLabel* l)
 KuvaNappi* Nappi(QWidget* vanhempi, const char* nimi, const char* teksti, const char* vihje, int vasen, int ylä,
                  int leveys, int korkeus, double koko)
 {
-    auto* n = new KuvaNappi(QString::fromUtf8(teksti), vanhempi);
-    n->setObjectName(QString::fromUtf8(nimi));
-    Sijoita(n, vasen, ylä, leveys, korkeus);
+    auto* n = Lapsi<KuvaNappi>(vanhempi, nimi, vasen, ylä, leveys, korkeus, QString::fromUtf8(teksti));
     n->AsetaFontti("Times New Roman", koko, true, true);
     if (vihje)
         n->setToolTip(QString::fromUtf8(vihje));
@@ -97,11 +91,11 @@ void Viiva(QWidget* vanhempi, const char* nimi, int x1, int y1, int x2, int y2)
     v->setObjectName(QString::fromUtf8(nimi));
     v->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
     v->setFrameShadow(QFrame::Sunken);
-    const int t = PeliIkkuna::Twip;
+    using asettelu::Pikseleinä;
     if (x1 == x2)
-        v->setGeometry(x1 / t - 1, y1 / t, 3, (y2 - y1) / t);
+        v->setGeometry(Pikseleinä(x1) - 1, Pikseleinä(y1), 3, Pikseleinä(y2 - y1));
     else
-        v->setGeometry(x1 / t, y1 / t - 1, (x2 - x1) / t, 3);
+        v->setGeometry(Pikseleinä(x1), Pikseleinä(y1) - 1, Pikseleinä(x2 - x1), 3);
 }
 
 // The wage slider with its arrows drawn over the styled ends.

@@ -13,7 +13,7 @@
 #include "land/windows/MaaKuori.h"
 #include "land/windows/Nosto.h"
 #include "land/windows/Pellot.h"
-#include "livestock/windows/Tulostealue.h"
+#include "shell/windows/Tulostealue.h"
 
 namespace torpi::testi {
 namespace {

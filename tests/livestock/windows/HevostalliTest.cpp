@@ -8,7 +8,7 @@
 #include "livestock/windows/Hevostalli.h"
 #include "land/windows/MaaKuori.h"
 #include "livestock/windows/Ravit.h"
-#include "livestock/windows/Tulostealue.h"
+#include "shell/windows/Tulostealue.h"
 
 namespace torpi::testi {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Placing the controls of the land, stable, race, sowing and harvest windows: each named as
-// the game names it, placed in pixels of its parent, with the windows' usual label styles.
+// The windows' toolkit: their texts, their twips in pixels, their controls named as the game
+// names them and placed in their parent, and their usual label styles.
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -17,11 +19,34 @@
 
 namespace torpi::asettelu {
 
+// The game keeps its texts in UTF-8.
 inline QString Q(std::string_view s)
 {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The windows are laid out in twips, 15 to a pixel, and placed to the nearest pixel (a half
+// away from zero).
+inline constexpr int Twip = 15;
+
+inline int Pikseleinä(double twipit)
+{
+    return static_cast<int>(std::lround(std::clamp(twipit / Twip, -1e6, 1e6)));
+}
+
+inline QRect Twipeistä(double vasen, double ylä, double leveys, double korkeus)
+{
+    return {Pikseleinä(vasen), Pikseleinä(ylä), Pikseleinä(leveys), Pikseleinä(korkeus)};
+}
+
+// Places a control by the twips of its layout table.
+inline void Sijoita(QWidget* w, int vasen, int ylä, int leveys, int korkeus)
+{
+    w->setGeometry(Twipeistä(vasen, ylä, leveys, korkeus));
+}
+
+// Makes a control of `vanhempi`, named as the game names it, at `paikka` in pixels or at the
+// given twips.
 template <class W, class... A>
 W* Lapsi(QWidget* vanhempi, const char* nimi, QRect paikka, A&&... args)
 {
@@ -30,6 +55,12 @@ W* Lapsi(QWidget* vanhempi, const char* nimi, QRect paikka, A&&... args)
         w->setObjectName(QString::fromUtf8(nimi));
     w->setGeometry(paikka);
     return w;
+}
+
+template <class W, class... A>
+W* Lapsi(QWidget* vanhempi, const char* nimi, int vasen, int ylä, int leveys, int korkeus, A&&... args)
+{
+    return Lapsi<W>(vanhempi, nimi, Twipeistä(vasen, ylä, leveys, korkeus), std::forward<A>(args)...);
 }
 
 // A caption in the given font; a value label (`tausta` valid) gets a filled background.

@@ -1,4 +1,4 @@
-#include "livestock/windows/Tulostealue.h"
+#include "shell/windows/Tulostealue.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "livestock/Tuloste.h"
+#include "shell/Tuloste.h"
 
 namespace torpi {
 
