@@ -1,8 +1,8 @@
 #include "shell/windows/KuvaNappi.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -120,13 +120,23 @@ void KuvaNappi::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawText(tekstille, teksti.liput, teksti.teksti);
     }
+}
 
-    if (hasFocus()) {
-        QPen piste(QColor(0x20, 0x20, 0x20));
-        piste.setStyle(Qt::DotLine);
-        p.setPen(piste);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+void KuvaNappi::keyPressEvent(QKeyEvent* e)
+{
+    // Return and Enter press the button with the keys, as Space does. The button has them
+    // whenever it is its window's focus, also when the desktop has not made the game's window
+    // active and so no widget "has focus". A repeat is a key held since before the button
+    // came to the front: it goes on to the window, which lets it pass.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (e->isAutoRepeat()) {
+            e->ignore();
+            return;
+        }
+        click();
+        return;
     }
+    QPushButton::keyPressEvent(e);
 }
 
 void KuvaNappi::enterEvent(QEnterEvent* e)
