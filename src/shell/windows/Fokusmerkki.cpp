@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace torpi {
 
 namespace {
@@ -29,10 +31,19 @@ protected:
     }
 };
 
-// Only a control the Tab key can reach: the keys resting on a window or a panel show nothing.
+bool TabinTavoitettava(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds
+// controls of its own (the music player), show nothing.
 bool Merkittävä(const QWidget* w, const QWidget& ikkuna)
 {
-    return w && w != &ikkuna && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+    if (!w || w == &ikkuna || !TabinTavoitettava(w))
+        return false;
+    const QList<QWidget*> lapset = w->findChildren<QWidget*>();
+    return std::none_of(lapset.begin(), lapset.end(), TabinTavoitettava);
 }
 
 } // namespace
