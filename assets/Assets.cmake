@@ -32,11 +32,13 @@ add_dependencies(torpi torpi_assets)
 # The window tests check the built folder; their target is made after this file is read,
 # so the hook runs when the top-level directory is done.
 function(torpi_assets_for_tests)
-  if(TARGET torpi_ui_tests)
-    add_dependencies(torpi_ui_tests torpi_assets)
-    target_compile_definitions(torpi_ui_tests PRIVATE
-      TORPI_OHJELMAKANSIO="${CMAKE_BINARY_DIR}"
-      TORPI_LAHDEKANSIO="${CMAKE_SOURCE_DIR}")
-  endif()
+  foreach(kohde torpi_ui_tests torpi_xvfb_tests)
+    if(TARGET ${kohde})
+      add_dependencies(${kohde} torpi_assets)
+      target_compile_definitions(${kohde} PRIVATE
+        TORPI_OHJELMAKANSIO="${CMAKE_BINARY_DIR}"
+        TORPI_LAHDEKANSIO="${CMAKE_SOURCE_DIR}")
+    endif()
+  endforeach()
 endfunction()
 cmake_language(DEFER CALL torpi_assets_for_tests)

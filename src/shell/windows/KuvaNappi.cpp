@@ -1,8 +1,8 @@
 #include "shell/windows/KuvaNappi.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 namespace torpi {
 
 namespace {
-constexpr int Kehysväli = 4; // the focus frame's inset
+constexpr int Kehysväli = 4; // how far in from the edge the focus mark reaches
 constexpr int Sivuvara = Kehysväli + 2;
 } // namespace
 
@@ -110,7 +110,7 @@ void KuvaNappi::paintEvent(QPaintEvent*)
         p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
     }
 
-    // Sideways the caption keeps clear of the edge and of the focus frame's dots.
+    // Sideways the caption keeps clear of the edge and of the focus mark.
     QRect tekstille = r.adjusted(Sivuvara, 2, -Sivuvara, -2);
     if (alas)
         tekstille.translate(1, 1);
@@ -126,13 +126,23 @@ void KuvaNappi::paintEvent(QPaintEvent*)
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawText(tekstille, teksti.liput, teksti.teksti);
     }
+}
 
-    if (hasFocus()) {
-        QPen piste(QColor(0x20, 0x20, 0x20));
-        piste.setStyle(Qt::DotLine);
-        p.setPen(piste);
-        p.drawRect(r.adjusted(Kehysväli, Kehysväli, -Kehysväli - 1, -Kehysväli - 1));
+void KuvaNappi::keyPressEvent(QKeyEvent* e)
+{
+    // Return and Enter press the button with the keys, as Space does. The button has them
+    // whenever it is its window's focus, also when the desktop has not made the game's window
+    // active and so no widget "has focus". A repeat is a key held since before the button
+    // came to the front: it goes on to the window, which lets it pass.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (e->isAutoRepeat()) {
+            e->ignore();
+            return;
+        }
+        click();
+        return;
     }
+    QPushButton::keyPressEvent(e);
 }
 
 void KuvaNappi::enterEvent(QEnterEvent* e)

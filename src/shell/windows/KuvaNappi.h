@@ -35,6 +35,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap kuva_;

@@ -214,18 +214,14 @@ void Message::Piirrä(QPainter& p)
 
 void Message::Näppäin(QKeyEvent& e)
 {
-    // A key held down since before the box appeared is no answer to it.
+    // A key held down since before the box appeared is no answer to it. Return and Enter are
+    // the buttons' own: a question keeps the keys on the box, where they answer nothing.
     if (e.isAutoRepeat())
         return;
-    if (e.key() == Qt::Key_K) {
+    if (e.key() == Qt::Key_K)
         Vastaa("Kyllä");
-    } else if (e.key() == Qt::Key_E) {
+    else if (e.key() == Qt::Key_E)
         Vastaa("Ei");
-    } else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
-        for (KuvaNappi* n : {kyllä_, sulje_, ei_})
-            if (n->hasFocus() && n->isVisible())
-                n->click();
-    }
 }
 
 void Message::HiiriNapilla(KuvaNappi& nappi)

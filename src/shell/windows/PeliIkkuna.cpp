@@ -299,6 +299,23 @@ void PeliIkkuna::paintEvent(QPaintEvent*)
     }
 }
 
+bool PeliIkkuna::focusNextPrevChild(bool seuraava)
+{
+    // Tab goes round this window's own controls: the windows under it, still shown on the
+    // backdrop, are out of the keys' reach.
+    QList<QWidget*> ketju;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled())
+            ketju.append(w);
+    if (ketju.isEmpty())
+        return false;
+    const qsizetype nyt = ketju.indexOf(focusWidget());
+    const qsizetype n = ketju.size();
+    const qsizetype uusi = nyt < 0 ? (seuraava ? 0 : n - 1) : (nyt + (seuraava ? 1 : n - 1)) % n;
+    ketju[uusi]->setFocus(seuraava ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void PeliIkkuna::keyPressEvent(QKeyEvent* e)
 {
     Näppäin(*e);

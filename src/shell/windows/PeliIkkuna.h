@@ -110,6 +110,7 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool seuraava) override;
 
 private:
     friend class IkkunanPinta;

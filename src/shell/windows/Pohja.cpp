@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QWindow>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "shell/windows/Aanikortti.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Nayttotila.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
@@ -16,7 +18,7 @@
 
 namespace torpi {
 
-Pohja::Pohja(QWidget* parent) : QWidget(parent)
+Pohja::Pohja(QWidget* parent) : QWidget(parent), fokusmerkki_(new Fokusmerkki(*this))
 {
     setObjectName("Pohja");
     setWindowTitle("Torpi");
@@ -26,18 +28,34 @@ Pohja::Pohja(QWidget* parent) : QWidget(parent)
     setPalette(p);
     setAutoFillBackground(true);
     setFixedSize(Leveys, Korkeus);
+    if (auto* sovellus = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        fokusvahti_ = connect(sovellus, &QApplication::focusChanged, this, [this] { FokusSiirtyi(); });
+}
+
+void Pohja::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The application tells the focus moves only inside the active window; the native
+    // window tells them also while the desktop leaves it inactive (no window manager).
+    if (QWindow* natiivi = windowHandle(); natiivi && natiivi != natiivi_) {
+        natiivi_ = natiivi;
+        connect(natiivi, &QWindow::focusObjectChanged, this, [this] { FokusSiirtyi(); });
+    }
+}
+
+void Pohja::FokusSiirtyi()
+{
+    fokusmerkki_->Seuraa();
     // Each window remembers the control that had its focus last. The move Qt makes by itself
     // while a focused window hides lands on whatever comes next, so it does not count.
-    if (auto* sovellus = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        fokusvahti_ = connect(sovellus, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) {
-            if (piilotuksia_ > 0)
-                return;
-            for (QWidget* w = uusi; w; w = w->parentWidget())
-                if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w); ikkuna && ikkuna->parentWidget() == this) {
-                    ikkuna->MuistaFokus(uusi);
-                    return;
-                }
-        });
+    if (piilotuksia_ > 0)
+        return;
+    QWidget* uusi = focusWidget();
+    for (QWidget* w = uusi; w; w = w->parentWidget())
+        if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w); ikkuna && ikkuna->parentWidget() == this) {
+            ikkuna->MuistaFokus(uusi);
+            return;
+        }
 }
 
 Pohja::~Pohja()
@@ -51,6 +69,10 @@ Pohja::~Pohja()
     hide();
     // The windows die after this body, each handing its focus on; by then this is no Pohja.
     disconnect(fokusvahti_);
+    if (natiivi_)
+        disconnect(natiivi_, nullptr, this, nullptr);
+    delete fokusmerkki_;
+    fokusmerkki_ = nullptr;
 }
 
 Äänikortti& Pohja::Äänet()

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -18,6 +19,7 @@ class Kokonäyttö;
 class Kokoonpano;
 class Musiikki;
 class Äänikortti;
+class Fokusmerkki;
 
 class Pohja : public QWidget {
     Q_OBJECT
@@ -66,8 +68,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    void FokusSiirtyi();
     PeliIkkuna* Ylin() const;
     // The money sign above the windows in use, but beneath a window that shows the cash.
     void PinoaRahakyltti();
@@ -77,6 +81,8 @@ private:
     QPointer<PeliIkkuna> aktiivinen_;
     int piilotuksia_ = 0;
     QMetaObject::Connection fokusvahti_;
+    Fokusmerkki* fokusmerkki_;
+    QPointer<QWindow> natiivi_;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;
     std::unique_ptr<Musiikki> musiikki_;

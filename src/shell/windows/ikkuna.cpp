@@ -1,6 +1,5 @@
 #include "shell/windows/ikkuna.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,16 +78,6 @@ void ikkuna::Aktivoitu()
 QWidget* ikkuna::OletusOhjain() const
 {
     return command1_;
-}
-
-void ikkuna::Näppäin(QKeyEvent& e)
-{
-    // Space reaches the focused button itself; a repeat of a key held since the day button
-    // would close the event unread.
-    if (e.isAutoRepeat() || !command1_->hasFocus())
-        return;
-    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
-        command1_->click();
 }
 
 void ikkuna::Sulje()

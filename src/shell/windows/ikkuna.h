@@ -24,8 +24,8 @@ public:
     void Aktivoitu() override;
 
 protected:
+    // Space, Return and Enter on it close the event.
     QWidget* OletusOhjain() const override;
-    void Näppäin(QKeyEvent& e) override;
 
 private:
     void Sulje();

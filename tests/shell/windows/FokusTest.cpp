@@ -96,6 +96,55 @@ TEST_F(FokusTesti, ViestiNäppäimillä)
     }
 }
 
+// A desktop without a window manager never makes the game's window active: no widget "has
+// focus", yet the keys still come to the control the window gave them. Return and the
+// keypad's Enter close the event and the notice there too; held keys still close nothing.
+TEST_F(FokusTesti, ReturnJaEnterIlmanAktiivistaIkkunaa)
+{
+    KuvaNappi* seuraava = PääikkunanNappi();
+    QWidget muu; // another program's window, the active one
+    muu.setGeometry(0, 0, 50, 50);
+    muu.show();
+    QApplication::setActiveWindow(&muu);
+    ASSERT_FALSE(pohja.isActiveWindow());
+    const auto pidetty = [this](Qt::Key näppäin) {
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent e(QEvent::KeyPress, näppäin, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(pohja.focusWidget(), &e);
+        }
+    };
+    const auto paina = [this](Qt::Key näppäin) {
+        QTest::keyClick(pohja.windowHandle(), näppäin, näppäin == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    };
+    for (Qt::Key näppäin : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(näppäin);
+        ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+        ASSERT_TRUE(Näkyy("ikkuna"));
+        EXPECT_EQ(pohja.focusWidget(), Osa("ikkuna", "Command1"));
+        pidetty(näppäin);
+        EXPECT_TRUE(Näkyy("ikkuna"));
+        paina(näppäin);
+        EXPECT_FALSE(Näkyy("ikkuna"));
+        EXPECT_EQ(pohja.focusWidget(), seuraava);
+
+        bool aukiPidetyistä = false;
+        Kun([&] { return Näkyy("Message"); },
+            [&] {
+                pidetty(näppäin);
+                aukiPidetyistä = Näkyy("Message");
+                paina(näppäin);
+                if (Näkyy("Message")) {
+                    ADD_FAILURE() << "the notice stayed up";
+                    pohja.Etsi("Message")->hide();
+                }
+            });
+        EXPECT_EQ(ui.Viesti("Ilmoitus.", 0), "vastattu");
+        EXPECT_TRUE(aukiPidetyistä);
+        EXPECT_EQ(pohja.focusWidget(), seuraava);
+    }
+    EXPECT_FALSE(pohja.isActiveWindow());
+}
+
 struct RakennusFokus : TorpiKuori {
     RakennusFokus() { rnd.aina = 0.5; }
 };

@@ -1,0 +1,32 @@
+#pragma once
+// The mark on the control that has the keys, in the game's colours: a straw-gold frame on a
+// dark bed, so it reads on pale skies, dark skins and white lists alike. It shows whether or
+// not the desktop has made the game's window active: a bare X display still sends the keys to
+// the control, and the player must see which one.
+#include <QPointer>
+#include <QWidget>
+
+class QPainter;
+
+namespace torpi {
+
+class Fokusmerkki : public QObject {
+public:
+    // Marks the focus inside `ikkuna`, a top-level window, each time `Seuraa` is called.
+    explicit Fokusmerkki(QWidget& ikkuna);
+    ~Fokusmerkki() override;
+
+    // The focus of the window moved: the mark goes onto its control.
+    void Seuraa();
+    // The mark inside `alue`, as the marked control shows it.
+    static void Piirrä(QPainter& p, const QRect& alue);
+
+protected:
+    bool eventFilter(QObject* kohde, QEvent* e) override;
+
+private:
+    QWidget& ikkuna_;
+    QPointer<QWidget> merkki_;
+};
+
+} // namespace torpi

@@ -1,0 +1,121 @@
+// The keys on a bare X display, as a kiosk or a session without a window manager has it: the
+// game's window is never made active, so no widget "has focus", yet the keys still come to
+// the window under the pointer. Real key presses through the X server close the event window
+// twice and the bank's notice after the system box.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <string>
+
+#include "business/windows/Pankki.h"
+#include "land/windows/MaaKuori.h"
+#include "shell/windows/ikkuna.h"
+#include "xvfb/Xvfb.h"
+
+namespace torpi::testi {
+namespace {
+
+// A key as the keyboard sends it: to whatever the X server gives the keys to.
+void Näppäile(const char* näppäin)
+{
+    QProcess::execute("xdotool", {"key", näppäin});
+}
+
+struct XNäppäimet : MaaKuori {
+    // The platform's box for real, so the X server shows it and takes it away again.
+    struct : TorpiPelaaja {
+        using TorpiPelaaja::TorpiPelaaja;
+        void Ilmoitus(const std::string& teksti, const std::string& otsikko) override
+        {
+            ilmoitukset.push_back(teksti);
+            IkkunaPelaaja::Ilmoitus(teksti, otsikko);
+        }
+    } oikea{pohja};
+
+    void SetUp() override
+    {
+        if (!XvfbPuuttuu.empty())
+            GTEST_SKIP() << XvfbPuuttuu;
+        peli = std::make_unique<Peli>(oikea, rnd, Kansio(ohjelma));
+        pohja.Kiinnitä(*peli);
+        peli->m.OhjelmaVersio = 1.6f;
+        UusiPeli();
+        // The fixture's stand-in activation undone: on this display nothing activates the game.
+        QApplication::setActiveWindow(nullptr);
+        // The player's pointer rests on the game, where a bare display sends the keys.
+        const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
+        QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pohja));
+    }
+
+    // Whether the window is up and done with its showing.
+    bool Esillä(const char* nimi) const
+    {
+        const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
+        return w && w->isVisible() && w->isEnabled();
+    }
+    // The key goes out while the game's window is still not the active one, and `ikkuna`
+    // must go with it; one that stays is taken away, so the wait on it ends.
+    void Näppäile(const char* näppäin, const char* ikkuna)
+    {
+        EXPECT_FALSE(pohja.isActiveWindow()) << näppäin;
+        testi::Näppäile(näppäin);
+        if (!QTest::qWaitFor([&] { return !Näkyy(ikkuna); }, AikarajaMs() / 10)) {
+            ADD_FAILURE() << näppäin << " left " << ikkuna << " up";
+            pohja.Etsi(QString::fromUtf8(ikkuna))->hide();
+        }
+    }
+};
+
+TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
+{
+    // Two events, one closed with Return and one with the keypad's Enter.
+    for (const char* näppäin : {"Return", "KP_Enter"}) {
+        SCOPED_TRACE(näppäin);
+        Kun([&] { return Esillä("ikkuna"); }, [&] { Näppäile(näppäin, "ikkuna"); });
+        oikea.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", true);
+        EXPECT_FALSE(Näkyy("ikkuna"));
+        EXPECT_TRUE(Näkyy("Torpi"));
+    }
+
+    // A loan of letters: the system box, then the bank's own notice.
+    Avaa<Pankki>();
+    Napsauta("Pankki", "Command2");
+    auto* summa = Osa<QLineEdit>("Pankki", "Summa");
+    summa->selectAll();
+    QTest::keyClicks(summa, "kolme");
+    bool laatikko = false, ilmoitus = false;
+    Kun([&] {
+            auto* boksi = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            return boksi && boksi->isActiveWindow();
+        },
+        [&] {
+            laatikko = true;
+            Kun([&] { return Esillä("Message"); },
+                [&] {
+                    ilmoitus = true;
+                    Näppäile("Return", "Message");
+                });
+            // The system box takes its Return as the platform makes it: it is the active window.
+            testi::Näppäile("Return");
+            QWidget* boksi = QApplication::activeModalWidget();
+            QTimer::singleShot(AikarajaMs() / 10, boksi, [boksi] {
+                ADD_FAILURE() << "Return left the system box up";
+                boksi->close();
+            });
+        });
+    Napsauta("Pankki", "Command8");
+    EXPECT_TRUE(laatikko);
+    EXPECT_TRUE(ilmoitus);
+    EXPECT_FALSE(Näkyy("Message"));
+    EXPECT_TRUE(Näkyy("Pankki"));
+    EXPECT_EQ(peli->m.Laina, 0);
+    ASSERT_EQ(oikea.ilmoitukset.size(), 1u);
+    EXPECT_EQ(oikea.ilmoitukset[0], "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
+}
+
+} // namespace
+} // namespace torpi::testi
