@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <optional>
 #include <string>
 
 #include "business/windows/Pankki.h"
@@ -75,7 +76,7 @@ TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
     // Two events, one closed with Return and one with the keypad's Enter.
     for (const char* näppäin : {"Return", "KP_Enter"}) {
         SCOPED_TRACE(näppäin);
-        Kun([&] { return Esillä("ikkuna"); }, [&] { Näppäile(näppäin, "ikkuna"); });
+        auto askel = Kun([&] { return Esillä("ikkuna"); }, [&] { Näppäile(näppäin, "ikkuna"); });
         oikea.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", true);
         EXPECT_FALSE(Näkyy("ikkuna"));
         EXPECT_TRUE(Näkyy("Torpi"));
@@ -88,17 +89,19 @@ TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
     summa->selectAll();
     QTest::keyClicks(summa, "kolme");
     bool laatikko = false, ilmoitus = false;
-    Kun([&] {
+    // The notice's step is set inside the box's and must outlive it.
+    std::optional<Vastaaja> ilmoitukselle;
+    auto askel = Kun([&] {
             auto* boksi = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             return boksi && boksi->isActiveWindow();
         },
         [&] {
             laatikko = true;
-            Kun([&] { return Esillä("Message"); },
+            ilmoitukselle.emplace(Kun([&] { return Esillä("Message"); },
                 [&] {
                     ilmoitus = true;
                     Näppäile("Return", "Message");
-                });
+                }));
             // The system box takes its Return as the platform makes it: it is the active window.
             testi::Näppäile("Return");
             QWidget* boksi = QApplication::activeModalWidget();

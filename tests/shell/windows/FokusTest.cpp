@@ -128,7 +128,7 @@ TEST_F(FokusTesti, ReturnJaEnterIlmanAktiivistaIkkunaa)
         EXPECT_EQ(pohja.focusWidget(), seuraava);
 
         bool aukiPidetyistä = false;
-        Kun([&] { return Näkyy("Message"); },
+        auto askel = Kun([&] { return Näkyy("Message"); },
             [&] {
                 pidetty(näppäin);
                 aukiPidetyistä = Näkyy("Message");
