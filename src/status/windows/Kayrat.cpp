@@ -330,9 +330,9 @@ void Kayrat::PiirräPaperi(QPainter& p) const
         // An empty first line, then one row a line from the fifth print column.
         const int x = 4 * fm.averageCharWidth();
         int y = fm.height();
-        for (const Tilastorivi& r : rivit_) {
-            p.setPen(r.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
-            p.drawText(x, y + fm.ascent(), QString::fromStdString(r.teksti));
+        for (const Tilastorivi& rivi : rivit_) {
+            p.setPen(rivi.punainen ? QColor(255, 0, 0) : QColor(0, 0, 0));
+            p.drawText(x, y + fm.ascent(), QString::fromStdString(rivi.teksti));
             y += fm.height();
         }
     }
