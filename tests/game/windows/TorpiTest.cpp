@@ -367,14 +367,16 @@ TEST_F(TorpiTesti, KuvatekstitEivätKoskeReunaan)
         for (const double koko : {TorpiNapit::Perus, TorpiNapit::Korostus}) {
             SCOPED_TRACE(nappi->text().toStdString() + " " + std::to_string(koko));
             nappi->AsetaKoko(koko);
-            const QImage kuva = nappi->grab().toImage();
+            // The button alone: the focus mark lies over it as a child of its own.
+            QImage kuva(nappi->size(), QImage::Format_ARGB32);
+            kuva.fill(Qt::white);
+            nappi->render(&kuva, QPoint(), QRegion(), QWidget::DrawWindowBackground);
             // Ink across the caption's line (grey on a locked button), inside the edge's own
-            // two pixels; the focus frame's dotted sides four pixels in are no caption.
-            const auto kehys = [&](int x) { return nappi->hasFocus() && (x == 4 || x == kuva.width() - 5); };
+            // two pixels.
             int vasen = kuva.width(), oikea = -1;
             for (int y = kuva.height() / 4; y <= kuva.height() * 3 / 4; ++y)
                 for (int x = 2; x < kuva.width() - 2; ++x)
-                    if (!kehys(x) && qGray(kuva.pixel(x, y)) < 150) {
+                    if (qGray(kuva.pixel(x, y)) < 150) {
                         vasen = std::min(vasen, x);
                         oikea = std::max(oikea, x);
                     }
