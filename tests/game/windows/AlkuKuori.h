@@ -49,12 +49,6 @@ struct AlkuKuori : Kuori {
     // Handles window events until `ehto` holds (a hang ends at the tests' ceiling).
     static bool Odota(const std::function<bool()>& ehto) { return QTest::qWaitFor(ehto, AikarajaMs()); }
 
-    // The notice of the program's message box, answered with "Sulje" as soon as it shows.
-    [[nodiscard]] Vastaaja SuljeViesti(std::source_location missä = std::source_location::current())
-    {
-        return Kun([&] { return Näkyy("Message"); }, [&] { Napsauta("Message", "sulje"); }, missä);
-    }
-
 private:
     Ohjelmakansio omaKansio_;
 };

@@ -40,18 +40,6 @@ struct MaaKuori : TorpiKuori {
         return w;
     }
 
-    // Answers the next message box by closing it, and keeps its text.
-    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
-                                       std::source_location missä = std::source_location::current())
-    {
-        return Kun([this] { return Näkyy("Message"); },
-                   [this, &teksti] {
-                       teksti = peli->m.ViestiTeksti;
-                       Napsauta("Message", "sulje");
-                   },
-                   missä);
-    }
-
     using TorpiKuori::Teksti;
     QString Teksti(const char* ikkuna, const char* nimi) const
     {

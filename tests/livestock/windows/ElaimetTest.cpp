@@ -69,17 +69,6 @@ struct ElaimetTesti : Kuori {
         ASSERT_NE(W(nimi), nullptr) << nimi;
         QTest::mouseClick(W(nimi), Qt::LeftButton, {}, QPoint(5, 5));
     }
-    // Closes the next notice and keeps its text.
-    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
-                                       std::source_location missä = std::source_location::current())
-    {
-        return Kun([&] { return Näkyy("Message"); },
-                   [&] {
-                       teksti = peli->m.ViestiTeksti;
-                       Napsauta("Message", "sulje");
-                   },
-                   missä);
-    }
 };
 
 TEST_F(ElaimetTesti, OpeningShowsTheHerdAndAPickedKind)

@@ -44,12 +44,6 @@ struct OmaisuusKuori : TorpiKuori {
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(osumat.front()).center());
     }
 
-    // The program's message box, answered with "Sulje" as soon as it shows.
-    [[nodiscard]] Vastaaja SuljeViesti(std::source_location missä = std::source_location::current())
-    {
-        return Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "sulje"); }, missä);
-    }
-
     void SeuraavaPäivä() { QTest::keyClick(Nappi("Command4"), Qt::Key_Space); }
 };
 

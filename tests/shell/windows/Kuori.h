@@ -221,6 +221,23 @@ struct Kuori : ::testing::Test {
         QTest::mouseClick(n, Qt::LeftButton);
     }
 
+    // The program's message box, answered with "Sulje" as soon as it shows; the second form
+    // keeps its text.
+    [[nodiscard]] Vastaaja SuljeViesti(std::source_location missä = std::source_location::current())
+    {
+        return Kun([this] { return Näkyy("Message"); }, [this] { Napsauta("Message", "sulje"); }, missä);
+    }
+    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
+                                       std::source_location missä = std::source_location::current())
+    {
+        return Kun([this] { return Näkyy("Message"); },
+                   [this, &teksti] {
+                       teksti = peli->m.ViestiTeksti;
+                       Napsauta("Message", "sulje");
+                   },
+                   missä);
+    }
+
 private:
     std::weak_ptr<Vastaaja::Tila> avoin_;
 };

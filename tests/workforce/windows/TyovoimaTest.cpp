@@ -94,17 +94,6 @@ struct TyovoimaTesti : Kuori {
         QTest::mouseClick(Lista()->viewport(), Qt::LeftButton, {}, Lista()->visualItemRect(löydetyt[0]).center());
     }
     void Paina(const char* nimi) { Napsauta("Työvoima", nimi); }
-    // Closes the notice that comes up, keeping its text.
-    [[nodiscard]] Vastaaja SuljeViesti(std::string& teksti,
-                                       std::source_location missä = std::source_location::current())
-    {
-        return Kun([&] { return Näkyy("Message"); },
-                   [&] {
-                       teksti = peli->m.ViestiTeksti;
-                       Napsauta("Message", "sulje");
-                   },
-                   missä);
-    }
     double Koko(const char* nimi) const { return Osa<KuvaNappi>("Työvoima", nimi)->Koko(); }
 };
 
