@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "business/Vakuutus.h"
 #include "events/Keli.h"
@@ -118,6 +119,21 @@ void Huomautus(Peli& peli, const std::string& teksti)
 
 } // namespace
 
+std::optional<std::string> PuuttuvatTiedostot(const Peli& peli, const std::string& nimi, std::string_view teko)
+{
+    if (!KelvollinenNimi(nimi))
+        return std::nullopt;
+    std::vector<std::string> puuttuvat;
+    for (const char* pääte : {".sav", ".fxf"})
+        if (!peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte)))
+            puuttuvat.push_back(nimi + pääte);
+    if (puuttuvat.empty())
+        return std::nullopt;
+    const std::string mikä = puuttuvat.size() == 1 ? "sen tiedosto " + puuttuvat[0] + " puuttuu"
+                                                   : std::string("sen tiedostot puuttuvat");
+    return "Tilannetta \"" + nimi + "\" ei voi " + std::string(teko) + ", koska " + mikä + " Data kansiosta.";
+}
+
 bool AvaaTilanne(Peli& peli)
 {
     const String nimi = peli.ik.Tilanne.Kohde;
@@ -126,6 +142,10 @@ bool AvaaTilanne(Peli& peli)
     std::optional<std::string> sav;
     if (KelvollinenNimi(nimi)) {
         KorjaaTallenne(peli.kansio, nimi);
+        if (const auto puute = PuuttuvatTiedostot(peli, nimi, "avata")) {
+            peli.ui.Viesti(std::string(kAlku) + *puute + "\n", 0);
+            return false;
+        }
         fxf = LueTallennetiedosto(peli, nimi, ".fxf");
         if (fxf)
             sav = LueTallennetiedosto(peli, nimi, ".sav");

@@ -2,14 +2,22 @@
 // Opening a saved game: the reader's result takes the running game's place once the controls'
 // reactions to what was read have run, and the status window's "Avaa" then sets up what a
 // saved game does not hold. They call the subsystems, so they live with the composition.
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace torpi {
 
 struct Peli;
 
+// The plain reason the game `nimi` cannot be opened when its ".sav" or its ".fxf" is not in the
+// Data folder, with the deed in the sentence ("avata", "jatkaa"): a game that is simply gone is
+// not a tampered one. nullopt when both files are there, and for a name no save can have.
+std::optional<std::string> PuuttuvatTiedostot(const Peli& peli, const std::string& nimi, std::string_view teko);
+
 // Reads the game named in `Kohde` (its exact name) into the running state, after putting back
-// a pair whose writing was interrupted. A game without its check file or failing its check is
-// refused with a notice; so is one with a line that does not fit its item or a calendar or
+// a pair whose writing was interrupted. A game whose files are missing is refused with a notice
+// saying so, one failing its check with a notice of its own; so is one with a line that does not fit its item or a calendar or
 // difficulty no game can have, with one notice naming the line (or, for a game of another
 // version, the version advice). The controls' reactions to what was read run under the error
 // dialog; leaving at one of them refuses the game too. A refused game leaves the running

@@ -6,10 +6,10 @@
 
 #include "events/Keli.h"
 #include "gamestate/Asetukset.h"
+#include "game/Avaus.h"
 #include "game/Lataus.h"
 #include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
-#include "gamestate/Tallennenimi.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Teuraspainot.h"
 #include "market/Perushinnat.h"
@@ -56,18 +56,9 @@ void PoistaTyötiedosto(const Peli& peli)
 
 std::optional<std::string> JatkonPuute(const Peli& peli, const std::string& viime)
 {
-    if (!KelvollinenNimi(viime))
-        return std::nullopt;
-    std::vector<std::string> puuttuvat;
-    for (const char* pääte : {".sav", ".fxf"})
-        if (!peli.kansio.EtsiTarkasti(TallennePolku(viime, pääte)))
-            puuttuvat.push_back(viime + pääte);
-    if (puuttuvat.empty())
-        return std::nullopt;
-    const std::string mikä = puuttuvat.size() == 1 ? "sen tiedosto " + puuttuvat[0] + " puuttuu"
-                                                   : std::string("sen tiedostot puuttuvat");
-    return "Tilannetta \"" + viime + "\" ei voi jatkaa, koska " + mikä +
-           " Data kansiosta. Voit aloittaa uuden tilanteen.";
+    if (auto puute = PuuttuvatTiedostot(peli, viime, "jatkaa"))
+        return *puute + " Voit aloittaa uuden tilanteen.";
+    return std::nullopt;
 }
 
 bool JatkaTilannetta(Peli& peli, const Alkuasetukset& alku, const std::string& viime, Latausnäyttö& näyttö,

@@ -131,11 +131,12 @@ TEST_F(TallennusLukija, ARefusedGameLeavesTheRunningGameExactlyAsItWasWithOneNot
     const std::string kielto = Kielto.substr(std::string("Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\n").size());
     const Tapaus tapaukset[] = {
         {"Peukaloitu", kielto}, // the check does not fit
-        {"Orpo", kielto},       // no check file
-        {"Puuttuu", kielto},    // no files at all
+        // A game that is gone is said to be gone, not tampered with.
+        {"Orpo", "Tilannetta \"Orpo\" ei voi avata, koska sen tiedosto Orpo.fxf puuttuu Data kansiosta.\n"},
+        {"Puuttuu", "Tilannetta \"Puuttuu\" ei voi avata, koska sen tiedostot puuttuvat Data kansiosta.\n"},
+        {"rikas", "Tilannetta \"rikas\" ei voi avata, koska sen tiedostot puuttuvat Data kansiosta.\n"},
         {"../Rikas", kielto},   // no save name
         {"a/b", kielto},
-        {"rikas", kielto},      // another name than "Rikas"
         {"Kirjain", "Tilanteen rivi 2 (Päivä) ei kelpaa: \" 1x \". Tämän takia peli ei suostu avaamaan tilannetta.\n"},
         {"Merkki", "Tilanteen rivi 3 (Kuukausi) ei kelpaa. Tämän takia peli ei suostu avaamaan tilannetta.\n"},
         {"Katkaistu", "Tilanne loppuu kesken: rivillä 201 pitäisi olla Tuotteet.Määrä (14/20). Tämän takia peli ei "
