@@ -39,8 +39,8 @@ bool TähtiAnsaittu(const Muuttujat& m, int tähti, Long työläisiä, Long rake
 {
     const Tähtitaso& t = Tähtitasot[tähti];
     const double maata = static_cast<double>(m.MetsäHa) + m.PeltoHa + m.JoutomaaHa + m.LaidunmaaHa;
-    return static_cast<double>(AikuisiaYhteensä(m)) >= t.eläimiä && m.SiilonKoko >= t.tilaa && m.VarastonKoko >= t.tilaa &&
-           työläisiä >= t.työläisiä && Tarvikkeita(m) >= t.tarvikkeita && (!t.maataYli || maata > *t.maataYli) &&
+    return static_cast<double>(AikuisiaYhteensä(m)) >= t.eläimiä && m.SiilonKoko >= t.tilaa &&
+           m.VarastonKoko >= t.tilaa && työläisiä >= t.työläisiä && Tarvikkeita(m) >= t.tarvikkeita && (!t.maataYli || maata > *t.maataYli) &&
            rakennustasoja >= t.rakennustasoja && m.OnnistuneetSopimukset >= t.sopimuksia;
 }
 

@@ -17,9 +17,9 @@ std::optional<std::string> PuuttuvatTiedostot(const Peli& peli, const std::strin
 
 // Reads the game named in `Kohde` (its exact name) into the running state, after putting back
 // a pair whose writing was interrupted. A game whose files are missing is refused with a notice
-// saying so, one failing its check with a notice of its own; so is one with a line that does not fit its item or a calendar or
-// difficulty no game can have, with one notice naming the line (or, for a game of another
-// version, the version advice). The controls' reactions to what was read run under the error
+// saying so; one failing its check, one with a line that does not fit its item, or one with a
+// calendar or difficulty no game can have, with one notice each (naming the line, or, for a
+// game of another version, giving the version advice). The controls' reactions to what was read run under the error
 // dialog; leaving at one of them refuses the game too. A refused game leaves the running
 // state exactly as it was. True when the game was read.
 bool AvaaTilanne(Peli& peli);

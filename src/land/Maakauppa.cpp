@@ -1,6 +1,7 @@
 #include "land/Maakauppa.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
@@ -141,10 +142,10 @@ bool OstaMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
         kaikkiaan += MaanAla(m, l);
     const bool peltoa = laji == Maalaji::Pelto && static_cast<double>(ala) + määrä > PeltoaEnintään;
     if (peltoa || kaikkiaan + määrä > MaataEnintään) {
+        const auto [raja, mitä] = peltoa ? std::pair{PeltoaEnintään, " hehtaaria peltoa."}
+                                         : std::pair{MaataEnintään, " hehtaaria maata."};
         peli.ui.Ääni("virhe");
-        peli.ui.Viesti("Tilallasi voi olla enintään " + Teksti(peltoa ? PeltoaEnintään : MaataEnintään) +
-                           (peltoa ? " hehtaaria peltoa." : " hehtaaria maata."),
-                       0);
+        peli.ui.Viesti("Tilallasi voi olla enintään " + Teksti(raja) + mitä, 0);
         return false;
     }
     peli.ui.Ääni("siirto");

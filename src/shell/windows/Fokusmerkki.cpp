@@ -11,6 +11,25 @@ namespace torpi {
 
 namespace {
 
+// Dark, gold, dark along the control's edge, inside `alue`.
+void Piirrä(QPainter& p, const QRect& alue)
+{
+    if (alue.width() < 8 || alue.height() < 8)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath reuna;
+    // On pixel middles, so the gold keeps a clean line of its own colour.
+    reuna.addRoundedRect(QRectF(alue).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    // A dark bed, then the straw gold along its middle: dark, gold, dark.
+    p.setPen(QPen(QColor(0x2a, 0x1a, 0x08, 230), 4));
+    p.drawPath(reuna);
+    p.setPen(QPen(QColor(0xf4, 0xc4, 0x3c), 2));
+    p.drawPath(reuna);
+    p.restore();
+}
+
 // Lies over its control as a child of it, so it moves, hides and is cut with the control,
 // and lets the pointer through to it.
 class Merkki : public QWidget {
@@ -27,7 +46,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        Fokusmerkki::Piirrä(p, rect());
+        Piirrä(p, rect());
     }
 };
 
@@ -55,23 +74,6 @@ Fokusmerkki::~Fokusmerkki()
     delete merkki_.data();
 }
 
-void Fokusmerkki::Piirrä(QPainter& p, const QRect& alue)
-{
-    if (alue.width() < 8 || alue.height() < 8)
-        return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setBrush(Qt::NoBrush);
-    QPainterPath reuna;
-    // On pixel middles, so the gold keeps a clean line of its own colour.
-    reuna.addRoundedRect(QRectF(alue).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
-    // A dark bed, then the straw gold along its middle: dark, gold, dark.
-    p.setPen(QPen(QColor(0x2a, 0x1a, 0x08, 230), 4));
-    p.drawPath(reuna);
-    p.setPen(QPen(QColor(0xf4, 0xc4, 0x3c), 2));
-    p.drawPath(reuna);
-    p.restore();
-}
 
 bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
 {

@@ -6,8 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QPainter;
-
 namespace torpi {
 
 class Fokusmerkki : public QObject {
@@ -18,8 +16,6 @@ public:
 
     // The focus of the window moved: the mark goes onto its control.
     void Seuraa();
-    // The mark inside `alue`, as the marked control shows it.
-    static void Piirrä(QPainter& p, const QRect& alue);
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;

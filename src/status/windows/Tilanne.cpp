@@ -77,13 +77,7 @@ constexpr std::array<const char*, 7> Kutistuvat{"Command1", "Command2", "Command
                                                 "Command5", "Command6", "Command7"};
 
 using asettelu::Q;
-
-void Väritä(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
-{
-    QPalette p = w->palette();
-    p.setColor(rooli, väri);
-    w->setPalette(p);
-}
+using asettelu::Väri;
 
 } // namespace
 
@@ -117,7 +111,7 @@ Tilanne::Tilanne(Pohja& pohja)
     setFont(PeliFontti("Times New Roman", 18, true, true));
 
     tarina_->setAutoFillBackground(true);
-    Väritä(tarina_, QPalette::Window, Qt::black);
+    Väri(tarina_, QPalette::Window, Qt::black);
     tarina_->hide();
     tarinateksti_->setObjectName("Tarinateksti");
     Sijoita(tarinateksti_, 240, 120, 9135, 5055);
@@ -135,15 +129,15 @@ Tilanne::Tilanne(Pohja& pohja)
     diplomiteksti_->setFont(PeliFontti("Times New Roman", 8.25, false, true));
     diplomiteksti_->setWordWrap(true);
     diplomiteksti_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Väritä(diplomiteksti_, QPalette::WindowText, QColor(0x3a, 0x24, 0x0c));
+    Väri(diplomiteksti_, QPalette::WindowText, QColor(0x3a, 0x24, 0x0c));
 
     ohje_->hide();
     ohje_->setAlignment(Qt::AlignCenter);
     ohje_->setWordWrap(true);
     ohje_->setAutoFillBackground(true);
     ohje_->setFont(PeliFontti("Times New Roman", 9.75, true));
-    Väritä(ohje_, QPalette::Window, Qt::black);
-    Väritä(ohje_, QPalette::WindowText, Qt::white);
+    Väri(ohje_, QPalette::Window, Qt::black);
+    Väri(ohje_, QPalette::WindowText, Qt::white);
 
     for (QWidget* w : std::initializer_list<QWidget*>{paneeli_->Poista(), command10_})
         w->installEventFilter(this);
