@@ -88,9 +88,7 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     ots_->setMouseTracking(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // It stands on the dark heading strip.
-    QPalette valkea = label1_->palette();
-    valkea.setColor(QPalette::WindowText, Qt::white);
-    label1_->setPalette(valkea);
+    asettelu::Väri(label1_, QPalette::WindowText, Qt::white);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     file_->setFont(PeliFontti("Tahoma", 9.75));
     file_->setItemDelegate(new Tallennerivi(file_));
