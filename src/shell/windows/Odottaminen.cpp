@@ -11,6 +11,7 @@ namespace torpi {
 namespace {
 
 bool sulkeutuu = false;
+int kesken = 0;
 
 } // namespace
 
@@ -47,8 +48,17 @@ void Tauota(const Tauko& tauko)
         Tapahtumakierros();
 }
 
+int OdotuksiaKesken()
+{
+    return kesken;
+}
+
 void OdotaKunnes(Long uniMs, const std::function<bool()>& valmis)
 {
+    struct Laskuri {
+        Laskuri() { ++kesken; }
+        ~Laskuri() { --kesken; }
+    } laskuri;
     do {
         Nuku(uniMs);
         const bool odota = !valmis() && !OhjelmaSulkeutuu();

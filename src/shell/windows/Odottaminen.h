@@ -29,4 +29,8 @@ void Tauota(const Tauko& tauko);
 // changes nothing the game can see: only an event can make `valmis` hold.
 void OdotaKunnes(Long uniMs, const std::function<bool()>& valmis);
 
+// How many wait loops are running now, nested ones counted: a watch over the windows can tell
+// a box that waits for the player from one only shown.
+int OdotuksiaKesken();
+
 } // namespace torpi

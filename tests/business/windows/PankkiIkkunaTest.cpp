@@ -79,6 +79,35 @@ TEST_F(PankkiTesti, BorrowThenDepositThroughTheSheet)
     EXPECT_TRUE(tui.viat.empty());
 }
 
+// The edge of the cash: all of it may go to the account, a mark more is refused with the
+// sheet set back to what there is.
+TEST_F(PankkiTesti, DepositAllTheCashButNoMore)
+{
+    Avaa<Pankki>();
+    Napsauta("Pankki", "Command4");
+    ASSERT_TRUE(Näkyvä("Lappu"));
+    ASSERT_EQ(Teksti("Pankki", "otsikko"), "Talleta rahaa");
+
+    std::string viesti;
+    Kirjoita("5001");
+    {
+        auto askel = SuljeViesti(viesti);
+        Napsauta("Pankki", "Command8");
+    }
+    EXPECT_EQ(viesti, "Ei sinulla ole noin paljoa rahaa!");
+    EXPECT_EQ(Osa<QLineEdit>("Pankki", "Summa")->text(), "5000");
+    EXPECT_EQ(peli->m.Raha, 5000);
+    EXPECT_EQ(peli->m.Tili, 0);
+
+    Kirjoita("5000");
+    Napsauta("Pankki", "Command8");
+    EXPECT_EQ(peli->m.Raha, 0);
+    EXPECT_EQ(peli->m.Tili, 5000);
+    EXPECT_EQ(Teksti("Pankki", "tiliz"), "5000");
+    EXPECT_EQ(Osa<QPlainTextEdit>("Pankki", "info")->toPlainText(), "Talletit tilillesi juuri 5000 rahaa.");
+    EXPECT_TRUE(tui.viat.empty());
+}
+
 TEST_F(PankkiTesti, InsuranceBoxesPriceAndTotal)
 {
     peli->m.NavetanKoko = 6;

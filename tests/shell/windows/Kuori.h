@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "gamestate/Peli.h"
 #include "game/windows/IkkunaPelaaja.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/PeliIkkuna.h"
 #include "shell/windows/Pohja.h"
 #include "support/Aikaraja.h"
@@ -152,9 +154,13 @@ struct Kuori : ::testing::Test {
         pohja.Kiinnitä(*peli);
         pohja.show();
         QApplication::setActiveWindow(&pohja);
+        KäynnistäVartija();
     }
     ~Kuori() override
     {
+        // A test that the watch stopped leaves the program closing; the next one in this
+        // process starts afresh.
+        PeruSulkeminen();
         std::error_code ec;
         std::filesystem::remove_all(kansio, ec);
     }
@@ -191,6 +197,7 @@ struct Kuori : ::testing::Test {
             edellinen->Päätä();
         auto tila = std::make_shared<Vastaaja::Tila>(missä);
         avoin_ = tila;
+        viimeinen_ = missä;
         tila->ajastin = new QTimer(&pohja);
         tila->vahti = new QTimer(&pohja);
         tila->vahti->setSingleShot(true);
@@ -238,8 +245,55 @@ struct Kuori : ::testing::Test {
                    missä);
     }
 
+    // How many of the watch's passes in a row a wait may stand with no step awaiting it. A
+    // box answered through the real X server closes only when the server's key comes back,
+    // so there it may stand for longer.
+    int vartijanArmo = QGuiApplication::platformName() == QLatin1String("xcb") ? 2000 : 50;
+
 private:
     std::weak_ptr<Vastaaja::Tila> avoin_;
+    std::optional<std::source_location> viimeinen_;
+    int vartioidut_ = 0;
+
+    bool AskelAvoinna() const
+    {
+        const auto tila = avoin_.lock();
+        return tila && !tila->päättynyt;
+    }
+
+    // One watch for the whole test: a box that waits for the player while no step awaits it
+    // (it stayed up after its step, or a second box came that no step expected) would hold
+    // the test until the run's ceiling. It fails the test at once, naming the window and the
+    // last step, and ends every wait so the test can finish.
+    void KäynnistäVartija()
+    {
+        auto* vartija = new QTimer(&pohja);
+        QObject::connect(vartija, &QTimer::timeout, &pohja, [this] {
+            if (OdotuksiaKesken() == 0 || AskelAvoinna() || OhjelmaSulkeutuu()) {
+                vartioidut_ = 0;
+                return;
+            }
+            if (++vartioidut_ < vartijanArmo)
+                return;
+            vartioidut_ = 0;
+            std::string ikkunat;
+            for (const QObject* o : pohja.children()) {
+                const auto* w = qobject_cast<const PeliIkkuna*>(o);
+                if (w && !w->isHidden())
+                    ikkunat += (ikkunat.empty() ? "" : ", ") + w->objectName().toStdString();
+            }
+            std::string askel = "no step was set";
+            if (viimeinen_)
+                askel = "the last step was set at " + std::string(viimeinen_->file_name()) + ":" +
+                        std::to_string(viimeinen_->line()) + " and has ended";
+            ADD_FAILURE() << "a box waits for the player with no step awaiting it; windows up (topmost last): "
+                          << ikkunat << "; the message box's text: \"" << peli->m.ViestiTeksti << "\"; " << askel;
+            AloitaSulkeminen();
+            for (PeliIkkuna* w : pohja.Ikkunat())
+                w->hide();
+        });
+        vartija->start(10);
+    }
 };
 
 } // namespace torpi::testi
