@@ -251,6 +251,22 @@ TEST_F(TallennusLukija, AnOrderItsPlantCouldNotTakeIsRefusedAtItsLine)
     }
 }
 
+// A file past what the game reads is not a game that is gone, nor one tampered with.
+TEST_F(TallennusLukija, AFileTooBigToReadIsSaidToBeTooBig)
+{
+    for (const char* pääte : {".sav", ".fxf"}) {
+        SCOPED_TRACE(pääte);
+        fs::copy_file(Data("Rikas.sav"), Data("Suuri.sav"), fs::copy_options::overwrite_existing);
+        fs::copy_file(Data("Rikas.fxf"), Data("Suuri.fxf"), fs::copy_options::overwrite_existing);
+        fs::resize_file(Data(std::string("Suuri") + pääte), 64u << 20); // sparse: no disk is filled
+        ui.kutsut.clear();
+        EXPECT_FALSE(Avaa("Suuri"));
+        EXPECT_EQ(ui.kutsut, std::vector<std::string>{"Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTilannetta "
+                                                      "\"Suuri\" ei voi avata, koska sen tiedosto Suuri" +
+                                                      std::string(pääte) + " on liian suuri luettavaksi.\n"});
+    }
+}
+
 TEST_F(TallennusLukija, AGameOfAnotherVersionGetsOnlyTheVersionAdvice)
 {
     peli.m.OhjelmaVersio = 1.7f;
