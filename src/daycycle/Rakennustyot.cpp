@@ -14,27 +14,27 @@ namespace torpi {
 namespace {
 
 // A finished order grows its building up to the top of the building's saved range and no
-// further: a larger order is cut there.
-Single Kasvanut(Single koko, Integer määrä, std::string_view kohde)
+// further: a larger order is cut there. It never takes anything away.
+double Kasvanut(double koko, Integer määrä, std::string_view kohde)
 {
-    return SingleArvo(std::min(static_cast<double>(koko) + määrä, KohteenVäli(kohde).ylä));
+    return std::max(koko, std::min(koko + määrä, KohteenVäli(kohde).ylä));
 }
 
 void Valmistu(Muuttujat& m, Rakennuslaji laji, Integer määrä)
 {
     switch (laji) {
     case Rakennuslaji::Navetta:
-        m.NavetanKoko = Kasvanut(m.NavetanKoko, määrä, "NavetanKoko");
+        m.NavetanKoko = SingleArvo(Kasvanut(m.NavetanKoko, määrä, "NavetanKoko"));
         break;
     case Rakennuslaji::Siilo:
-        m.SiilonKoko = Kasvanut(m.SiilonKoko, määrä, "SiilonKoko");
+        m.SiilonKoko = SingleArvo(Kasvanut(m.SiilonKoko, määrä, "SiilonKoko"));
         break;
     case Rakennuslaji::Varasto:
-        m.VarastonKoko = Kasvanut(m.VarastonKoko, määrä, "VarastonKoko");
+        m.VarastonKoko = SingleArvo(Kasvanut(m.VarastonKoko, määrä, "VarastonKoko"));
         break;
     default: {
         Byte& taso = m.RakennusKoko[LaitosKohta(laji)];
-        taso = ByteArvo(std::min(static_cast<double>(taso) + määrä, KohteenVäli("RakennusKoko").ylä));
+        taso = ByteArvo(Kasvanut(taso, määrä, "RakennusKoko"));
     }
     }
 }

@@ -112,7 +112,8 @@ void Lahja(Sattuma& s)
             if (m.Raha < 1000)
                 ++eläimiä;
         }
-        if (!(static_cast<long long>(s.vapaatPaikat) - eläimiä > 0) || EläimiäYhteensä(m) + eläimiä > EläimiäEnintään)
+        if (!(static_cast<long long>(s.vapaatPaikat) - eläimiä > 0) ||
+            EläimiäYhteensä(m) + eläimiä > EläimiäEnintään)
             return;
     }
 

@@ -51,7 +51,8 @@ TEST_F(Koodit, JokainenKoodiRajallaan)
     const Tapaus tapaukset[] = {
         {"kelvosupti", [](Muuttujat& m) { m.Raha = 19999; }, [](const Muuttujat& m) { EXPECT_EQ(m.Raha, 39998); }},
         // A debt is not doubled.
-        {"kelvosupti", [](Muuttujat& m) { m.Raha = -1500.5f; }, [](const Muuttujat& m) { EXPECT_EQ(m.Raha, -1500.5f); }},
+        {"kelvosupti", [](Muuttujat& m) { m.Raha = -1500.5f; },
+         [](const Muuttujat& m) { EXPECT_EQ(m.Raha, -1500.5f); }},
         {"kelvosupti", [](Muuttujat& m) { m.Raha = 20000; }, {}, "Sinulla on rahaa jo yli 20.000, et voi huijaa!"},
         {"polkusivenox", [](Muuttujat& m) { m.NavetanKoko = 45; },
          [](const Muuttujat& m) { EXPECT_EQ(m.NavetanKoko, 55); }},
