@@ -1,0 +1,156 @@
+// A key held down presses nothing in a window that came to the front while it was down, and the
+// day button repeats its day only for a key first pressed on it. The keys come as the desktop
+// sends them, to the native window: with scan codes and timestamps, a hold as repeats or, as X
+// sometimes has it, as release–press pairs that share a timestamp.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "game/windows/TorpiKuori.h"
+#include "shell/windows/Nappaimisto.h"
+
+namespace torpi::testi {
+namespace {
+
+// The X keycodes of the keys.
+constexpr quint32 Välilyönti = 65;
+constexpr quint32 Rivinvaihto = 36;
+
+struct PidetytNäppäimet : TorpiKuori {
+    // No random event may stop the days these tests count.
+    PidetytNäppäimet() { rnd.aina = 0.5; }
+
+    quint64 aika = 1000; // the keyboard's clock, in ms
+
+    void Lähetä(QEvent::Type laji, quint32 koodi, bool toisto, quint64 hetki)
+    {
+        const bool väli = koodi == Välilyönti;
+        QKeyEvent e(laji, väli ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier, koodi, 0, 0,
+                    väli ? QStringLiteral(" ") : QStringLiteral("\r"), toisto);
+        e.setTimestamp(hetki);
+        QApplication::sendEvent(pohja.windowHandle(), &e);
+    }
+    void Alas(quint32 koodi) { Lähetä(QEvent::KeyPress, koodi, false, aika += 100); }
+    // The key comes up for real; the game may take a moment to believe it.
+    void Ylös(quint32 koodi)
+    {
+        Lähetä(QEvent::KeyRelease, koodi, false, aika += 100);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !pohja.Näppäimet().Odottaa(); }, AikarajaMs() / 10));
+    }
+    // One repeat of a held key, as a repeat.
+    void Toisto(quint32 koodi)
+    {
+        aika += 40;
+        Lähetä(QEvent::KeyRelease, koodi, true, aika);
+        Lähetä(QEvent::KeyPress, koodi, true, aika);
+    }
+    // One repeat that the toolkit took for a real release and press, the press in a later pass.
+    void Pari(quint32 koodi)
+    {
+        aika += 40;
+        Lähetä(QEvent::KeyRelease, koodi, false, aika);
+        QCoreApplication::processEvents();
+        Lähetä(QEvent::KeyPress, koodi, false, aika);
+    }
+    // Repeats of both kinds.
+    void Pidä(quint32 koodi, int kertaa)
+    {
+        for (int i = 0; i < kertaa; ++i)
+            i % 3 == 2 ? Pari(koodi) : Toisto(koodi);
+    }
+
+    // Space held on the day button until the month's report shows; how many repeats it took.
+    int PidäKuunLoppuun()
+    {
+        EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"));
+        Alas(Välilyönti);
+        int toistoja = 0;
+        while (!Näkyy("Raportti") && toistoja < 40) {
+            Pidä(Välilyönti, 1);
+            ++toistoja;
+        }
+        EXPECT_TRUE(Näkyy("Raportti"));
+        return toistoja;
+    }
+};
+
+// Held on the day button, Space steps a day on each repeat, both kinds, to the month end; the
+// report that comes stays up under the key still down, and its coming up closes nothing.
+TEST_F(PidetytNäppäimet, PäivänappiAskeltaaJaRaporttiJääEsiin)
+{
+    UusiPeli();
+    EXPECT_EQ(PidäKuunLoppuun(), 29); // 1 to 30 June: the press and 29 repeats
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+    Pidä(Välilyönti, 60);
+    EXPECT_TRUE(Näkyy("Raportti"));
+    Ylös(Välilyönti);
+    EXPECT_TRUE(Näkyy("Raportti"));
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+
+    // A new press closes it, on its coming up as a button's Space does; a day takes another.
+    Alas(Välilyönti);
+    EXPECT_TRUE(Näkyy("Raportti"));
+    Ylös(Välilyönti);
+    EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+    Alas(Välilyönti);
+    Ylös(Välilyönti);
+    EXPECT_EQ(Päivämäärä(), "2.7.1980");
+}
+
+// A key first pressed on the month's report or on an event closes it, Return at once and Space
+// when it comes up; held, it plays no day on the main window behind, and a held Space keeps
+// the window up, whatever the repeats look like.
+TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
+{
+    UusiPeli();
+    PidäKuunLoppuun();
+    Ylös(Välilyönti);
+    struct Tapaus {
+        const char* ikkuna;
+        quint32 koodi;
+    };
+    for (const Tapaus t : {Tapaus{"Raportti", Rivinvaihto}, Tapaus{"ikkuna", Rivinvaihto},
+                           Tapaus{"ikkuna", Välilyönti}, Tapaus{"Raportti", Välilyönti}}) {
+        SCOPED_TRACE(std::string(t.ikkuna) + (t.koodi == Välilyönti ? " Space" : " Return"));
+        if (std::string(t.ikkuna) == "ikkuna")
+            tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+        else if (!Näkyy("Raportti")) {
+            PidäKuunLoppuun();
+            Ylös(Välilyönti);
+        }
+        ASSERT_TRUE(Näkyy(t.ikkuna));
+        ASSERT_EQ(QApplication::focusWidget(), Osa(t.ikkuna, "Command1"));
+        const std::string päivä = Päivämäärä();
+        Alas(t.koodi);
+        Pidä(t.koodi, 45);
+        EXPECT_EQ(Näkyy(t.ikkuna), t.koodi == Välilyönti);
+        Ylös(t.koodi);
+        EXPECT_FALSE(Näkyy(t.ikkuna));
+        EXPECT_EQ(Päivämäärä(), päivä);
+        EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"));
+    }
+}
+
+// Return on the day menu runs a week and leaves the keys on the day button: still held, it
+// steps no more days there.
+TEST_F(PidetytNäppäimet, ValikostaPidettyEiAskellaPäivänapilla)
+{
+    UusiPeli();
+    QTest::mouseClick(Nappi("Command4"), Qt::RightButton);
+    ASSERT_EQ(QApplication::focusWidget(), Valikko());
+    Valikko()->setCurrentRow(0);
+    Alas(Rivinvaihto);
+    EXPECT_EQ(Päivämäärä(), "9.6.1980");
+    ASSERT_EQ(QApplication::focusWidget(), Nappi("Command4"));
+    Pidä(Rivinvaihto, 6);
+    Ylös(Rivinvaihto);
+    EXPECT_EQ(Päivämäärä(), "9.6.1980");
+    Alas(Rivinvaihto);
+    Pidä(Rivinvaihto, 2);
+    Ylös(Rivinvaihto);
+    EXPECT_EQ(Päivämäärä(), "12.6.1980");
+}
+
+} // namespace
+} // namespace torpi::testi
