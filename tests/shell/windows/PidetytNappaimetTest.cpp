@@ -12,9 +12,16 @@
 namespace torpi::testi {
 namespace {
 
-// The X keycodes of the keys.
-constexpr quint32 Välilyönti = 65;
-constexpr quint32 Rivinvaihto = 36;
+// A key as the X keyboard sends it: its code, the key and the character it gives.
+struct Näppäin {
+    quint32 koodi;
+    Qt::Key avain;
+    const char* merkki;
+};
+constexpr Näppäin Välilyönti{65, Qt::Key_Space, " "};
+constexpr Näppäin Rivinvaihto{36, Qt::Key_Return, "\r"};
+constexpr Näppäin K{45, Qt::Key_K, "k"};
+constexpr Näppäin E{26, Qt::Key_E, "e"};
 
 struct PidetytNäppäimet : TorpiKuori {
     // No random event may stop the days these tests count.
@@ -22,41 +29,39 @@ struct PidetytNäppäimet : TorpiKuori {
 
     quint64 aika = 1000; // the keyboard's clock, in ms
 
-    void Lähetä(QEvent::Type laji, quint32 koodi, bool toisto, quint64 hetki)
+    void Lähetä(QEvent::Type laji, const Näppäin& n, bool toisto, quint64 hetki)
     {
-        const bool väli = koodi == Välilyönti;
-        QKeyEvent e(laji, väli ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier, koodi, 0, 0,
-                    väli ? QStringLiteral(" ") : QStringLiteral("\r"), toisto);
+        QKeyEvent e(laji, n.avain, Qt::NoModifier, n.koodi, 0, 0, QString::fromLatin1(n.merkki), toisto);
         e.setTimestamp(hetki);
         QApplication::sendEvent(pohja.windowHandle(), &e);
     }
-    void Alas(quint32 koodi) { Lähetä(QEvent::KeyPress, koodi, false, aika += 100); }
+    void Alas(const Näppäin& n) { Lähetä(QEvent::KeyPress, n, false, aika += 100); }
     // The key comes up for real; the game may take a moment to believe it.
-    void Ylös(quint32 koodi)
+    void Ylös(const Näppäin& n)
     {
-        Lähetä(QEvent::KeyRelease, koodi, false, aika += 100);
+        Lähetä(QEvent::KeyRelease, n, false, aika += 100);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !pohja.Näppäimet().Odottaa(); }, AikarajaMs() / 10));
     }
     // One repeat of a held key, as a repeat.
-    void Toisto(quint32 koodi)
+    void Toisto(const Näppäin& n)
     {
         aika += 40;
-        Lähetä(QEvent::KeyRelease, koodi, true, aika);
-        Lähetä(QEvent::KeyPress, koodi, true, aika);
+        Lähetä(QEvent::KeyRelease, n, true, aika);
+        Lähetä(QEvent::KeyPress, n, true, aika);
     }
     // One repeat that the toolkit took for a real release and press, the press in a later pass.
-    void Pari(quint32 koodi)
+    void Pari(const Näppäin& n)
     {
         aika += 40;
-        Lähetä(QEvent::KeyRelease, koodi, false, aika);
+        Lähetä(QEvent::KeyRelease, n, false, aika);
         QCoreApplication::processEvents();
-        Lähetä(QEvent::KeyPress, koodi, false, aika);
+        Lähetä(QEvent::KeyPress, n, false, aika);
     }
     // Repeats of both kinds.
-    void Pidä(quint32 koodi, int kertaa)
+    void Pidä(const Näppäin& n, int kertaa)
     {
         for (int i = 0; i < kertaa; ++i)
-            i % 3 == 2 ? Pari(koodi) : Toisto(koodi);
+            i % 3 == 2 ? Pari(n) : Toisto(n);
     }
 
     // Space held on the day button until the month's report shows; how many repeats it took.
@@ -108,11 +113,12 @@ TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
     Ylös(Välilyönti);
     struct Tapaus {
         const char* ikkuna;
-        quint32 koodi;
+        Näppäin näppäin;
     };
     for (const Tapaus t : {Tapaus{"Raportti", Rivinvaihto}, Tapaus{"ikkuna", Rivinvaihto},
                            Tapaus{"ikkuna", Välilyönti}, Tapaus{"Raportti", Välilyönti}}) {
-        SCOPED_TRACE(std::string(t.ikkuna) + (t.koodi == Välilyönti ? " Space" : " Return"));
+        const bool väli = t.näppäin.avain == Qt::Key_Space;
+        SCOPED_TRACE(std::string(t.ikkuna) + (väli ? " Space" : " Return"));
         if (std::string(t.ikkuna) == "ikkuna")
             tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
         else if (!Näkyy("Raportti")) {
@@ -122,10 +128,10 @@ TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
         ASSERT_TRUE(Näkyy(t.ikkuna));
         ASSERT_EQ(QApplication::focusWidget(), Osa(t.ikkuna, "Command1"));
         const std::string päivä = Päivämäärä();
-        Alas(t.koodi);
-        Pidä(t.koodi, 45);
-        EXPECT_EQ(Näkyy(t.ikkuna), t.koodi == Välilyönti);
-        Ylös(t.koodi);
+        Alas(t.näppäin);
+        Pidä(t.näppäin, 45);
+        EXPECT_EQ(Näkyy(t.ikkuna), väli);
+        Ylös(t.näppäin);
         EXPECT_FALSE(Näkyy(t.ikkuna));
         EXPECT_EQ(Päivämäärä(), päivä);
         EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"));
@@ -150,6 +156,24 @@ TEST_F(PidetytNäppäimet, ValikostaPidettyEiAskellaPäivänapilla)
     Pidä(Rivinvaihto, 2);
     Ylös(Rivinvaihto);
     EXPECT_EQ(Päivämäärä(), "12.6.1980");
+}
+
+// A question comes up while K is down: the held key answers nothing, a new press of E does.
+TEST_F(PidetytNäppäimet, KysymykseenEiVastataPidetyllä)
+{
+    UusiPeli();
+    Alas(K); // on the day button, where it does nothing
+    bool aukiPidetystä = false;
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         Pidä(K, 12);
+                         Ylös(K);
+                         aukiPidetystä = Näkyy("Message");
+                         Alas(E);
+                     });
+    EXPECT_EQ(tui.Viesti("Myydäänkö?", 1), "Ei");
+    EXPECT_TRUE(aukiPidetystä);
+    Ylös(E);
 }
 
 } // namespace
