@@ -111,7 +111,7 @@ bool Näppäimistö::Painui(QObject* kohde, QKeyEvent& e, std::uint64_t avain)
     if (e.isAutoRepeat())
         return !Tuore(avain);
     auto* ikkuna = static_cast<QWindow*>(kohde);
-    alhaalla_[avain] = {edessä_, ikkuna->focusObject()};
+    alhaalla_[avain] = {edessä_, ikkuna->focusObject(), e.timestamp()};
     return false;
 }
 
@@ -128,7 +128,10 @@ bool Näppäimistö::Nousi(QObject* kohde, QKeyEvent& e, std::uint64_t avain)
 {
     if (e.isAutoRepeat())
         return !Tuore(avain);
-    if (e.nativeScanCode() == 0) {
+    const auto alas = alhaalla_.find(avain);
+    const bool napautus = alas != alhaalla_.end() && e.timestamp() >= alas->second.aika &&
+                          e.timestamp() - alas->second.aika < NapautusMs;
+    if (e.nativeScanCode() == 0 || napautus) {
         alhaalla_.erase(avain);
         return false;
     }

@@ -5,7 +5,7 @@
 // sees them. X sends a held key as release–press pairs that share a timestamp, and the toolkit
 // now and then passes a pair on as a real release and a new press; here such a pair is one held
 // key. So that the press of a pair can still claim its release, a release from the keyboard
-// reaches the windows a moment late.
+// of a key held longer than a tap reaches the windows a moment late.
 #include <QObject>
 #include <QPointer>
 
@@ -31,9 +31,12 @@ public:
     bool PainettuOhjaimella(const QKeyEvent& e, const QObject* ohjain) const;
 
     // Whether a release from the keyboard still waits for the press of its pair, and how long
-    // it waits.
+    // it waits: long enough for a busy machine's event passes, short beside a hold.
     bool Odottaa() const { return !nousut_.empty(); }
-    static constexpr int OdotusMs = 50;
+    static constexpr int OdotusMs = 200;
+    // A key let up sooner than this after its press was tapped, and its release goes on at once:
+    // the keyboard's repeats begin later.
+    static constexpr std::uint64_t NapautusMs = 100;
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
@@ -42,6 +45,7 @@ private:
     struct Alhaalla {
         std::uint64_t edessä;      // the front the key went down in
         QPointer<QObject> ohjain;  // what took its first press
+        std::uint64_t aika;        // when, by the keyboard's clock
     };
     struct Nousu {
         std::unique_ptr<QKeyEvent> kopio;

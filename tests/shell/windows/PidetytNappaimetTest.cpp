@@ -29,6 +29,15 @@ struct PidetytNäppäimet : TorpiKuori {
 
     quint64 aika = 1000; // the keyboard's clock, in ms
 
+    // A new game, with the game's window the one that has the keys: its coming to the front
+    // would make any key down before it a held one.
+    void Aloita()
+    {
+        UusiPeli();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == pohja.windowHandle(); },
+                                    AikarajaMs() / 10));
+    }
+
     void Lähetä(QEvent::Type laji, const Näppäin& n, bool toisto, quint64 hetki)
     {
         QKeyEvent e(laji, n.avain, Qt::NoModifier, n.koodi, 0, 0, QString::fromLatin1(n.merkki), toisto);
@@ -36,10 +45,10 @@ struct PidetytNäppäimet : TorpiKuori {
         QApplication::sendEvent(pohja.windowHandle(), &e);
     }
     void Alas(const Näppäin& n) { Lähetä(QEvent::KeyPress, n, false, aika += 100); }
-    // The key comes up for real; the game may take a moment to believe it.
-    void Ylös(const Näppäin& n)
+    // The key comes up for real; after more than a tap the game takes a moment to believe it.
+    void Ylös(const Näppäin& n, quint64 jälkeen = 150)
     {
-        Lähetä(QEvent::KeyRelease, n, false, aika += 100);
+        Lähetä(QEvent::KeyRelease, n, false, aika += jälkeen);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !pohja.Näppäimet().Odottaa(); }, AikarajaMs() / 10));
     }
     // One repeat of a held key, as a repeat.
@@ -57,23 +66,24 @@ struct PidetytNäppäimet : TorpiKuori {
         QCoreApplication::processEvents();
         Lähetä(QEvent::KeyPress, n, false, aika);
     }
-    // Repeats of both kinds.
+    // Repeats of both kinds, after the keyboard's delay.
     void Pidä(const Näppäin& n, int kertaa)
     {
+        aika += 600;
         for (int i = 0; i < kertaa; ++i)
-            i % 3 == 2 ? Pari(n) : Toisto(n);
+            Toista(n, i);
     }
+    void Toista(const Näppäin& n, int i) { i % 3 == 2 ? Pari(n) : Toisto(n); }
 
     // Space held on the day button until the month's report shows; how many repeats it took.
     int PidäKuunLoppuun()
     {
         EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"));
         Alas(Välilyönti);
+        aika += 600;
         int toistoja = 0;
-        while (!Näkyy("Raportti") && toistoja < 40) {
-            Pidä(Välilyönti, 1);
-            ++toistoja;
-        }
+        while (!Näkyy("Raportti") && toistoja < 40)
+            Toista(Välilyönti, toistoja++);
         EXPECT_TRUE(Näkyy("Raportti"));
         return toistoja;
     }
@@ -83,7 +93,7 @@ struct PidetytNäppäimet : TorpiKuori {
 // report that comes stays up under the key still down, and its coming up closes nothing.
 TEST_F(PidetytNäppäimet, PäivänappiAskeltaaJaRaporttiJääEsiin)
 {
-    UusiPeli();
+    Aloita();
     EXPECT_EQ(PidäKuunLoppuun(), 29); // 1 to 30 June: the press and 29 repeats
     EXPECT_EQ(Päivämäärä(), "1.7.1980");
     Pidä(Välilyönti, 60);
@@ -92,10 +102,12 @@ TEST_F(PidetytNäppäimet, PäivänappiAskeltaaJaRaporttiJääEsiin)
     EXPECT_TRUE(Näkyy("Raportti"));
     EXPECT_EQ(Päivämäärä(), "1.7.1980");
 
-    // A new press closes it, on its coming up as a button's Space does; a day takes another.
+    // A new press closes it, on its coming up as a button's Space does, a tap at once; a day
+    // takes another.
     Alas(Välilyönti);
     EXPECT_TRUE(Näkyy("Raportti"));
-    Ylös(Välilyönti);
+    Lähetä(QEvent::KeyRelease, Välilyönti, false, aika += 60);
+    EXPECT_FALSE(pohja.Näppäimet().Odottaa());
     EXPECT_FALSE(Näkyy("Raportti"));
     EXPECT_EQ(Päivämäärä(), "1.7.1980");
     Alas(Välilyönti);
@@ -108,7 +120,7 @@ TEST_F(PidetytNäppäimet, PäivänappiAskeltaaJaRaporttiJääEsiin)
 // the window up, whatever the repeats look like.
 TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
 {
-    UusiPeli();
+    Aloita();
     PidäKuunLoppuun();
     Ylös(Välilyönti);
     struct Tapaus {
@@ -142,7 +154,7 @@ TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
 // steps no more days there.
 TEST_F(PidetytNäppäimet, ValikostaPidettyEiAskellaPäivänapilla)
 {
-    UusiPeli();
+    Aloita();
     QTest::mouseClick(Nappi("Command4"), Qt::RightButton);
     ASSERT_EQ(QApplication::focusWidget(), Valikko());
     Valikko()->setCurrentRow(0);
@@ -161,7 +173,7 @@ TEST_F(PidetytNäppäimet, ValikostaPidettyEiAskellaPäivänapilla)
 // A question comes up while K is down: the held key answers nothing, a new press of E does.
 TEST_F(PidetytNäppäimet, KysymykseenEiVastataPidetyllä)
 {
-    UusiPeli();
+    Aloita();
     Alas(K); // on the day button, where it does nothing
     bool aukiPidetystä = false;
     auto askel = Kun([&] { return Näkyy("Message"); },
