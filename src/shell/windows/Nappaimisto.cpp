@@ -47,7 +47,7 @@ std::unique_ptr<QKeyEvent> Kopio(const QKeyEvent& e, bool toisto)
 {
     auto kopio = std::make_unique<QKeyEvent>(e.type(), e.key(), e.modifiers(), e.nativeScanCode(),
                                              e.nativeVirtualKey(), e.nativeModifiers(), e.text(), toisto,
-                                             e.count(), e.device());
+                                             static_cast<quint16>(e.count()), e.device());
     kopio->setTimestamp(e.timestamp());
     return kopio;
 }
