@@ -1,7 +1,8 @@
 // The keys on a bare X display, as a kiosk or a session without a window manager has it: the
 // game's window is never made active, so no widget "has focus", yet the keys still come to
 // the window under the pointer. Real key presses through the X server close the event window
-// twice and the bank's notice after the system box.
+// twice and the bank's notice after the system box; keys held down through it, repeated as the
+// server repeats them, press nothing in a window that came to the front under them.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "business/windows/Pankki.h"
 #include "land/windows/MaaKuori.h"
@@ -118,6 +120,70 @@ TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
     EXPECT_EQ(peli->m.Laina, 0);
     ASSERT_EQ(oikea.ilmoitukset.size(), 1u);
     EXPECT_EQ(oikea.ilmoitukset[0], "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
+}
+
+// A key held down as the player holds it, repeated by the X server at its own rate, and let up
+// again however the test ends.
+class Pidetty {
+public:
+    explicit Pidetty(const char* näppäin) : näppäin_(näppäin)
+    {
+        QProcess::execute("xdotool", {"keydown", näppäin_});
+    }
+    ~Pidetty() { Päästä(); }
+    void Päästä()
+    {
+        if (std::exchange(alhaalla_, false))
+            QProcess::execute("xdotool", {"keyup", näppäin_});
+    }
+
+private:
+    QString näppäin_;
+    bool alhaalla_ = true;
+};
+
+TEST_F(XNäppäimet, PidettyNäppäinEiPainaEdessäAvautunutta)
+{
+    rnd.aina = 0.5; // a calm world: only the month end stops the days
+    ASSERT_EQ(pohja.focusWidget(), Nappi("Command4"));
+    // A while of the key held, long enough for the server's repeats; the window must stay.
+    const auto pysyy = [&](const char* ikkuna, int ms) {
+        return !QTest::qWaitFor([&] { return !Näkyy(ikkuna); }, ms);
+    };
+    const auto hetki = [] { QTest::qWait(300); };
+
+    // Space held on the day button plays the days, and the month's report stays up under it.
+    const auto kuunLoppuun = [&](const char* kuu) {
+        Pidetty väli("space");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Esillä("Raportti"); }, AikarajaMs() / 2)) << Päivämäärä();
+        EXPECT_TRUE(pysyy("Raportti", 2500));
+        väli.Päästä();
+        hetki();
+        EXPECT_TRUE(Esillä("Raportti"));
+        EXPECT_EQ(Päivämäärä(), kuu);
+    };
+    kuunLoppuun("1.7.1980");
+    ASSERT_FALSE(HasFailure());
+
+    // Return first pressed on the report closes it; held, it plays no day.
+    Pidetty paluu("Return");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Näkyy("Raportti"); }, AikarajaMs() / 10));
+    QTest::qWait(4000);
+    paluu.Päästä();
+    hetki();
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+    EXPECT_FALSE(Näkyy("Raportti"));
+
+    kuunLoppuun("1.8.1980");
+    ASSERT_FALSE(HasFailure());
+
+    // Space first pressed on the report closes it only when it comes up, 6 s later.
+    Pidetty väli("space");
+    EXPECT_TRUE(pysyy("Raportti", 6000));
+    väli.Päästä();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Näkyy("Raportti"); }, AikarajaMs() / 10));
+    hetki();
+    EXPECT_EQ(Päivämäärä(), "1.8.1980");
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Nappaimisto.h"
+#include "shell/windows/Pohja.h"
 #include "game/windows/Torpi.h"
 
 namespace torpi {
@@ -59,13 +61,18 @@ bool Päivänappi::Näppäin(QKeyEvent& e)
 {
     switch (e.key()) {
     case Qt::Key_Escape:
-        torpi_.Lopetus_Click();
-        return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A held key repeats the day at the keyboard's rate.
-        Askel();
+        // A held key repeats the day at the keyboard's rate, but only one that went down on
+        // this button: a key that ran the days from the menu or closed the code line goes on
+        // pressing nothing here.
+        if (!torpi_.pohja().Näppäimet().PainettuOhjaimella(e, &nappi_))
+            return true;
+        if (e.key() == Qt::Key_Escape)
+            torpi_.Lopetus_Click();
+        else
+            Askel();
         return true;
     default:
         return false;

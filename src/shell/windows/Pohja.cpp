@@ -11,6 +11,7 @@
 
 #include "shell/windows/Aanikortti.h"
 #include "shell/windows/Fokusmerkki.h"
+#include "shell/windows/Nappaimisto.h"
 #include "shell/windows/Nayttotila.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
@@ -18,7 +19,8 @@
 
 namespace torpi {
 
-Pohja::Pohja(QWidget* parent) : QWidget(parent), fokusmerkki_(new Fokusmerkki(*this))
+Pohja::Pohja(QWidget* parent)
+    : QWidget(parent), fokusmerkki_(new Fokusmerkki(*this)), näppäimet_(new Näppäimistö(this))
 {
     setObjectName("Pohja");
     setWindowTitle("Torpi");
@@ -73,6 +75,8 @@ Pohja::~Pohja()
         disconnect(natiivi_, nullptr, this, nullptr);
     delete fokusmerkki_;
     fokusmerkki_ = nullptr;
+    delete näppäimet_;
+    näppäimet_ = nullptr;
 }
 
 Äänikortti& Pohja::Äänet()
@@ -153,6 +157,8 @@ void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
     if (aktiivinen_)
         aktiivinen_->update(); // its title bar turns inactive
     aktiivinen_ = ylin;
+    if (näppäimet_)
+        näppäimet_->UusiEdessä();
     if (ylin) {
         ylin->update();
         ylin->AnnaFokus();

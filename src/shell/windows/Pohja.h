@@ -20,6 +20,7 @@ class Kokoonpano;
 class Musiikki;
 class Äänikortti;
 class Fokusmerkki;
+class Näppäimistö;
 
 class Pohja : public QWidget {
     Q_OBJECT
@@ -64,6 +65,8 @@ public:
     Äänikortti& Äänet();
     Musiikki& Taustamusiikki();
     Kokonäyttö& Kokoruutu();
+    // The keys that are down, and since which window in front.
+    Näppäimistö& Näppäimet() const { return *näppäimet_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -82,6 +85,7 @@ private:
     int piilotuksia_ = 0;
     QMetaObject::Connection fokusvahti_;
     Fokusmerkki* fokusmerkki_;
+    Näppäimistö* näppäimet_;
     QPointer<QWindow> natiivi_;
     std::unique_ptr<Kokonäyttö> kokonäyttö_;
     std::unique_ptr<Äänikortti> äänikortti_;
