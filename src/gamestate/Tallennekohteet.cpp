@@ -84,7 +84,7 @@ constexpr Väli Tasot{0, 5};
 constexpr Väli Valinnat{0, 1};
 constexpr Väli Lipuke{0, 4}; // the stable's price bar
 constexpr Väli Laskuri{0, 32767}; // days left or an amount, in an Integer that is never raised
-constexpr Väli Tapahtumia{0, 10000};  // contracts of a career, a few a month at most
+constexpr Väli Tapahtumia{0, SopimuksiaEnintään};
 // The market walks crash high and are floored low: a product's rate stays within some hundreds
 // of zero, a land rate within some thousands.
 constexpr Väli TuoteKurssit{-2000, 2000};
@@ -97,8 +97,7 @@ constexpr Väli Navetta{-100, 1e6}; // storms can take a small cowshed just belo
 constexpr Väli Tila{0, 3e6};
 // Land of each kind: no more than the holding may buy, and never below nothing.
 constexpr Väli Maa{0, MaataEnintään};
-constexpr Väli Rahaa{-1e12, 1e12};
-constexpr Väli Saldo{0, 1e12};
+constexpr Väli Rahaa{RahaaVähintään, RahaaEnintään};
 // A month's counter, emptied at the month end: far past a month of the largest holding.
 constexpr Väli KuunMäärä{0, 1e9};
 constexpr Väli KuunSumma{-1e12, 1e12};
@@ -111,7 +110,7 @@ constexpr std::array kKohteet{
     // Past the month's end after a failed day, but never at the top: the next day counts on.
     Kohde{"Päivä", Tavu, 1, K<&M::Päivä>, {1, 254}},
     Kohde{"Kuukausi", Tavu, 1, K<&M::Kuukausi>, {1, 12}},
-    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>, {1980, 9999}},
+    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>, {1980, VuosiEnintään}},
     Kohde{"Vaikeustaso", Tavu, 1, K<&M::Vaikeustaso>, {0, 2}}, // 5
     // Awareness is capped at 210 each day, but gifts of stock add to it between days.
     Kohde{"Tunnettuus", Liukuluku, 1, K<&M::Tunnettuus>, {-1000, 1e8}},
@@ -130,7 +129,7 @@ constexpr std::array kKohteet{
     Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, {0, PeltoaEnintään}}, // 96
     Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>, Maa},
     Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>, Maa},
-    Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, {-1e6, 1e9}},
+    Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, {PuitaVähintään, 1e9}},
     Kohde{"LaidunmaaHa", Liukuluku, 1, K<&M::LaidunmaaHa>, Maa},           // 100
     Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>, {0, TyöläisiäEnintään}},                // 101-117
     Kohde{"RatsastusTulot", Pitkä, 1, K<&M::RatsastusTulot>, KuunMäärä},       // 118
@@ -141,8 +140,8 @@ constexpr std::array kKohteet{
     Kohde{"Käyrät", Lista, 6, IJ<&IK::Käyrät, KäyräSarjat>},                   // 124-135
     Kohde{"PelaajanNimi", Merkkijono, 1, K<&M::PelaajanNimi>},                    // 136
     Kohde{"Raha", Liukuluku, 1, K<&M::Raha>, Rahaa},
-    Kohde{"Laina", Liukuluku, 1, K<&M::Laina>, Saldo},
-    Kohde{"Tili", Liukuluku, 1, K<&M::Tili>, Saldo},
+    Kohde{"Laina", Liukuluku, 1, K<&M::Laina>, {0, LainaaEnintään}},
+    Kohde{"Tili", Liukuluku, 1, K<&M::Tili>, {0, TiliäEnintään}},
     Kohde{"Maksuaika", Tavu, 1, K<&M::Maksuaika>, {0, 120}}, // 140: two years at most
     Kohde{"Tuotteet.Myy", Valinta, 20, Automaatti<&tila::Automaattimyynti::Value>, Valinnat},  // 141-160
     Kohde{"Tuotteet.Tyyli", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
@@ -193,7 +192,8 @@ constexpr std::array kLisäkohteet{
     Kohde{"Syönnit", Pitkä, 6, T<&M::Syönnit>, KuunMäärä},
     Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>, KuunSumma},
     Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, KuunMäärä},
-    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, KuunSumma},
+    // Paid into the money and the turnover at the month end, which it leaves within their ranges.
+    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, 1e11}},
     Kohde{"PakkaamoKapasiteetti", Liukuluku, 1, K<&M::PakkaamoKapasiteetti>, KuunMäärä},
     Kohde{"PakkaamoLaatu", Liukuluku, 1, K<&M::PakkaamoLaatu>, {0, 100}},
     Kohde{"KuunRehuTuotto", Pitkä, 1, K<&M::KuunRehuTuotto>, KuunMäärä},
