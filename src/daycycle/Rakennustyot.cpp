@@ -1,30 +1,40 @@
 #include "daycycle/Rakennustyot.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
 
 namespace torpi {
 
 namespace {
 
+// A finished order grows its building up to the top of the building's saved range and no
+// further: a larger order is cut there. It never takes anything away.
+double Kasvanut(double koko, Integer määrä, std::string_view kohde)
+{
+    return std::max(koko, std::min(koko + määrä, KohteenVäli(kohde).ylä));
+}
+
 void Valmistu(Muuttujat& m, Rakennuslaji laji, Integer määrä)
 {
     switch (laji) {
     case Rakennuslaji::Navetta:
-        m.NavetanKoko = SingleArvo(m.NavetanKoko + määrä);
+        m.NavetanKoko = SingleArvo(Kasvanut(m.NavetanKoko, määrä, "NavetanKoko"));
         break;
     case Rakennuslaji::Siilo:
-        m.SiilonKoko = SingleArvo(m.SiilonKoko + määrä);
+        m.SiilonKoko = SingleArvo(Kasvanut(m.SiilonKoko, määrä, "SiilonKoko"));
         break;
     case Rakennuslaji::Varasto:
-        m.VarastonKoko = SingleArvo(m.VarastonKoko + määrä);
+        m.VarastonKoko = SingleArvo(Kasvanut(m.VarastonKoko, määrä, "VarastonKoko"));
         break;
     default: {
         Byte& taso = m.RakennusKoko[LaitosKohta(laji)];
-        taso = ByteArvo(taso + määrä);
+        taso = ByteArvo(Kasvanut(taso, määrä, "RakennusKoko"));
     }
     }
 }

@@ -7,7 +7,9 @@
 #include "core/Satunnainen.h"
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
+#include "livestock/Elainlajit.h"
 
 namespace torpi {
 
@@ -101,7 +103,8 @@ void Lahja(Sattuma& s)
     const std::string teksti = std::string(Antajat[Arvo1(peli.rnd, 12)]) + std::string(Lahjat[s.numero].lause);
     const Lahjalaji& lahja = Lahjat[s.numero];
 
-    // The animals must fit the cowshed before anything is given.
+    // The animals must fit the cowshed and the largest herd before anything is given, as
+    // bought and born ones must.
     int eläimiä = 1;
     if (lahja.eläimiä) {
         if (lahja.arvottu) {
@@ -109,7 +112,8 @@ void Lahja(Sattuma& s)
             if (m.Raha < 1000)
                 ++eläimiä;
         }
-        if (!(static_cast<long long>(s.vapaatPaikat) - eläimiä > 0))
+        if (!(static_cast<long long>(s.vapaatPaikat) - eläimiä > 0) ||
+            EläimiäYhteensä(m) + eläimiä > EläimiäEnintään)
             return;
     }
 

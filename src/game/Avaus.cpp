@@ -111,6 +111,16 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     return true;
 }
 
+// The plain reason a file of the game `nimi` is not read: it is too big to be a saved game.
+std::optional<std::string> LiianSuuriTiedosto(const Peli& peli, const std::string& nimi)
+{
+    for (const char* pääte : {".sav", ".fxf"})
+        if (const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte)); polku && LiianSuuri(*polku))
+            return "Tilannetta \"" + nimi + "\" ei voi avata, koska sen tiedosto " + nimi + pääte +
+                   " on liian suuri luettavaksi.";
+    return std::nullopt;
+}
+
 void Huomautus(Peli& peli, const std::string& teksti)
 {
     peli.ui.Ääni("virhe");
@@ -142,8 +152,9 @@ bool AvaaTilanne(Peli& peli)
     std::optional<std::string> sav;
     if (KelvollinenNimi(nimi)) {
         KorjaaTallenne(peli.kansio, nimi);
-        if (const auto puute = PuuttuvatTiedostot(peli, nimi, "avata")) {
-            peli.ui.Viesti(std::string(kAlku) + *puute + "\n", 0);
+        const auto puute = PuuttuvatTiedostot(peli, nimi, "avata");
+        if (const auto syy = puute ? puute : LiianSuuriTiedosto(peli, nimi)) {
+            peli.ui.Viesti(std::string(kAlku) + *syy + "\n", 0);
             return false;
         }
         fxf = LueTallennetiedosto(peli, nimi, ".fxf");

@@ -1,23 +1,32 @@
 #include "game/Koodit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "business/SopimusTarjoukset.h"
 #include "core/Luvut.h"
-#include "gamestate/Peli.h"
 #include "gamestate/Ilmoitus.h"
+#include "gamestate/Maararajat.h"
+#include "gamestate/Peli.h"
+#include "livestock/Elainlajit.h"
 
 namespace torpi {
 
 namespace {
 
+// Each adult count doubled, in the order of the species, until the largest herd is reached:
+// no count grows past it.
 void TuplaaAikuiset(Peli& peli)
 {
     Muuttujat& m = peli.m;
+    long long tilaa = EläimiäEnintään - EläimiäYhteensä(m);
     for (auto& laji : m.EläinMäärät)
-        for (Eläinluokka luokka : {Eläinluokka::Naaras, Eläinluokka::Uros})
-            laji[luokka] = LongArvo(2.0 * laji[luokka]);
+        for (Eläinluokka luokka : {Eläinluokka::Naaras, Eläinluokka::Uros}) {
+            const long long lisä = std::clamp<long long>(laji[luokka], 0, std::max(tilaa, 0LL));
+            laji[luokka] = LongArvo(static_cast<double>(laji[luokka]) + static_cast<double>(lisä));
+            tilaa -= lisä;
+        }
     const long long uusi = AikuisiaYhteensä(m);
     if (static_cast<double>(uusi) > m.NavetanKoko)
         m.NavetanKoko = SingleArvo(static_cast<double>(uusi));
@@ -26,7 +35,8 @@ void TuplaaAikuiset(Peli& peli)
 const std::array<Koodi, 7> kKoodit{{
     {"kelvosupti", [](const Muuttujat& m) { return m.Raha < 20000; },
      [](Peli& peli) {
-         peli.m.Raha = SingleArvo(2.0 * peli.m.Raha);
+         // Money is doubled, a debt is not: it would only deepen, past what a save can hold.
+         peli.m.Raha = SingleArvo(std::max(2.0 * peli.m.Raha, static_cast<double>(peli.m.Raha)));
          peli.pää.Rahaz = Teksti(peli.m.Raha);
      },
      "Sinulla on rahaa jo yli 20.000, et voi huijaa!"},

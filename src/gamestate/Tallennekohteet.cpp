@@ -105,6 +105,16 @@ constexpr Väli PitkänVerran{0, std::numeric_limits<Long>::max()};
 // Sunshine and rain fade by 8 % a day and gain at most 0.8: they settle under 10.
 constexpr Väli Sää{0, 1000};
 
+// An order of levels goes to a plant that can take them: its level and the order stay within
+// the top level. The plant's level stands earlier in the file.
+bool TilausMahtuu(const Muuttujat& m, int i)
+{
+    const int laji = i / 2;
+    if (i % 2 == 0 || laji < static_cast<int>(Rakennuslaji::Saha))
+        return true;
+    return m.RakennusKoko[LaitosKohta(static_cast<Rakennuslaji>(laji))] + m.RakennusMääräys[i] <= Tasot.ylä;
+}
+
 constexpr std::array kKohteet{
     Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, {0, 100}, 0, K<&M::TallenneVersio>}, // 1
     // Past the month's end after a failed day, but never at the top: the next day counts on.
@@ -167,7 +177,8 @@ constexpr std::array kKohteet{
     Kohde{"Pellot.Metsitä", Valinta, 1, I<&IK::Pellot, &tila::Pellot::Metsitä>, Valinnat},
     Kohde{"Lannoitus", Totuus, 1, K<&M::Lannoitus>},
     // Days left and amount of each order; a finished order is set back to nothing.
-    Kohde{"RakennusMääräys", Kokonaisluku, 32, T<&M::RakennusMääräys>, Laskuri},            // 329-360
+    Kohde{"RakennusMääräys", Kokonaisluku, 32, T<&M::RakennusMääräys>, Laskuri, 0, nullptr,
+          std::numeric_limits<double>::infinity(), TilausMahtuu}, // 329-360
     Kohde{"KäytäLautoja", Totuus, 1, K<&M::KäytäLautoja>},
     Kohde{"Tähdet", Tavu, 1, K<&M::Tähdet>, {0, 5}},
     Kohde{"TähtiJärjestelmä", Totuus, 1, K<&M::TähtiJärjestelmä>},
@@ -282,6 +293,20 @@ bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n)
     return summa <= k.yhteensä;
 }
 
+bool Sopii(const Kohde& k, const Muuttujat& m, int i)
+{
+    return !k.sopii || k.sopii(m, i);
+}
+
+Väli KohteenVäli(std::string_view nimi)
+{
+    for (const auto kohteet : {Kohteet(), Lisäkohteet()})
+        for (const Kohde& k : kohteet)
+            if (k.nimi == nimi)
+                return k.väli;
+    Heitä(virhe::AliohjelmaPuuttuu);
+}
+
 const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik)
 {
     // The accessors only read here.
@@ -290,7 +315,7 @@ const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik)
     for (const auto kohteet : {Kohteet(), Lisäkohteet()})
         for (const Kohde& k : kohteet) {
             for (int i = 0; i < k.määrä; ++i)
-                if (!Rajoissa(k, k.paikka(mk, ikk, i)))
+                if (!Rajoissa(k, k.paikka(mk, ikk, i)) || !Sopii(k, m, i))
                     return &k;
             if (!YhteensäRajoissa(k, mk, ikk, k.määrä))
                 return &k;

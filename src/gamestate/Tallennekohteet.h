@@ -54,6 +54,8 @@ struct Kohde {
     Osoitin luku = nullptr;
     // The run's values together stay at or under this (the holding's animals).
     double yhteensä = std::numeric_limits<double>::infinity();
+    // Whether the i-th value fits the items read before it (an order its plant can take).
+    bool (*sopii)(const Muuttujat&, int) = nullptr;
 };
 
 // Items 1 to 375.
@@ -71,8 +73,14 @@ std::span<const Kohde> Lisäkohteet(Integer versio);
 bool Rajoissa(const Kohde& k, Paikka p);
 // Whether the run's first `n` values together stay within its total.
 bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n);
-// The first item of the record outside its range or its total (a list's entry count is not
-// checked), or none: a game the reader takes in always passes.
+// Whether the run's i-th value fits the items before it.
+bool Sopii(const Kohde& k, const Muuttujat& m, int i);
+// The range of the first item of that name: where a rule that adds to the item stops. Error
+// 5 for a name the table does not hold.
+Väli KohteenVäli(std::string_view nimi);
+// The first item of the record outside its range or its total, or not fitting the items
+// before it (a list's entry count is not checked), or none: a game the reader takes in always
+// passes.
 const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik);
 
 // The number of items a table counts (a list counts two) and the lines it takes with every

@@ -111,7 +111,7 @@ public:
                                  : std::string(k.nimi),
                      [&] {
                          Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i));
-                         if (!YhteensäRajoissa(k, m, ik, i + 1))
+                         if (!YhteensäRajoissa(k, m, ik, i + 1) || !Sopii(k, m, i))
                              Heitä(virhe::Ominaisuus);
                      });
     }

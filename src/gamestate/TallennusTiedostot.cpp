@@ -52,6 +52,12 @@ fs::path Päätteellä(const fs::path& polku, std::string_view pääte)
     return p;
 }
 
+bool LiianSuuri(const fs::path& polku)
+{
+    std::error_code ec;
+    return fs::is_regular_file(polku, ec) && fs::file_size(polku, ec) > SuurinTiedosto && !ec;
+}
+
 std::optional<std::string> LueTiedosto(const fs::path& polku)
 {
     std::error_code ec;

@@ -19,8 +19,10 @@ inline constexpr std::string_view VanhaPääte = ".vanha";
 
 std::filesystem::path Päätteellä(const std::filesystem::path& polku, std::string_view pääte);
 
-// The whole content of a file as bytes; nullopt when it cannot be read.
+// The whole content of a file as bytes; nullopt when it cannot be read, or is too big to read.
 std::optional<std::string> LueTiedosto(const std::filesystem::path& polku);
+// Whether the file is past what `LueTiedosto` reads: not one the game wrote or ships.
+bool LiianSuuri(const std::filesystem::path& polku);
 
 // Writes every file's new content beside it, flushed to the disk, and only then puts the new
 // files in place, each by one atomic rename, with the old ones kept aside until all new ones

@@ -73,7 +73,7 @@ bool ArvoLähtölista(Peli& peli, Ravitila& t)
     const auto polku = peli.kansio.Etsi(HevosNimiPolku);
     const auto sisältö = polku ? LueTiedosto(*polku) : std::nullopt;
     if (!sisältö) {
-        Ilmoita(peli, std::string(EiTiedostoaTeksti));
+        Ilmoita(peli, std::string(polku && LiianSuuri(*polku) ? LiianSuuriTeksti : EiTiedostoaTeksti));
         return false;
     }
     Hevosnimet luetut = LueHevosnimet(*sisältö);

@@ -27,6 +27,9 @@ inline constexpr std::string_view V75 = "V75";
 inline constexpr std::string_view EiTiedostoaTeksti =
     "Torpi ei löytänyt /Data kansiosta tiedostoa nimeltä RaviHevoset. Jos et löydä itsekkään sitä, tee "
     "kyseinen tiedosto ja lisää sinne hevosten nimiä riveittäin minimissään 8 kpl.";
+inline constexpr std::string_view LiianSuuriTeksti =
+    "Torpi ei pysty lukemaan /Data kansion tiedostoa RaviHevoset, koska se on liian suuri. Tiedostossa voi "
+    "olla enintään 100 hevosen nimeä riveittäin.";
 inline constexpr std::string_view LiikaaNimiäTeksti =
     "Sinulla on ravihevos listalla yli 100 nimeä, niitä voi olla enintään 100 kpl.";
 inline constexpr std::string_view EiNimiäTeksti =

@@ -8,6 +8,7 @@
 #include "market/Automaattiasetukset.h"
 #include "market/Kausilisa.h"
 #include "market/Pakkaamo.h"
+#include "market/Perushinnat.h"
 
 namespace torpi {
 
@@ -25,7 +26,8 @@ void MyyRivi(Peli& peli, Tuote t, const tila::Automaattimyynti& rivi)
             m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
         }
     }
-    const Integer hinta = IntegerArvo(m.Perushinta[t] + m.TuoteKurssi[t] + AutomaattiKausilisä(t, m.Vuodenaika));
+    const Integer hinta =
+        IntegerArvo(Myyntihinta(m.Perushinta[t], m.TuoteKurssi[t], AutomaattiKausilisä(t, m.Vuodenaika)));
     const Single tulo = SingleArvo(hinta * määrä);
     m.Liikevaihto = SingleArvo(m.Liikevaihto + tulo);
     m.Raha = SingleArvo(m.Raha + tulo);

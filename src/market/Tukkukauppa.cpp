@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
 #include "market/Pakkaamo.h"
+#include "market/Perushinnat.h"
 #include "market/Tuotepaneeli.h"
 #include "shell/Rahakyltti.h"
 
@@ -80,7 +81,7 @@ bool Myy(Peli& peli, Tuotevalinta& v)
             if (kysyntä < varasto)
                 määrä = kysyntä;
         }
-        const double arvo = määrä * (static_cast<double>(v.hinta) + m.TuoteKurssi[t]);
+        const double arvo = määrä * Myyntihinta(v.hinta, m.TuoteKurssi[t]);
         m.TuoteVarasto[t] = SingleArvo(varasto - määrä);
         Tuloksi(m, t, arvo);
         m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
@@ -125,7 +126,7 @@ bool MyyPuolet(Peli& peli, Tuotevalinta& v)
             määrä = 1;
     }
     m.TuoteVarasto[t] = SingleArvo(varasto - määrä);
-    v.yhthinta = SingleArvo(määrä * (static_cast<double>(v.hinta) + m.TuoteKurssi[t]));
+    v.yhthinta = SingleArvo(määrä * Myyntihinta(v.hinta, m.TuoteKurssi[t]));
     m.TuoteTulot[t] = SingleArvo(m.TuoteTulot[t] + v.yhthinta);
     m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
     v.kpl = m.TuoteVarasto[t];

@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
 #include "property/Rakennuslajit.h"
 #include "property/Rakennusvalinta.h"
 #include "shell/Rahakyltti.h"
@@ -39,6 +40,33 @@ void IlmoitaLaajennusKesken(Peli& peli)
 void IlmoitaLiianSuuriTilaus(Peli& peli)
 {
     IlmoitaTilausKesken(peli, "Et voi laajentaa yhdellä kerralla enempää!!", Enimmäistilaus);
+}
+
+// The size or level the building reaches with its running orders and this one, and the top of
+// its saved range: what a save holds, the orders must never pass.
+struct Kasvu {
+    double koko;
+    double ylä;
+};
+
+Kasvu Tilauksen(const Muuttujat& m, Rakennuslaji laji, double määrä)
+{
+    const double tilattu = m.RakennusMääräys[2 * static_cast<int>(laji) + 1] + määrä;
+    switch (laji) {
+    case Rakennuslaji::Navetta: return {m.NavetanKoko + tilattu, KohteenVäli("NavetanKoko").ylä};
+    case Rakennuslaji::Siilo: return {m.SiilonKoko + tilattu, KohteenVäli("SiilonKoko").ylä};
+    case Rakennuslaji::Varasto: return {m.VarastonKoko + tilattu, KohteenVäli("VarastonKoko").ylä};
+    default: return {m.RakennusKoko[LaitosKohta(laji)] + tilattu, KohteenVäli("RakennusKoko").ylä};
+    }
+}
+
+void IlmoitaSuurin(Peli& peli, Rakennuslaji laji, double ylä)
+{
+    const std::string syy = OnLaitos(laji) ? "Rakennuksen taso voi olla enintään " + Teksti(ylä) + "."
+                                           : std::string(RakennusNimi[laji]) + "si voi olla enintään " +
+                                                 Teksti(ylä) + " kokoinen.";
+    peli.ui.Ääni("virhe");
+    peli.ui.Viesti("Et voi laajentaa enempää!\n\n" + syy, 0);
 }
 
 std::string Lukitusviesti(Byte tähdet)
@@ -101,6 +129,10 @@ void TilaaRakennus(Peli& peli)
             IlmoitaLaajennusKesken(peli);
             return;
         }
+    }
+    if (const Kasvu kasvu = Tilauksen(m, *laji, määrä); kasvu.koko > kasvu.ylä) {
+        IlmoitaSuurin(peli, *laji, kasvu.ylä);
+        return;
     }
     päivät = IntegerArvo(päivät + LueLuku(r.Kesto));
     tilattu = IntegerArvo(tilattu + määrä);

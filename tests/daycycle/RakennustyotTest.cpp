@@ -4,6 +4,7 @@
 #include <string>
 
 #include "daycycle/Rakennustyot.h"
+#include "gamestate/Tallennekohteet.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -120,18 +121,49 @@ TEST_F(Rakennus, EräArvotaanJokaPäivä)
     EXPECT_TRUE(ui.lista.empty());
 }
 
-TEST_F(Rakennus, TasonYlivuotoOnVirhe6)
+// An order the file brought past its building's top once finished at level 6, or overflowed
+// the level's byte with error 6 at the month end; now it stops at the top.
+TEST_F(Rakennus, ValmisTilausPysähtyyYlimpäänKokoon)
 {
-    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 255;
-    Tilaa(Rakennuslaji::Saha, 1, 1);
-    rnd.arvot = {0.0};
-    try {
-        Rakennustyöt(peli);
-        FAIL() << "no error";
-    } catch (const Virhe& v) {
-        EXPECT_EQ(v.Numero(), virhe::Ylivuoto);
+    struct Tapaus {
+        Rakennuslaji laji;
+        double koko;
+        int määrä;
+        double valmis;
+    };
+    const double tasot = KohteenVäli("RakennusKoko").ylä;
+    const double siilot = KohteenVäli("SiilonKoko").ylä;
+    const double navetat = KohteenVäli("NavetanKoko").ylä;
+    const double varastot = KohteenVäli("VarastonKoko").ylä;
+    const Tapaus tapaukset[] = {
+        {Rakennuslaji::Meijeri, 2, 4, tasot},
+        {Rakennuslaji::Meijeri, 2, 254, tasot},
+        {Rakennuslaji::Saha, tasot - 1, 1, tasot},
+        {Rakennuslaji::Siilo, siilot - 50, 1000, siilot},
+        {Rakennuslaji::Navetta, navetat - 5, 100, navetat},
+        {Rakennuslaji::Varasto, varastot, 500, varastot},
+        {Rakennuslaji::Varasto, varastot - 600, 500, varastot - 100},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << RakennusNimi[t.laji] << " " << t.koko << " + " << t.määrä);
+        m = Muuttujat{};
+        ui.lista.clear();
+        switch (t.laji) {
+        case Rakennuslaji::Navetta: m.NavetanKoko = static_cast<Single>(t.koko); break;
+        case Rakennuslaji::Siilo: m.SiilonKoko = static_cast<Single>(t.koko); break;
+        case Rakennuslaji::Varasto: m.VarastonKoko = static_cast<Single>(t.koko); break;
+        default: m.RakennusKoko[LaitosKohta(t.laji)] = static_cast<Byte>(t.koko);
+        }
+        Tilaa(t.laji, 1, t.määrä);
+        Päivä(5);
+        const double koko = t.laji == Rakennuslaji::Navetta ? m.NavetanKoko
+                            : t.laji == Rakennuslaji::Siilo  ? m.SiilonKoko
+                            : t.laji == Rakennuslaji::Varasto ? m.VarastonKoko
+                                                              : m.RakennusKoko[LaitosKohta(t.laji)];
+        EXPECT_EQ(koko, t.valmis);
+        EXPECT_EQ(Määrä(t.laji), 0);
+        EXPECT_EQ(ui.lista.size(), 1u);
     }
-    EXPECT_EQ(m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)], 255);
 }
 
 } // namespace

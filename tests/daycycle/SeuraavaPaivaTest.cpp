@@ -207,19 +207,18 @@ TEST_F(Päivä, VirheJatkuuSeuraavastaAskeleestaKyllälläJaLoppuuEillä)
 
 TEST_F(Päivä, HylättyVirheSiirtääKuunvaihteenSeuraavaanPäivään)
 {
-    // A plant level that overflows its byte when an order completes on 31 January.
+    // A wage bill of the packing plant's staff that overflows its Long on 31 January.
     PerusTila(peli, 31, 1);
-    const int saha = static_cast<int>(Rakennuslaji::Saha);
-    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 255;
-    m.RakennusMääräys[2 * saha] = 1;
-    m.RakennusMääräys[2 * saha + 1] = 1;
+    m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] = 1;
+    m.Työläiset[Ammatti::Varastotyöntekijä] = 70000;
+    m.Palkka[Ammatti::Varastotyöntekijä] = 32767;
     ui.vikaVastaukset = {false};
     EXPECT_FALSE(SeuraavaPäivä(peli));
     EXPECT_EQ(m.Päivä, 32);
     EXPECT_EQ(m.Kuukausi, 1);
 
-    // The month end's tax could not square that level either.
-    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 5;
+    // Without that staff the month end comes on the next day.
+    m.Työläiset[Ammatti::Varastotyöntekijä] = 0;
     EXPECT_TRUE(SeuraavaPäivä(peli));
     EXPECT_EQ(m.Päivä, 1);
     EXPECT_EQ(m.Kuukausi, 2);

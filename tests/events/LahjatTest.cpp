@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "events/SattumaTesti.h"
+#include "events/Sattumat.h"
+#include "gamestate/Maararajat.h"
+#include "gamestate/Tallennekohteet.h"
+#include "gamestate/Tallennus.h"
 
 namespace torpi {
 namespace {
@@ -145,6 +149,46 @@ TEST_F(Lahja, AnimalsMustFitTheCowshed)
         const Eläinlaji laji = lajit[t.numero - 15];
         EXPECT_EQ(m.EläinMäärät[laji][Eläinluokka::Naaras], t.annettu);
         EXPECT_EQ(ui.lista.size(), t.annettu ? 1u : 0u);
+    }
+}
+
+// A holding at the largest herd, with room in its cowshed, drew the hens' gift on day 605 of a
+// career and could never be saved again.
+TEST_F(Lahja, TheLargestHerdTakesNoAnimalFromTheDaysGift)
+{
+    struct Tapaus {
+        Long kanoja;
+        double määräarvo; // Int(Rnd × 3) + 1, one more for a poor player
+        Long jälkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {EläimiäEnintään, D(0, 3), EläimiäEnintään},
+        {EläimiäEnintään - 2, D(2, 3), EläimiäEnintään - 2}, // 4 would pass it
+        {EläimiäEnintään - 4, D(2, 3), EläimiäEnintään},     // 4 reach it
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.kanoja);
+        m = Muuttujat{};
+        ui.kutsut.clear();
+        ui.lista.clear();
+        m.Päivä = 14;
+        m.Kuukausi = 8;
+        m.Vuosi = 1981;
+        m.Raha = 500;
+        m.NavetanKoko = 2 * EläimiäEnintään;
+        m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras] = t.kanoja;
+        // The day's events: no wage claim, the gate open, the hens' gift, its picture, its giver.
+        rnd.arvot = {D(14, 15), D(0, 29), D(14, 60), D(0, 2), D(0, 12), t.määräarvo};
+        torpi::Sattumat(peli);
+        EXPECT_TRUE(rnd.arvot.empty());
+        EXPECT_EQ(m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras], t.jälkeen);
+        EXPECT_EQ(ui.lista.size(), t.jälkeen != t.kanoja ? 1u : 0u);
+
+        // What the day left saves and opens again.
+        Muuttujat luettu;
+        Ikkunatila ik;
+        EXPECT_NO_THROW(LueTallenne(KirjoitaTallenne(m, peli.ik), luettu, ik));
+        EXPECT_EQ(RajanYlittäväKohde(m, peli.ik), nullptr);
     }
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "game/Koodit.h"
+#include "livestock/Elainlajit.h"
 #include "support/FakePelaaja.h"
 
 namespace torpi {
@@ -48,7 +50,9 @@ TEST_F(Koodit, JokainenKoodiRajallaan)
     };
     const Tapaus tapaukset[] = {
         {"kelvosupti", [](Muuttujat& m) { m.Raha = 19999; }, [](const Muuttujat& m) { EXPECT_EQ(m.Raha, 39998); }},
-        {"kelvosupti", [](Muuttujat& m) { m.Raha = -1500.5f; }, [](const Muuttujat& m) { EXPECT_EQ(m.Raha, -3001); }},
+        // A debt is not doubled.
+        {"kelvosupti", [](Muuttujat& m) { m.Raha = -1500.5f; },
+         [](const Muuttujat& m) { EXPECT_EQ(m.Raha, -1500.5f); }},
         {"kelvosupti", [](Muuttujat& m) { m.Raha = 20000; }, {}, "Sinulla on rahaa jo yli 20.000, et voi huijaa!"},
         {"polkusivenox", [](Muuttujat& m) { m.NavetanKoko = 45; },
          [](const Muuttujat& m) { EXPECT_EQ(m.NavetanKoko, 55); }},
@@ -79,6 +83,19 @@ TEST_F(Koodit, JokainenKoodiRajallaan)
              EXPECT_EQ(m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Nuori], 7);
              EXPECT_EQ(m.EläinMäärät[Eläinlaji::Sika][Eläinluokka::Vastasyntynyt], 9);
              EXPECT_EQ(m.NavetanKoko, 998); // grown to hold them
+         }},
+        // Near the largest herd the doubling stops at it, in the order of the species.
+        {"jurppoköllyt",
+         [&](Muuttujat& m) {
+             aikuisia(m, 300, 100);
+             m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Nuori] = EläimiäEnintään - 400 - 350;
+             m.NavetanKoko = 500;
+         },
+         [](const Muuttujat& m) {
+             EXPECT_EQ(m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Naaras], 600);
+             EXPECT_EQ(m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Uros], 150);
+             EXPECT_EQ(EläimiäYhteensä(m), EläimiäEnintään);
+             EXPECT_EQ(m.NavetanKoko, 750);
          }},
         {"jurppoköllyt", [&](Muuttujat& m) { aikuisia(m, 400, 100); }, {},
          "Sinulla on eläimiä jo yli 500, et voi huijaa enempää!"},

@@ -2,9 +2,10 @@
 // range's edges, the check recomputed as the game writes it, and opened as the status window's
 // "Avaa" opens it: either refused at that line with the running game untouched, or taken in and
 // played on with no error dialog, nothing below zero, no day that works far past the largest
-// holding, and every month end's save opening again. The range's edges are taken in. The cases
-// come from the saved-item table itself, so a new item is walked without a new test. The holding
-// stands in its first winter, so the days played cross a year's end; longer by hand:
+// holding, and every month end's save opening again. The range's edges are taken in, unless the
+// item must fit the items before it. The cases come from the saved-item table itself, so a new
+// item is walked without a new test. The holding stands in its first winter, so the days played
+// cross a year's end; longer by hand:
 //   TORPI_RAJAT_PAIVAT=400 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
 #include <gtest/gtest.h>
 
@@ -170,8 +171,9 @@ std::vector<Arvo> Arvot(const Kohde& k)
                                            : TiedostoLuku(static_cast<long long>(x));
     };
     const bool yksin = k.yhteensä == std::numeric_limits<double>::infinity();
+    // An item that must fit the items before it (a plant's order) may refuse its top there.
     return {{teksti(tyypin.first), false}, {teksti(tyypin.second), false},
-            {teksti(k.väli.ala), true}, {teksti(k.väli.ylä), yksin}};
+            {teksti(k.väli.ala), true}, {teksti(k.väli.ylä), yksin && !k.sopii}};
 }
 
 // The line (from 0) of each value of the item, with the holding's lists as long as they are.

@@ -217,6 +217,56 @@ TEST_F(TallennusLukija, ACalendarOrDifficultyNoGameCanHaveIsRefusedAtItsLine)
     }
 }
 
+// A dairy at level 2 with four levels on order finished at level 6, and no later save opened.
+// The order must fit what its plant can still take; the capacities' orders stop at the day step.
+TEST_F(TallennusLukija, AnOrderItsPlantCouldNotTakeIsRefusedAtItsLine)
+{
+    const int meijeri = static_cast<int>(Rakennuslaji::Meijeri);
+    struct Tapaus {
+        Byte taso;
+        Integer tilattu;
+        bool auki;
+    };
+    const Tapaus tapaukset[] = {{2, 3, true}, {2, 4, false}, {5, 0, true}, {5, 1, false}, {0, 254, false}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << int{t.taso} << " + " << t.tilattu);
+        Muuttujat m;
+        Ikkunatila ik;
+        testi::TäytäRikasTila(m, ik);
+        m.RakennusKoko[LaitosKohta(Rakennuslaji::Meijeri)] = t.taso;
+        m.RakennusMääräys[2 * meijeri] = 1;
+        m.RakennusMääräys[2 * meijeri + 1] = t.tilattu;
+        // A capacity's order past its range is cut at the day step instead.
+        m.SiilonKoko = static_cast<Single>(KohteenVäli("SiilonKoko").ylä - 10);
+        m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1] = 30000;
+        Tallenne("Meijeri", m, ik);
+        ui.kutsut.clear();
+        EXPECT_EQ(Avaa("Meijeri"), t.auki);
+        if (t.auki)
+            continue;
+        ASSERT_EQ(ui.kutsut.size(), 1u);
+        EXPECT_NE(ui.kutsut[0].find("(RakennusMääräys (12/32)) ei kelpaa: \" " + std::to_string(t.tilattu) + " \""),
+                  std::string::npos)
+            << ui.kutsut[0];
+    }
+}
+
+// A file past what the game reads is not a game that is gone, nor one tampered with.
+TEST_F(TallennusLukija, AFileTooBigToReadIsSaidToBeTooBig)
+{
+    for (const char* pääte : {".sav", ".fxf"}) {
+        SCOPED_TRACE(pääte);
+        fs::copy_file(Data("Rikas.sav"), Data("Suuri.sav"), fs::copy_options::overwrite_existing);
+        fs::copy_file(Data("Rikas.fxf"), Data("Suuri.fxf"), fs::copy_options::overwrite_existing);
+        fs::resize_file(Data(std::string("Suuri") + pääte), 64u << 20); // sparse: no disk is filled
+        ui.kutsut.clear();
+        EXPECT_FALSE(Avaa("Suuri"));
+        EXPECT_EQ(ui.kutsut, std::vector<std::string>{"Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTilannetta "
+                                                      "\"Suuri\" ei voi avata, koska sen tiedosto Suuri" +
+                                                      std::string(pääte) + " on liian suuri luettavaksi.\n"});
+    }
+}
+
 TEST_F(TallennusLukija, AGameOfAnotherVersionGetsOnlyTheVersionAdvice)
 {
     peli.m.OhjelmaVersio = 1.7f;
@@ -412,6 +462,7 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
              m.EläinMäärät[L::Nauta][C::Naaras] = EläimiäEnintään;
              m.Työläiset[Ammatti::Metsuri] = TyöläisiäEnintään;
              m.RakennusKoko[12] = 5;
+             m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Pakkaamo) + 1] = 0; // it has no room
              m.Tähdet = 5;
              m.KylvönHoito = 4;
              m.PeltoHa = PeltoaEnintään;

@@ -84,8 +84,9 @@ inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
     m.OnnistuneetSopimukset = 7;
     m.EpäonnistuneetSopimukset = 2;
     m.Lannoitus = true;
+    // A plant's order takes it at most to its top level, 5.
     for (int i = 0; i < 32; ++i)
-        m.RakennusMääräys[i] = static_cast<Integer>(i + 1);
+        m.RakennusMääräys[i] = static_cast<Integer>(i < 6 || i % 2 == 0 ? i + 1 : 5 - m.RakennusKoko[i / 2 - 3]);
     m.KäytäLautoja = true;
     for (int k = 1; k <= 8; ++k) {
         m.KasviAla[k] = k + 2;

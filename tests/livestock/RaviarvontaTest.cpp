@@ -89,6 +89,17 @@ TEST_F(Ravit, AMissingOrEmptyListIsToldAndKeepsTheOldCard)
     EXPECT_EQ(t.LähtöNimet[3][4], "Vanha");
 }
 
+// A names file past what the game reads is there, only too big: it is not said to be missing.
+TEST_F(Ravit, ANamesFileTooBigToReadIsSaidToBeTooBig)
+{
+    Nimet(Lista(20));
+    fs::resize_file(kansio / "Data" / "RaviHevoset.txt", 64u << 20); // sparse: no disk is filled
+    t.LähtöNimet[3][4] = "Vanha";
+    EXPECT_FALSE(ArvoLähtölista(peli, t));
+    EXPECT_EQ(ui.Kutsut("Ilmoitus"), std::vector<std::string>{"Ilmoitus Torpi: " + std::string(LiianSuuriTeksti)});
+    EXPECT_EQ(t.LähtöNimet[3][4], "Vanha");
+}
+
 TEST_F(Ravit, OneNameStandsOnEveryPlaceAndALongListKeepsARaceApart)
 {
     Nimet("Otsikko\r\nYksinäinen\r\n");

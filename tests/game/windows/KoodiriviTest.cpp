@@ -1,8 +1,11 @@
 // The hidden code line: opening and closing it, and a code accepted or refused as typed.
 #include <QSignalSpy>
 
+#include "game/Avaus.h"
 #include "game/windows/Koodirivi.h"
+#include "gamestate/Tallennus.h"
 #include "shell/windows/Kuori.h"
+#include "support/FakePelaaja.h"
 
 namespace torpi::testi {
 namespace {
@@ -65,6 +68,31 @@ TEST_F(KoodiriviTesti, KieltoJättääKoodinRiville)
     QTest::keyClick(rivi, Qt::Key_X); // the new text is compared again, and is no code
     EXPECT_EQ(rivi->text(), "kelvosuptix");
     EXPECT_EQ(ui.ilmoitukset.size(), 1u);
+}
+
+// Typed again and again in debt, the money code once doubled the debt past what a save holds:
+// the hand save was written and "Avaa" refused it.
+TEST_F(KoodiriviTesti, CodesTypedInDebtLeaveAGameThatOpens)
+{
+    Muuttujat& m = peli->m;
+    m.Päivä = 3;
+    m.Kuukausi = 9;
+    m.Vuosi = 1982;
+    m.Raha = -1000;
+    rivi->Vaihda();
+    for (int i = 0; i < 45; ++i)
+        QTest::keyClicks(rivi, "kelvosupti");
+    EXPECT_EQ(ui.äänet.size(), 45u);
+    EXPECT_EQ(m.Raha, -1000);
+
+    std::filesystem::create_directories(kansio / "Data");
+    peli->ik.Tilanne.Kohde = "Velka";
+    ASSERT_TRUE(TallennaTilanne(*peli));
+    FakePelaaja avaaja;
+    Peli avattu{avaaja, rnd, Kansio(kansio)};
+    avattu.ik.Tilanne.Kohde = "Velka";
+    ASSERT_TRUE(AvaaTilanne(avattu)) << ::testing::PrintToString(avaaja.kutsut);
+    EXPECT_EQ(avattu.m.Raha, -1000);
 }
 
 } // namespace

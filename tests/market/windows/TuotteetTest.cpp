@@ -336,5 +336,46 @@ TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
     EXPECT_EQ(m.TuoteVarasto[Tuote::Villa], 2);
 }
 
+// A rate the reader takes in, far below the base price, once sold at a negative price: the
+// window showed a total of 0 and "Myy" took 1 996 000 from the player without a word.
+TEST_F(TuotteetTesti, ARateBelowTheBasePriceSellsForNothing)
+{
+    Muuttujat& m = peli->m;
+    m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    m.Päivä = 1;
+    m.Kuukausi = 6;
+    m.Vuosi = 1980;
+    m.TuoteVarasto[Tuote::Liha] = 0; // no saved game holds a stock below nothing
+    m.TuoteVarasto[Tuote::Maito] = 1000;
+    for (Tuote t : {Tuote::Maito, Tuote::Villa, Tuote::Kananmuna})
+        m.TuoteKurssi[t] = -2000;
+    peli->ik.Tuotteet.Rivi(Tuote::Kananmuna).Value = 1;
+    const std::string sav = KirjoitaTallenne(m, peli->ik);
+    std::filesystem::create_directories(kansio / "Data");
+    std::ofstream(kansio / "Data/Kurssi.sav", std::ios::binary) << sav;
+    std::ofstream(kansio / "Data/Kurssi.fxf", std::ios::binary) << Tarkiste(sav) << "\r\n";
+    m.TuoteKurssi = {};
+    peli->ik.Tilanne.Kohde = "Kurssi";
+    ASSERT_TRUE(AvaaTilanne(*peli));
+    ASSERT_EQ(m.TuoteKurssi[Tuote::Maito], -2000);
+
+    Avaa();
+    Paina("Picture2");
+    EXPECT_EQ(Teksti("Yhthinta"), "0");
+    Paina("Command2");
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Maito], 0);
+    EXPECT_EQ(m.Raha, 1000);
+    Paina("Picture4");
+    Paina("Command6");
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Villa], 4);
+    EXPECT_EQ(m.Raha, 1000);
+    MyyAutomaattisesti(*peli);
+    EXPECT_EQ(m.TuoteVarasto[Tuote::Kananmuna], 0);
+    EXPECT_EQ(m.Raha, 1000);
+    EXPECT_GE(m.Liikevaihto, 0);
+    for (Single tulo : m.TuoteTulot)
+        EXPECT_GE(tulo, 0);
+}
+
 } // namespace
 } // namespace torpi::testi

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "core/Luvut.h"
+#include "gamestate/Tallennekohteet.h"
 #include "property/windows/OmaisuusKuori.h"
 #include "property/windows/RakennusKuva.h"
 
@@ -142,6 +144,69 @@ TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
     QTest::keyClick(pohja.Etsi(R), Qt::Key_Escape);
     EXPECT_TRUE(Näkyy("Torpi"));
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// From a rich holding the silo orders once reached 3 000 100, and no save of it opened again.
+TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
+{
+    UusiPeli("Normaali", false);
+    const double ylä = KohteenVäli("SiilonKoko").ylä;
+    peli->m.SiilonKoko = SingleArvo(ylä - 600);
+    peli->m.Raha = 1e8f;
+    Avaa();
+    Napauta("Picture2");
+    Napauta("määräplus");
+    Napauta("määräplus");
+    ASSERT_EQ(Teksti(R, "Määrä"), "1000");
+    {
+        std::string viesti;
+        auto askel = SuljeViesti(viesti);
+        Napauta("Command2");
+        askel.Lopeta();
+        EXPECT_EQ(viesti, "Et voi laajentaa enempää!\n\nSiilosi voi olla enintään " + torpi::Teksti(ylä) +
+                              " kokoinen.");
+    }
+    EXPECT_EQ(peli->m.Raha, 1e8f);
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1], 0);
+
+    // What fits is ordered, and the silo the days build saves and opens again.
+    Napauta("määrämiinus");
+    ASSERT_EQ(Teksti(R, "Määrä"), "500");
+    Napauta("Command2");
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1], 500);
+    Napauta("Command1");
+    // Carpenters with boards finish it in a day.
+    peli->m.Työläiset[Ammatti::Kirvesmies] = 200;
+    peli->m.KäytäLautoja = true;
+    peli->m.VarastonKoko = 100000;
+    peli->m.TuoteVarasto[Tuote::Lauta] = 5000;
+    SeuraavaPäivä();
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo)], 0);
+    EXPECT_EQ(peli->m.SiilonKoko, SingleArvo(ylä - 100));
+    EXPECT_EQ(RajanYlittäväKohde(peli->m, peli->ik), nullptr);
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+// A dairy at level 4 with one level already on order has no room for another.
+TEST_F(RakennuksetTesti, APlantIsNotOrderedPastItsTopLevel)
+{
+    UusiPeli("Normaali", false);
+    const int meijeri = static_cast<int>(Rakennuslaji::Meijeri);
+    peli->m.RakennusKoko[LaitosKohta(Rakennuslaji::Meijeri)] = 4;
+    peli->m.RakennusMääräys[2 * meijeri + 1] = 1;
+    peli->m.Raha = 1e7f;
+    Avaa();
+    Napauta("Picture6");
+    ASSERT_EQ(Teksti(R, "kohde"), "Meijeri");
+    ASSERT_TRUE(Ohjain(R, "Command2")->isEnabled());
+    std::string viesti;
+    auto askel = SuljeViesti(viesti);
+    Napauta("Command2");
+    askel.Lopeta();
+    EXPECT_EQ(viesti, "Et voi laajentaa enempää!\n\nRakennuksen taso voi olla enintään 5.");
+    EXPECT_EQ(peli->m.Raha, 1e7f);
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * meijeri], 0);
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * meijeri + 1], 1);
 }
 
 } // namespace
