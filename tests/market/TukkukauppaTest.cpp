@@ -151,6 +151,7 @@ TEST_F(Tukkukauppa, TheHalfSaleSellsWholeUnitsOfHalfTheStock)
         {"law on, a single unit", true, 1, 50, 1},
         {"law on, demand below half", true, 12, 2.5f, 2},
         {"law on, demand above half", true, 12, 40, 6},
+        {"law on, no stock, demand below 0", true, 0, -5, 0},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
