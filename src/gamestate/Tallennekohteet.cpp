@@ -102,8 +102,9 @@ constexpr Väli Rahaa{RahaaVähintään, RahaaEnintään};
 constexpr Väli KuunMäärä{0, 1e9};
 constexpr Väli KuunSumma{-1e12, 1e12};
 constexpr Väli PitkänVerran{0, std::numeric_limits<Long>::max()};
-// Sunshine and rain fade by 8 % a day and gain at most 0.8: they settle under 10.
-constexpr Väli Sää{0, 1000};
+// Sunshine and rain fade by 8 % a day and gain at most 0.8: they settle under 10. Their product
+// makes the growth: at these tops a month of the largest staff's harvest stays within a stock.
+constexpr Väli Sää{0, 50};
 
 // An order of levels goes to a plant that can take them: its level and the order stay within
 // the top level. The plant's level stands earlier in the file.

@@ -231,6 +231,12 @@ void Rajoille(Peli& peli, bool rikas)
     m.JoutomaaHa = 10000;
     m.LaidunmaaHa = MaataEnintään - 80000;
     m.TuoteVarasto[Tuote::Rehu] = 1e6;
+    // Rain times sunshine makes the growth: the rich holding starts under the wettest, sunniest
+    // sky a saved game may hold.
+    if (rikas) {
+        m.Auringonpaiste = static_cast<Single>(KohteenVäli("Auringonpaiste").ylä);
+        m.Sademäärä = static_cast<Single>(KohteenVäli("Sademäärä").ylä);
+    }
 }
 
 class KestoRajoilla : public ::testing::TestWithParam<unsigned> {};
