@@ -89,8 +89,9 @@ constexpr Väli Tapahtumia{0, SopimuksiaEnintään};
 // of zero, a land rate within some thousands.
 constexpr Väli TuoteKurssit{-2000, 2000};
 constexpr Väli MaanKurssit{-100000, 100000};
-// Stocks: far past what any store holds, yet whole numbers of them still fit a Long.
-constexpr Väli Varasto{0, 1e9};
+// Stocks: a full store makes nothing more, and the largest store holds 3e6. At this top a whole
+// stock sold at the highest price still leaves the money within its range.
+constexpr Väli Varasto{0, 1e8};
 // Capacities: a silo, store or cowshed this large squares into the property tax within a Long,
 // and a storm's damage to them stays within one.
 constexpr Väli Navetta{-100, 1e6}; // storms can take a small cowshed just below nothing
@@ -203,7 +204,8 @@ constexpr std::array kLisäkohteet{
     Kohde{"Ylityökorvaukset", Liukuluku, 1, K<&M::Ylityökorvaukset>, KuunMäärä},
     Kohde{"Syönnit", Pitkä, 6, T<&M::Syönnit>, KuunMäärä},
     Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>, KuunSumma},
-    Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, KuunMäärä},
+    // Every sale counts here, so a month may sell every stock at its top.
+    Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, {0, 1e10}},
     // Paid into the money and the turnover at the month end, which it leaves within their ranges.
     Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, 1e11}},
     Kohde{"PakkaamoKapasiteetti", Liukuluku, 1, K<&M::PakkaamoKapasiteetti>, KuunMäärä},

@@ -230,12 +230,14 @@ void Rajoille(Peli& peli, bool rikas)
     m.MetsäHa = 30000;
     m.JoutomaaHa = 10000;
     m.LaidunmaaHa = MaataEnintään - 80000;
-    m.TuoteVarasto[Tuote::Rehu] = 1e6;
     // Rain times sunshine makes the growth: the rich holding starts under the wettest, sunniest
-    // sky a saved game may hold.
+    // sky a saved game may hold; the poor one with every stock at its top, sold off as it goes.
     if (rikas) {
         m.Auringonpaiste = static_cast<Single>(KohteenVäli("Auringonpaiste").ylä);
         m.Sademäärä = static_cast<Single>(KohteenVäli("Sademäärä").ylä);
+    } else {
+        for (Single& varasto : m.TuoteVarasto)
+            varasto = static_cast<Single>(KohteenVäli("TuoteVarasto").ylä);
     }
 }
 
