@@ -212,9 +212,9 @@ void Rajoille(Peli& peli, bool rikas)
         k.OstaTarvike(static_cast<Tarvikelaji>(t));
     // Poor, the holding sinks into debt under its wages; rich, it stays far above them.
     m.Raha = rikas ? 5e11 : 1e8;
-    m.NavetanKoko = 1e6;
-    m.SiilonKoko = 3e6;
-    m.VarastonKoko = 3e6;
+    m.NavetanKoko = static_cast<Single>(KohteenVäli("NavetanKoko").ylä);
+    m.SiilonKoko = static_cast<Single>(KohteenVäli("SiilonKoko").ylä);
+    m.VarastonKoko = static_cast<Single>(KohteenVäli("VarastonKoko").ylä);
     Long eläimiä = 0;
     for (int laji = 0; laji < 6; ++laji)
         for (int luokka = 0; luokka < 4; ++luokka) {
@@ -230,6 +230,7 @@ void Rajoille(Peli& peli, bool rikas)
     m.MetsäHa = 30000;
     m.JoutomaaHa = 10000;
     m.LaidunmaaHa = MaataEnintään - 80000;
+    m.TuoteVarasto[Tuote::Rehu] = 1e6;
     // Rain times sunshine makes the growth: the rich holding starts under the wettest, sunniest
     // sky a saved game may hold; the poor one with every stock at its top, sold off as it goes.
     if (rikas) {
