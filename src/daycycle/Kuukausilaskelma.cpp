@@ -176,6 +176,7 @@ void Tilitys(Muuttujat& m, const Kuukausiluvut& l)
         Lisää(m.RatsastusTulot);
     m.Sähkönkulutus = 0;
     m.Vedenkulutus = 0;
+    // The month's bills and income stop at what a saved game's money holds.
     m.Raha = SingleArvo(std::clamp(Int(m.Raha), RahaaVähintään, RahaaEnintään));
 }
 

@@ -73,7 +73,7 @@ void Varkaus(Sattuma& s)
         return;
 
     const float viidesosa = static_cast<float>(PyöristäTasan(m.Raha / 5.0f));
-    // A fifth of a fortune past ten thousand million is more than the count holds: that is taken.
+    // Past ten thousand million, a fifth of the money is more than a Long: the thieves take a Long's worth.
     const Long vietyRaha = LongArvo(std::min(PyöristäTasan(viidesosa * static_cast<float>(Rnd(peli))) + 1,
                                              static_cast<double>(std::numeric_limits<Long>::max())));
     MuutaRahaa(m, -static_cast<double>(vietyRaha));

@@ -22,8 +22,8 @@ inline constexpr Long MaataEnintään = 100000;
 inline constexpr Integer VuosiEnintään = 9999;
 // Contracts kept or failed in a career: a few a month at most.
 inline constexpr Integer SopimuksiaEnintään = 10000;
-// The month's settling keeps the money within these: a debt of a million million is some
-// eighty years of the largest holding's wages.
+// The month's settling keeps the money within these: a debt of a million million is about a
+// century of the largest staff's wages.
 inline constexpr double RahaaVähintään = -1e12;
 inline constexpr double RahaaEnintään = 1e12;
 // The bank pays no interest past this deposit and charges none past this loan. A quarter of
