@@ -30,6 +30,9 @@ inline constexpr double RahaaEnintään = 1e12;
 // the loan, the month's repayment, still fits a Long.
 inline constexpr double TiliäEnintään = 1e12;
 inline constexpr double LainaaEnintään = 8e9;
+// The packing plant's bonus of a month stops here: paid into the money and the turnover at the
+// month end, it leaves them within their ranges.
+inline constexpr double PakkaamonTuottoaEnintään = 1e11;
 // A hectare with trees left can still be taken by each felling lumberjack's share, which is up
 // to twice the crew: that far below nothing it counts as cleared.
 inline constexpr Long PuitaVähintään = 1 - 2 * TyöläisiäEnintään;

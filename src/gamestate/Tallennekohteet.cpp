@@ -206,8 +206,7 @@ constexpr std::array kLisäkohteet{
     Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>, KuunSumma},
     // Every sale counts here, so a month may sell every stock at its top.
     Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, {0, 1e10}},
-    // Paid into the money and the turnover at the month end, which it leaves within their ranges.
-    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, 1e11}},
+    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, PakkaamonTuottoaEnintään}},
     Kohde{"PakkaamoKapasiteetti", Liukuluku, 1, K<&M::PakkaamoKapasiteetti>, KuunMäärä},
     Kohde{"PakkaamoLaatu", Liukuluku, 1, K<&M::PakkaamoLaatu>, {0, 100}},
     Kohde{"KuunRehuTuotto", Pitkä, 1, K<&M::KuunRehuTuotto>, KuunMäärä},

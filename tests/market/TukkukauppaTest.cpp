@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Luvut.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "market/Perushinnat.h"
 #include "market/Tukkukauppa.h"
@@ -222,6 +223,15 @@ TEST_F(Tukkukauppa, ThePackingBonusIsOnWhatWasPaidAndNeedsThePlant)
     Myy(peli, valinta);
     EXPECT_EQ(peli.m.PakkaamoTuotto, 30);
     EXPECT_EQ(peli.m.PakkaamoMäärä, 1040);
+
+    // The month's bonus stops at the top a saved game holds.
+    peli.m.PakkaamoMäärä = 0;
+    peli.m.PakkaamoLaatu = 3;
+    peli.m.PakkaamoTuotto = 9.9e10f;
+    peli.m.TuoteVarasto[Maito] = 1e8f;
+    Valitse(Maito);
+    Myy(peli, valinta);
+    EXPECT_EQ(peli.m.PakkaamoTuotto, static_cast<Single>(PakkaamonTuottoaEnintään));
 }
 
 TEST_F(Tukkukauppa, FodderSalesPayTheShownPriceAndKeepTheUnsoldHalf)
