@@ -7,6 +7,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Ilmoitus.h"
+#include "gamestate/Maararajat.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {
@@ -106,8 +107,12 @@ void Talletus(Peli& peli, Pankkilappu& lappu)
         return;
     }
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(Int(m.Raha) - Int(*x));
-    m.Tili = SingleArvo(Int(m.Tili) + Int(*x));
+    // The account takes no more than a saved game's account holds; the rest stays in cash.
+    const double talletus = std::min(Int(*x), std::max(0.0, TiliäEnintään - Int(m.Tili)));
+    if (talletus < Int(*x))
+        lappu.Summa = Teksti(talletus);
+    m.Raha = SingleArvo(Int(m.Raha) - talletus);
+    m.Tili = SingleArvo(Int(m.Tili) + talletus);
     lappu.info = "Talletit tilillesi juuri " + lappu.Summa + " rahaa.";
     PäivitäRahakyltti(peli);
 }
@@ -214,8 +219,10 @@ void NostaTalletukset(Peli& peli)
 {
     Muuttujat& m = peli.m;
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(Int(m.Raha) + Int(m.Tili));
-    m.Tili = 0;
+    // What the money cannot hold stays on the account.
+    const double nosto = std::min(Int(m.Tili), std::max(0.0, RahaaEnintään - Int(m.Raha)));
+    m.Raha = SingleArvo(Int(m.Raha) + nosto);
+    m.Tili = SingleArvo(Int(m.Tili) - nosto);
     PäivitäRahakyltti(peli);
 }
 

@@ -52,7 +52,7 @@ void Epäonnistuminen(Peli& peli, Sopimus& s)
     const Long sakko = s.SopimusSakko;
     peli.ui.Tapahtuma(Lakimies, Epäonnistui(Arvo1(peli.rnd, 5), nimi, Teksti(sakko)), true);
     Tilitä(m, -static_cast<double>(sakko));
-    m.EpäonnistuneetSopimukset = IntegerArvo(m.EpäonnistuneetSopimukset + 1);
+    m.EpäonnistuneetSopimukset = SopimusLisää(m.EpäonnistuneetSopimukset);
     s = Sopimus{};
 }
 
@@ -62,7 +62,7 @@ void Päättyminen(Peli& peli, Sopimus& s)
     const double bonus = Int(s.SopimusSakko * 0.7);
     peli.ui.Tapahtuma(Lakimies, Onnistui(Arvo1(peli.rnd, 5), s.SopimusTuote, Teksti(bonus)), true);
     Tilitä(m, bonus);
-    m.OnnistuneetSopimukset = IntegerArvo(m.OnnistuneetSopimukset + 1);
+    m.OnnistuneetSopimukset = SopimusLisää(m.OnnistuneetSopimukset);
     s = Sopimus{};
 }
 

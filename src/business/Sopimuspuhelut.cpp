@@ -228,7 +228,7 @@ bool PeruSopimus(Peli& peli)
     s.Peruttava.clear();
     m.Raha = SingleArvo(static_cast<double>(m.Raha) - sakko);
     Vapauta(paikka);
-    m.EpäonnistuneetSopimukset = IntegerArvo(m.EpäonnistuneetSopimukset + 1);
+    m.EpäonnistuneetSopimukset = SopimusLisää(m.EpäonnistuneetSopimukset);
     return true;
 }
 

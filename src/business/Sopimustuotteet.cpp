@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Luvut.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Muuttujat.h"
 
 namespace torpi {
@@ -102,6 +103,11 @@ Single Tuotantokyky(const Muuttujat& m, int k)
     default: break;
     }
     return static_cast<Single>(kyky);
+}
+
+Integer SopimusLisää(Integer sopimuksia)
+{
+    return sopimuksia < SopimuksiaEnintään ? IntegerArvo(sopimuksia + 1) : sopimuksia;
 }
 
 Long SopimusRaha(double määrä)

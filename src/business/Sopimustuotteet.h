@@ -31,4 +31,7 @@ Single Tuotantokyky(const Muuttujat& m, int k);
 // instead of failing the call.
 Long SopimusRaha(double määrä);
 
+// A career's count of kept or failed contracts with one more, stopping at its top.
+Integer SopimusLisää(Integer sopimuksia);
+
 } // namespace torpi

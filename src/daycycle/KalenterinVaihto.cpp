@@ -1,6 +1,7 @@
 #include "daycycle/KalenterinVaihto.h"
 
 #include "core/Luvut.h"
+#include "gamestate/Maararajat.h"
 #include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 
@@ -14,7 +15,9 @@ void KalenterinVaihto(Peli& peli)
     AsetaVuodenaika(peli);
     if (m.Kuukausi == 13) {
         m.Kuukausi = 1;
-        m.Vuosi = IntegerArvo(m.Vuosi + 1);
+        // The calendar stays in its last year rather than pass what a saved game holds.
+        if (m.Vuosi < VuosiEnintään)
+            m.Vuosi = IntegerArvo(m.Vuosi + 1);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 
 namespace torpi {
@@ -97,7 +98,9 @@ Long Lainanhoito(Muuttujat& m)
     if (!(m.Laina > 0))
         return 0;
     const Single korko = SingleArvo(static_cast<double>(m.LainaKorko) * 0.001);
-    m.Laina = SingleArvo(static_cast<double>(m.Laina) + SingleArvo(static_cast<double>(m.Laina) * korko));
+    // No interest past the loan's top, whose quarter the repayment below still holds.
+    m.Laina = SingleArvo(
+        std::min(static_cast<double>(m.Laina) + SingleArvo(static_cast<double>(m.Laina) * korko), LainaaEnintään));
     if (m.Maksuaika > 0)
         m.Maksuaika = ByteArvo(m.Maksuaika - 1);
     Long lyhennys = 0;
@@ -119,7 +122,8 @@ void Talletuskorko(Muuttujat& m)
     if (!(m.Tili > 0))
         return;
     const double tili = m.Tili;
-    m.Tili = SingleArvo(tili + tili * (0.002 - 0.0005 * m.Vaikeustaso));
+    // No interest past the deposit's top, so the account saves and opens again.
+    m.Tili = SingleArvo(std::min(tili + tili * (0.002 - 0.0005 * m.Vaikeustaso), TiliäEnintään));
     m.Tili = SingleArvo(Pyöristä(m.Tili, 2));
 }
 
@@ -172,7 +176,8 @@ void Tilitys(Muuttujat& m, const Kuukausiluvut& l)
         Lisää(m.RatsastusTulot);
     m.Sähkönkulutus = 0;
     m.Vedenkulutus = 0;
-    m.Raha = SingleArvo(Int(m.Raha));
+    // The month's bills and income stop at what a saved game's money holds.
+    m.Raha = SingleArvo(std::clamp(Int(m.Raha), RahaaVähintään, RahaaEnintään));
 }
 
 void TyhjennäTulot(Muuttujat& m)

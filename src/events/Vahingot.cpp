@@ -1,6 +1,7 @@
 // Theft, fire and the animal activists: attacks that alarms and watchdogs make rarer.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,9 @@ void Varkaus(Sattuma& s)
         return;
 
     const float viidesosa = static_cast<float>(PyöristäTasan(m.Raha / 5.0f));
-    const Long vietyRaha = LongArvo(PyöristäTasan(viidesosa * static_cast<float>(Rnd(peli))) + 1);
+    // Past ten thousand million, a fifth of the money is more than a Long: the thieves take a Long's worth.
+    const Long vietyRaha = LongArvo(std::min(PyöristäTasan(viidesosa * static_cast<float>(Rnd(peli))) + 1,
+                                             static_cast<double>(std::numeric_limits<Long>::max())));
     MuutaRahaa(m, -static_cast<double>(vietyRaha));
     Single korvaus = SingleArvo(Int(vietyRaha * 1.5 * Rnd(peli)));
     korvaus = SingleArvo(korvaus + VieTuotetta(peli, Tuote::Vaate));

@@ -84,27 +84,28 @@ constexpr Väli Tasot{0, 5};
 constexpr Väli Valinnat{0, 1};
 constexpr Väli Lipuke{0, 4}; // the stable's price bar
 constexpr Väli Laskuri{0, 32767}; // days left or an amount, in an Integer that is never raised
-constexpr Väli Tapahtumia{0, 10000};  // contracts of a career, a few a month at most
+constexpr Väli Tapahtumia{0, SopimuksiaEnintään};
 // The market walks crash high and are floored low: a product's rate stays within some hundreds
 // of zero, a land rate within some thousands.
 constexpr Väli TuoteKurssit{-2000, 2000};
 constexpr Väli MaanKurssit{-100000, 100000};
-// Stocks: far past what any store holds, yet whole numbers of them still fit a Long.
-constexpr Väli Varasto{0, 1e9};
+// Stocks: a full store makes nothing more, and the largest store holds 3e6. At this top a whole
+// stock sold at the highest price still leaves the money within its range.
+constexpr Väli Varasto{0, 1e8};
 // Capacities: a silo, store or cowshed this large squares into the property tax within a Long,
 // and a storm's damage to them stays within one.
 constexpr Väli Navetta{-100, 1e6}; // storms can take a small cowshed just below nothing
 constexpr Väli Tila{0, 3e6};
 // Land of each kind: no more than the holding may buy, and never below nothing.
 constexpr Väli Maa{0, MaataEnintään};
-constexpr Väli Rahaa{-1e12, 1e12};
-constexpr Väli Saldo{0, 1e12};
+constexpr Väli Rahaa{RahaaVähintään, RahaaEnintään};
 // A month's counter, emptied at the month end: far past a month of the largest holding.
 constexpr Väli KuunMäärä{0, 1e9};
 constexpr Väli KuunSumma{-1e12, 1e12};
 constexpr Väli PitkänVerran{0, std::numeric_limits<Long>::max()};
-// Sunshine and rain fade by 8 % a day and gain at most 0.8: they settle under 10.
-constexpr Väli Sää{0, 1000};
+// Sunshine and rain fade by 8 % a day and gain at most 0.8: they settle under 10. Their product
+// makes the growth: at these tops a month of the largest staff's harvest stays within a stock.
+constexpr Väli Sää{0, 50};
 
 // An order of levels goes to a plant that can take them: its level and the order stay within
 // the top level. The plant's level stands earlier in the file.
@@ -121,7 +122,7 @@ constexpr std::array kKohteet{
     // Past the month's end after a failed day, but never at the top: the next day counts on.
     Kohde{"Päivä", Tavu, 1, K<&M::Päivä>, {1, 254}},
     Kohde{"Kuukausi", Tavu, 1, K<&M::Kuukausi>, {1, 12}},
-    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>, {1980, 9999}},
+    Kohde{"Vuosi", Kokonaisluku, 1, K<&M::Vuosi>, {1980, VuosiEnintään}},
     Kohde{"Vaikeustaso", Tavu, 1, K<&M::Vaikeustaso>, {0, 2}}, // 5
     // Awareness is capped at 210 each day, but gifts of stock add to it between days.
     Kohde{"Tunnettuus", Liukuluku, 1, K<&M::Tunnettuus>, {-1000, 1e8}},
@@ -140,7 +141,7 @@ constexpr std::array kKohteet{
     Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, {0, PeltoaEnintään}}, // 96
     Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>, Maa},
     Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>, Maa},
-    Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, {-1e6, 1e9}},
+    Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, {PuitaVähintään, 1e9}},
     Kohde{"LaidunmaaHa", Liukuluku, 1, K<&M::LaidunmaaHa>, Maa},           // 100
     Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>, {0, TyöläisiäEnintään}},                // 101-117
     Kohde{"RatsastusTulot", Pitkä, 1, K<&M::RatsastusTulot>, KuunMäärä},       // 118
@@ -151,8 +152,8 @@ constexpr std::array kKohteet{
     Kohde{"Käyrät", Lista, 6, IJ<&IK::Käyrät, KäyräSarjat>},                   // 124-135
     Kohde{"PelaajanNimi", Merkkijono, 1, K<&M::PelaajanNimi>},                    // 136
     Kohde{"Raha", Liukuluku, 1, K<&M::Raha>, Rahaa},
-    Kohde{"Laina", Liukuluku, 1, K<&M::Laina>, Saldo},
-    Kohde{"Tili", Liukuluku, 1, K<&M::Tili>, Saldo},
+    Kohde{"Laina", Liukuluku, 1, K<&M::Laina>, {0, LainaaEnintään}},
+    Kohde{"Tili", Liukuluku, 1, K<&M::Tili>, {0, TiliäEnintään}},
     Kohde{"Maksuaika", Tavu, 1, K<&M::Maksuaika>, {0, 120}}, // 140: two years at most
     Kohde{"Tuotteet.Myy", Valinta, 20, Automaatti<&tila::Automaattimyynti::Value>, Valinnat},  // 141-160
     Kohde{"Tuotteet.Tyyli", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
@@ -203,8 +204,9 @@ constexpr std::array kLisäkohteet{
     Kohde{"Ylityökorvaukset", Liukuluku, 1, K<&M::Ylityökorvaukset>, KuunMäärä},
     Kohde{"Syönnit", Pitkä, 6, T<&M::Syönnit>, KuunMäärä},
     Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>, KuunSumma},
-    Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, KuunMäärä},
-    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, KuunSumma},
+    // Every sale counts here, so a month may sell every stock at its top.
+    Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, {0, 1e10}},
+    Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, PakkaamonTuottoaEnintään}},
     Kohde{"PakkaamoKapasiteetti", Liukuluku, 1, K<&M::PakkaamoKapasiteetti>, KuunMäärä},
     Kohde{"PakkaamoLaatu", Liukuluku, 1, K<&M::PakkaamoLaatu>, {0, 100}},
     Kohde{"KuunRehuTuotto", Pitkä, 1, K<&M::KuunRehuTuotto>, KuunMäärä},

@@ -1,6 +1,9 @@
 #include "market/Pakkaamo.h"
 
+#include <algorithm>
+
 #include "core/Luvut.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Muuttujat.h"
 
 namespace torpi {
@@ -12,7 +15,7 @@ void PakkaamonOsuus(Muuttujat& m, double arvo, double määrä)
                           m.Työläiset[Ammatti::Varastotyöntekijä] > 0;
     if (!pakkaamo || arvo <= 0 || määrä <= 0 || !(m.PakkaamoMäärä < m.PakkaamoKapasiteetti))
         return;
-    m.PakkaamoTuotto = SingleArvo(m.PakkaamoTuotto + arvo * m.PakkaamoLaatu);
+    m.PakkaamoTuotto = SingleArvo(std::min(m.PakkaamoTuotto + arvo * m.PakkaamoLaatu, PakkaamonTuottoaEnintään));
     m.PakkaamoMäärä = SingleArvo(m.PakkaamoMäärä + määrä);
 }
 

@@ -1,5 +1,6 @@
 #include "market/Tukkukauppa.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Luvut.h"
@@ -120,8 +121,9 @@ bool MyyPuolet(Peli& peli, Tuotevalinta& v)
     double määrä = puolet;
     if (m.KysyntäLaki) {
         const double kysyntä = PyöristäTasan(v.kysyntä);
+        // An empty stock passes the no-demand test: a demand below 0 then takes nothing.
         if (kysyntä < puolet)
-            määrä = kysyntä;
+            määrä = std::max(kysyntä, 0.0);
         else if (v.kpl == 1)
             määrä = 1;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/Pankkiasiat.h"
+#include "core/Luvut.h"
 #include "daycycle/Kuukausilaskelma.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
@@ -218,6 +219,29 @@ TEST_F(Pankki, RepaymentIsWholeOrNothingAndWithdrawalTakesAll)
     NostaTalletukset(peli);
     EXPECT_EQ(peli.m.Raha, 2510);
     EXPECT_EQ(peli.m.Tili, 0);
+}
+
+// At the tops of what a saved game holds the deposit and the withdrawal move what fits; the rest
+// stays where it was.
+TEST_F(Pankki, DepositAndWithdrawalStopAtTheTops)
+{
+    Muuttujat& m = peli.m;
+    m.Raha = 4e11f;
+    m.Tili = 7e11f;
+    const double tilaa = 1e12 - static_cast<double>(m.Tili);
+    ASSERT_TRUE(AvaaTalletuslappu(peli, lappu));
+    lappu.Summa = "350000000000";
+    LappuValmis(peli, lappu);
+    EXPECT_EQ(m.Tili, 1e12f);
+    EXPECT_EQ(m.Raha, static_cast<float>(static_cast<double>(4e11f) - tilaa));
+    EXPECT_EQ(lappu.info, "Talletit tilillesi juuri " + Teksti(tilaa) + " rahaa.");
+
+    m.Raha = 9e11f;
+    m.Tili = 5e11f;
+    const double mahtuu = 1e12 - static_cast<double>(m.Raha);
+    NostaTalletukset(peli);
+    EXPECT_EQ(m.Raha, 1e12f);
+    EXPECT_EQ(m.Tili, static_cast<float>(static_cast<double>(5e11f) - mahtuu));
 }
 
 // A loan of 1000 at the easy six-month rate through the month ends that follow.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "business/SopimusToimitukset.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -59,6 +60,21 @@ TEST_F(Toimitukset, SixMonthsDeliverSevenTimesThenTheBonus)
     EXPECT_EQ(m.KuunSopimusTulot, 7 * 500 + 864);
     EXPECT_EQ(m.OnnistuneetSopimukset, 1);
     EXPECT_EQ(m.SopimusPaikka[1], Sopimus{});
+}
+
+// A career's counts stop at their top, so the game saves and opens again.
+TEST_F(Toimitukset, CareerCountsStopAtTheirTop)
+{
+    m.OnnistuneetSopimukset = SopimuksiaEnintään;
+    m.EpäonnistuneetSopimukset = SopimuksiaEnintään;
+    m.SopimusPaikka[1] = {"Maito", 100, 500, 1235, 0};
+    m.SopimusPaikka[2] = {"Muna", 100, 400, 800, 3};
+    m.TuoteVarasto[Tuote::Maito] = 100;
+    rnd.arvot = {Teksti(1), Teksti(1)};
+    SopimusToimitukset(peli);
+    EXPECT_EQ(m.OnnistuneetSopimukset, SopimuksiaEnintään);
+    EXPECT_EQ(m.EpäonnistuneetSopimukset, SopimuksiaEnintään);
+    EXPECT_TRUE(rnd.arvot.empty());
 }
 
 TEST_F(Toimitukset, AShortStockBreaksTheContractAfterThePlayerHasRead)

@@ -39,6 +39,8 @@ TEST_F(Laskelma, LainanKorkoJaLyhennys)
         {"alle yhden jäänyt osa annetaan anteeksi", 599.5f, 0, 0, 0, 0, 599, 401},
         {"tasan 600 lyhennetään neljänneksellä", 600, 0, 0, 450, 0, 150, 850},
         {"kahteen desimaaliin", 1234.567f, 0, 2, 1234.57f, 1, 0, 1000.7f},
+        // No interest past the loan's top, and its quarter is still a Long.
+        {"huipulla ei korkoa", 8e9f, 10, 1, 6e9f, 0, 2000000000, static_cast<float>(1000.7 - 2e9)},
     };
     for (const Lainarivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -62,6 +64,7 @@ TEST_F(Laskelma, TalletuksenKorkoVaikeustasonMukaan)
         {0, 10000, 10020}, {1, 10000, 10015}, {2, 10000, 10010},
         {0, 333.33f, 334}, // 333.99666 to two decimals
         {1, 0, 0},
+        {0, 1e12f, 1e12f}, // no interest past the deposit's top
     };
     for (const auto& r : rivit) {
         SCOPED_TRACE(std::to_string(r.taso) + " " + std::to_string(r.tili));
@@ -69,6 +72,30 @@ TEST_F(Laskelma, TalletuksenKorkoVaikeustasonMukaan)
         m.Tili = r.tili;
         Talletuskorko(m);
         EXPECT_EQ(m.Tili, r.sitten);
+    }
+}
+
+// The month's bills take a debt no deeper than a saved game's money holds, and its income no
+// higher.
+TEST_F(Laskelma, TilitysPitääRahanRajoissa)
+{
+    struct {
+        float raha, pakkaamo;
+        double palkat;
+        float sitten;
+    } const rivit[] = {
+        {-1e12f, 0, 5e8, static_cast<float>(-1e12)},
+        {-1e12f + 6e8f, 0, 5e8, static_cast<float>(-1e12f + 6e8f - 5e8)},
+        {1e12f, 1e11f, 0, static_cast<float>(1e12)},
+    };
+    for (const auto& r : rivit) {
+        SCOPED_TRACE(std::to_string(r.raha));
+        m.Raha = r.raha;
+        m.PakkaamoTuotto = r.pakkaamo;
+        Kuukausiluvut luvut;
+        luvut.palkat = r.palkat;
+        Tilitys(m, luvut);
+        EXPECT_EQ(m.Raha, r.sitten);
     }
 }
 

@@ -248,6 +248,8 @@ TEST_F(KuukausiPäivittäin, KalenteriKääntyyKuukaudenPituudenMukaan)
         {28, 2, 1981, "28.2.1981", 3, 1981, "Kevät", "\\Kuvat\\Kevät.jpg"},
         {31, 10, 1981, "31.10.1981", 11, 1981, "Talvi", "\\Kuvat\\Talvi.jpg"},
         {31, 12, 1981, "31.12.1981", 1, 1982, "Talvi", ""},
+        // The calendar's last year stays, so the game saves and opens again.
+        {31, 12, 9999, "31.12.9999", 1, 9999, "Talvi", ""},
     };
     for (const Kääntörivi& r : rivit) {
         SCOPED_TRACE(r.otsikonPäivä);

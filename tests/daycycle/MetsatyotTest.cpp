@@ -53,6 +53,9 @@ TEST(Metsätyöt, KaatoJaHehtaarit)
         {"metsä loppu, ylityö maksetaan silti", 1, 0, 0, false, true, true, 0, {0.99, 0}, 0, 0, 0, 0, 0, 606,
          {Kaikki}},
         {"ei metsureita", 0, 0, 0, false, false, false, 0, {}, 0, 0, 0, 0, 0, 0, {}},
+        // The last lumberjack's share takes the last hectare below nothing: it counts as cleared.
+        {"neljäs metsuri vie alle nollan", 4, 0, 15, false, false, false, 0, {0, 0, 0, 0}, 12, -1, 0, 0, 16, 0,
+         {Kaikki}},
         // Never timber out of the store, nor land below nothing.
         {"haluton metsuri ei kaada mitään", 1, 5, 100, false, false, false, -10, {0}, 0, 100, 5, 0, 0, 0, {}},
         {"puolikas hehtaari jää puolikkaaksi joutomaaksi", 1, 0.5f, 0, false, false, true, 0, {}, 0, 100, 0, 0.5f, 0,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "events/SattumaTesti.h"
 
 namespace torpi {
@@ -73,6 +75,18 @@ TEST_F(Varkaus, ThePolicyPaysForMoneyAndGoods)
     EXPECT_EQ(m.TuoteVarasto[Tuote::Viini], 2);
     EXPECT_FLOAT_EQ(m.Raha, 10000 - 1001 + 1086.5f);
     EXPECT_EQ(Ikkuna(), Kuva("varkaita.jpg") + "Sinulla oli käynyt yönaikana varkaita.vakuutus korvasi sinulle 1086,5");
+}
+
+// A fifth of the most money a saved game holds is more than the Long the theft is counted in:
+// the thieves carry off what it holds, and no error comes.
+TEST_F(Varkaus, RichestHoldingLosesWhatTheCountHolds)
+{
+    m.Raha = 1e12;
+    m.TuoteVarasto[Tuote::Vaate] = 10;
+    m.Perushinta[Tuote::Vaate] = 100;
+    Aja(19, {0.0, 0.5, 0.9, 0.55, D(1, 2)});
+    EXPECT_EQ(m.Raha, static_cast<Single>(1e12 - std::numeric_limits<Long>::max()));
+    EXPECT_TRUE(ui.Kutsut("VikaKysymys").empty());
 }
 
 class Tulipalo : public testi::SattumaTesti {

@@ -1,8 +1,8 @@
 // Fuzz target of the saved-game reader: any bytes, as a `.sav` content, are refused with a
 // notice or taken into a game that then runs. Taken in, the game is opened as the save panel
 // opens it (prices, season, weather, readouts) and plays several days; nothing may escape, crash
-// or misbehave on the way, the record must lie within the saved items' ranges, and no error
-// dialog may come up.
+// or misbehave on the way, the record must lie within the saved items' ranges after the open
+// and after every day, so a game saved then opens again, and no error dialog may come up.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,11 +54,15 @@ void Pelaa(const std::string& sav)
     try {
         if (!torpi::PaneeliAvaa(peli))
             return;
-        if (const torpi::Kohde* k = torpi::RajanYlittäväKohde(peli.m, peli.ik))
-            Vika("A game taken in holds " + std::string(k->nimi) + " outside its range");
+        const auto rajoissa = [&] {
+            if (const torpi::Kohde* k = torpi::RajanYlittäväKohde(peli.m, peli.ik))
+                Vika("A game taken in holds " + std::string(k->nimi) + " outside its range " + ui.missä);
+        };
+        rajoissa();
         for (int päivä = 0; päivä < Päiviä; ++päivä) {
             ui.missä = "on day " + std::to_string(päivä + 1);
             torpi::PäiväAskel(peli);
+            rajoissa();
         }
     } catch (const std::exception& e) {
         Vika(std::string("An error escaped a taken-in game: ") + e.what());

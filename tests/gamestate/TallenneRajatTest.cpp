@@ -1,13 +1,16 @@
 // Every numeric line of a played holding's save set to its type's top and its bottom and to its
 // range's edges, the check recomputed as the game writes it, and opened as the status window's
 // "Avaa" opens it: either refused at that line with the running game untouched, or taken in and
-// played for two months with no error dialog, nothing below zero and no day that works far past
-// the largest holding. The range's edges are taken in, unless the item must fit the items
-// before it. The cases come from the saved-item table
-// itself, so a new item is walked without a new test.
+// played on with no error dialog, nothing below zero, no day that works far past the largest
+// holding, and every month end's save opening again. The range's edges are taken in, unless the
+// item must fit the items before it. The cases come from the saved-item table itself, so a new
+// item is walked without a new test. The holding stands in its first winter, so the days played
+// cross a year's end; longer by hand:
+//   TORPI_RAJAT_PAIVAT=400 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <ostream>
@@ -49,8 +52,8 @@ private:
     PeliSatunnainen rnd_;
 };
 
-// A holding some weeks into its first year: every animal class, workers of most kinds, land of
-// every kind, plants, a loan and a sowing, through one month end.
+// A holding in its first winter: every animal class, workers of most kinds, land of every kind,
+// plants, a loan and a sowing, through the month ends since the summer.
 struct Pelattu {
     testi::Kokonaiskansio kansio;
     testi::Kokonaispelaaja ui;
@@ -98,7 +101,7 @@ struct Pelattu {
         k.Lainaa(50000, 2);
         k.Kylvä(Kasvilaji::Peruna, 10, true);
         k.Mainosta(0, 2);
-        for (int d = 0; d < 40; ++d) {
+        while (!(m.Kuukausi == 11 && m.Päivä >= 15)) {
             SeuraavaPäivä(peli);
             ui.SuljeRaportti(peli);
             if (!peli.ik.Sopimukset.Sopimuksia.empty())
@@ -113,6 +116,13 @@ const Pelattu& Tila()
 {
     static const Pelattu pelattu;
     return pelattu;
+}
+
+// Days each accepted value plays: from mid-November, two month ends and the year's end.
+int Päiviä()
+{
+    const char* arvo = std::getenv("TORPI_RAJAT_PAIVAT");
+    return arvo && std::atoi(arvo) > 0 ? std::atoi(arvo) : 60;
 }
 
 struct Tapaus {
@@ -227,7 +237,7 @@ struct Kansiosiivous {
 
 class Ääriarvot : public ::testing::TestWithParam<Tapaus> {};
 
-TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
+TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
 {
     const Pelattu& pelattu = Tila();
     const Kohde& k = TapauksenKohde(GetParam());
@@ -275,10 +285,17 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysTwoMonthsWhole)
                 continue;
             }
             ASSERT_TRUE(ui.viat.empty()) << "on the open: " << ui.viat.front();
-            for (int d = 0; d < 60; ++d) {
+            for (int d = 0; d < Päiviä(); ++d) {
                 const long long ennen = rnd.nostot;
+                const int kuukausi = peli.m.Kuukausi;
                 SeuraavaPäivä(peli);
                 ui.SuljeRaportti(peli);
+                if (peli.m.Kuukausi != kuukausi) {
+                    const Kohde* ohi = RajanYlittäväKohde(peli.m, peli.ik);
+                    ASSERT_EQ(testi::TallenneTakaisin(peli), "")
+                        << "the month end before day " << d + 1 << ": " << (ohi ? ohi->nimi : "")
+                        << " outside its range";
+                }
                 ASSERT_TRUE(ui.viat.empty()) << "day " << d << ": " << ui.viat.front();
                 EXPECT_LE(rnd.nostot - ennen, LaskevaSatunnainen::Raskas) << "day " << d;
                 const auto viat = testi::PäivänViat(peli);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Luvut.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "market/Perushinnat.h"
 #include "market/Tukkukauppa.h"
@@ -151,6 +152,7 @@ TEST_F(Tukkukauppa, TheHalfSaleSellsWholeUnitsOfHalfTheStock)
         {"law on, a single unit", true, 1, 50, 1},
         {"law on, demand below half", true, 12, 2.5f, 2},
         {"law on, demand above half", true, 12, 40, 6},
+        {"law on, no stock, demand below 0", true, 0, -5, 0},
     };
     for (const Tapaus& c : tapaukset) {
         SCOPED_TRACE(c.nimi);
@@ -221,6 +223,15 @@ TEST_F(Tukkukauppa, ThePackingBonusIsOnWhatWasPaidAndNeedsThePlant)
     Myy(peli, valinta);
     EXPECT_EQ(peli.m.PakkaamoTuotto, 30);
     EXPECT_EQ(peli.m.PakkaamoMäärä, 1040);
+
+    // The month's bonus stops at the top a saved game holds.
+    peli.m.PakkaamoMäärä = 0;
+    peli.m.PakkaamoLaatu = 3;
+    peli.m.PakkaamoTuotto = 9.9e10f;
+    peli.m.TuoteVarasto[Maito] = 1e8f;
+    Valitse(Maito);
+    Myy(peli, valinta);
+    EXPECT_EQ(peli.m.PakkaamoTuotto, static_cast<Single>(PakkaamonTuottoaEnintään));
 }
 
 TEST_F(Tukkukauppa, FodderSalesPayTheShownPriceAndKeepTheUnsoldHalf)

@@ -3,8 +3,11 @@
 // insure, advertise, take and cancel contracts, sow, harvest, trade products). Every day must
 // keep the rules' invariants and the saved items' ranges, so a game saved by hand on any day
 // opens again; every month end's saved game must read back equal and match the autosave on
-// disk; no rule may reach the error dialog. Longer by hand:
-//   TORPI_KESTO_SIEMENET=20 TORPI_KESTO_VUODET=30 torpi_core_tests --gtest_filter='Kesto.*'
+// disk; no rule may reach the error dialog. A second holding starts at the limits of play (the
+// largest herd, land, staff, plants and capacities), where every purchase, birth, gift and
+// order meets its bound, and its player keeps it there. Longer by hand:
+//   TORPI_KESTO_SIEMENET=20 TORPI_KESTO_VUODET=30 torpi_core_tests --gtest_filter='*/Kesto.*'
+//   TORPI_KESTO_RAJAVUODET=30 torpi_core_tests --gtest_filter='*/KestoRajoilla.*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include "game/Avaus.h"
 #include "gamestate/TallennusTestitila.h"
 #include "game/UusiPeli.h"
+#include "gamestate/Maararajat.h"
 #include "status/Listat.h"
 #include "status/Tilannetoimet.h"
 #include "whole/Kokonaispeli.h"
@@ -32,7 +36,12 @@ int Ympäristöstä(const char* nimi, int oletus)
 
 class Satunnaispelaaja {
 public:
-    Satunnaispelaaja(Peli& peli, unsigned siemen) : peli_(peli), k_(peli), arpa_(siemen) {}
+    // At the limits the player sells, slaughters and dismisses nothing, so the holding stays
+    // where every addition meets its bound.
+    Satunnaispelaaja(Peli& peli, unsigned siemen, bool rajoilla = false)
+        : peli_(peli), k_(peli), arpa_(siemen), rajoilla_(rajoilla)
+    {
+    }
 
     int Luku(int n) { return static_cast<int>(arpa_() % static_cast<unsigned>(n)); }
 
@@ -46,7 +55,7 @@ public:
     // In debt the player lets someone go now and then, so the holding lives on.
     void Säästä()
     {
-        if (peli_.m.Raha >= 0 || Luku(4) != 0)
+        if (rajoilla_ || peli_.m.Raha >= 0 || Luku(4) != 0)
             return;
         for (int a = 0; a < 17; ++a)
             if (peli_.m.Työläiset[a] > 0 && Luku(2) == 0) {
@@ -61,7 +70,10 @@ public:
         Muuttujat& m = peli_.m;
         const int määrät[] = {1, 10, 100};
         const Maalaji maat[] = {Maalaji::Metsä, Maalaji::Pelto, Maalaji::Joutomaa, Maalaji::Laidunmaa};
-        switch (Luku(27)) {
+        const int painike = Luku(27);
+        if (rajoilla_ && (painike == 1 || painike == 2 || painike == 4 || painike == 9))
+            return;
+        switch (painike) {
         case 0: k_.OstaEläimiä(Luku(Kauppaeläimiä), määrät[Luku(3)]); break;
         case 1: k_.MyyEläimiä(Luku(Kauppaeläimiä), määrät[Luku(3)]); break;
         case 2: k_.Teurasta(Luku(Kauppaeläimiä), määrät[Luku(2)]); break;
@@ -108,37 +120,15 @@ private:
     Peli& peli_;
     testi::Torppari k_;
     std::mt19937 arpa_;
+    bool rajoilla_;
 };
 
-class Kesto : public ::testing::TestWithParam<unsigned> {};
-
-TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
+// Days of play, each day checked, each month end's save read back and the autosave opened;
+// then the career ends on the record list.
+void Pelaa(Peli& peli, testi::Kokonaispelaaja& ui, Satunnaispelaaja& pelaaja, int vuodet)
 {
-    const unsigned siemen = GetParam();
-    const int vuodet = Ympäristöstä("TORPI_KESTO_VUODET", 10);
-
-    testi::Kokonaiskansio kansio;
-    testi::Kokonaispelaaja ui;
-    PeliSatunnainen rnd;
-    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
-    Alkuasetukset alku;
-    testi::OhjelmanAlku(peli, alku);
-    Satunnaispelaaja pelaaja(peli, siemen);
-    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
-    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
-
-    // Every third seed plays the rich start, where sums run large.
-    testi::KirjaavaNäyttö näyttö;
-    UusiPeliValinnat valinnat;
-    valinnat.nimi = siemen % 3 == 2 ? "kuplavene" : "Eero";
-    valinnat.tehtävä = Tehtävät[static_cast<int>((siemen + 1) % 3)].listateksti;
-    valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
-    valinnat.tähtiJärjestelmä = siemen % 2 == 0;
-    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
-    peli.pää.näkyvissä = true;
-
     const int päiviä = 365 * vuodet;
-    for (int d = 0; d < päiviä && !HasFailure() && !peli.ik.Tilanne.Tarina; ++d) {
+    for (int d = 0; d < päiviä && !::testing::Test::HasFailure() && !peli.ik.Tilanne.Tarina; ++d) {
         for (int n = pelaaja.Luku(4); n > 0; --n)
             pelaaja.Toimi();
         pelaaja.Säästä();
@@ -167,6 +157,8 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
         ASSERT_TRUE(AvaaTilanne(toinen)) << "autosave before day " << d + 1 << ": "
                                          << ::testing::PrintToString(toinenUi.kutsut);
     }
+    if (::testing::Test::HasFailure())
+        return;
 
     // The career ends on the record list, whatever the player typed.
     if (!peli.ik.Tilanne.Tarina) {
@@ -177,6 +169,110 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
     EXPECT_TRUE(SuljeListat(peli, lataus.lista));
     EXPECT_TRUE(ui.viat.empty());
 }
+
+class Kesto : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
+{
+    const unsigned siemen = GetParam();
+    const int vuodet = Ympäristöstä("TORPI_KESTO_VUODET", 10);
+
+    testi::Kokonaiskansio kansio;
+    testi::Kokonaispelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
+    Alkuasetukset alku;
+    testi::OhjelmanAlku(peli, alku);
+    Satunnaispelaaja pelaaja(peli, siemen);
+    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
+    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
+
+    // Every third seed plays the rich start, where sums run large.
+    testi::KirjaavaNäyttö näyttö;
+    UusiPeliValinnat valinnat;
+    valinnat.nimi = siemen % 3 == 2 ? "kuplavene" : "Eero";
+    valinnat.tehtävä = Tehtävät[static_cast<int>((siemen + 1) % 3)].listateksti;
+    valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
+    valinnat.tähtiJärjestelmä = siemen % 2 == 0;
+    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    peli.pää.näkyvissä = true;
+
+    Pelaa(peli, ui, pelaaja, vuodet);
+}
+
+// A holding at the limits of play: the largest herd spread over every class, all the land a
+// holding may own, every plant at its top level, every job kind at its most, every piece of
+// equipment bought, and capacities at the tops of their ranges; its money poor or rich.
+void Rajoille(Peli& peli, bool rikas)
+{
+    Muuttujat& m = peli.m;
+    m.Raha = 1e9;
+    testi::Torppari k(peli);
+    for (int t = 1; t <= 34; ++t)
+        k.OstaTarvike(static_cast<Tarvikelaji>(t));
+    // Poor, the holding sinks into debt under its wages; rich, it stays far above them.
+    m.Raha = rikas ? 5e11 : 1e8;
+    m.NavetanKoko = static_cast<Single>(KohteenVäli("NavetanKoko").ylä);
+    m.SiilonKoko = static_cast<Single>(KohteenVäli("SiilonKoko").ylä);
+    m.VarastonKoko = static_cast<Single>(KohteenVäli("VarastonKoko").ylä);
+    Long eläimiä = 0;
+    for (int laji = 0; laji < 6; ++laji)
+        for (int luokka = 0; luokka < 4; ++luokka) {
+            m.EläinMäärät[laji][luokka] = EläimiäEnintään / 24;
+            eläimiä += EläimiäEnintään / 24;
+        }
+    m.EläinMäärät[0][0] += EläimiäEnintään - eläimiä;
+    for (int a = 0; a < 17; ++a)
+        m.Työläiset[a] = TyöläisiäEnintään;
+    for (int r = 0; r < 13; ++r)
+        m.RakennusKoko[r] = 5;
+    m.PeltoHa = 40000;
+    m.MetsäHa = 30000;
+    m.JoutomaaHa = 10000;
+    m.LaidunmaaHa = MaataEnintään - 80000;
+    m.TuoteVarasto[Tuote::Rehu] = 1e6;
+    // Rain times sunshine makes the growth: the rich holding starts under the wettest, sunniest
+    // sky a saved game may hold; the poor one with every stock at its top, sold off as it goes.
+    if (rikas) {
+        m.Auringonpaiste = static_cast<Single>(KohteenVäli("Auringonpaiste").ylä);
+        m.Sademäärä = static_cast<Single>(KohteenVäli("Sademäärä").ylä);
+    } else {
+        for (Single& varasto : m.TuoteVarasto)
+            varasto = static_cast<Single>(KohteenVäli("TuoteVarasto").ylä);
+    }
+}
+
+class KestoRajoilla : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(KestoRajoilla, PlayAtTheLimitsKeepsTheGameWhole)
+{
+    const unsigned siemen = GetParam();
+    const int vuodet = Ympäristöstä("TORPI_KESTO_RAJAVUODET", 5);
+
+    testi::Kokonaiskansio kansio;
+    testi::Kokonaispelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
+    Alkuasetukset alku;
+    testi::OhjelmanAlku(peli, alku);
+    Satunnaispelaaja pelaaja(peli, siemen, true);
+    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
+    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
+
+    testi::KirjaavaNäyttö näyttö;
+    UusiPeliValinnat valinnat;
+    valinnat.nimi = "Eero";
+    valinnat.tehtävä = Tehtävät[0].listateksti; // a free career, which no goal ends
+    valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
+    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    peli.pää.näkyvissä = true;
+    Rajoille(peli, siemen % 2 == 0);
+    ASSERT_EQ(RajanYlittäväKohde(peli.m, peli.ik), nullptr);
+
+    Pelaa(peli, ui, pelaaja, vuodet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Siemenet, KestoRajoilla, ::testing::Values(1u, 2u));
 
 std::vector<unsigned> Siemenet()
 {

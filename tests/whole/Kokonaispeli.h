@@ -16,6 +16,7 @@
 #include "daycycle/PaivaTesti.h"
 #include "gamestate/Asetukset.h"
 #include "gamestate/Kalenteri.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/Tallennus.h"
@@ -135,7 +136,8 @@ inline std::vector<std::string> PäivänViat(const Peli& peli)
     for (Maalaji laji : {Maalaji::Metsä, Maalaji::Pelto, Maalaji::Joutomaa, Maalaji::Laidunmaa})
         vaadi(MaanAla(m, laji) >= 0, "maa " + std::string(MaaNimi[static_cast<int>(laji)]) + " " +
                                          std::to_string(MaanAla(m, laji)));
-    vaadi(m.PuitaJäljellä >= 0, "PuitaJäljellä " + std::to_string(m.PuitaJäljellä));
+    // A felling lumberjack's share can take a hectare below nothing, which counts as cleared.
+    vaadi(m.PuitaJäljellä >= PuitaVähintään, "PuitaJäljellä " + std::to_string(m.PuitaJäljellä));
     for (int k = 0; k < 13; ++k)
         vaadi(m.RakennusKoko[k] <= 5, "RakennusKoko(" + std::to_string(k) + ")");
     for (int i = 0; i < 32; ++i)
