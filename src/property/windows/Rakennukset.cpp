@@ -389,7 +389,10 @@ bool Rakennukset::eventFilter(QObject* kohde, QEvent* e)
         const auto laji = static_cast<Rakennuslaji>(k);
         if (tyyppi == QEvent::MouseMove) {
             aihe_->setText(Q(RakennusAihe(laji)));
-            kuvat_[static_cast<std::size_t>(k)]->AsetaKehys(true);
+            // The pointer may come straight from a neighbour without touching the window's
+            // surface: the frame follows it, so only this picture keeps one.
+            for (RakennusKuva* kuva : kuvat_)
+                kuva->AsetaKehys(kuva == kuvat_[static_cast<std::size_t>(k)]);
             if (peli().m.OhjeTila) {
                 ohje_->show();
                 ohje_->setText(Q(Rakennuskuvaukset[laji].ohje));
