@@ -115,20 +115,25 @@ QImage Peltosumu(const Aineisto& a, QColor ylä, QColor ala)
     return k;
 }
 
+// Ruled at the report's line pitch: each printed line sits between two rules, right of the margin.
 QImage Vihko(const Aineisto& a)
 {
+    using namespace torpi::aineistot;
     QImage k = UusiKuva(a.leveys, a.korkeus, QColor(252, 250, 240));
     QPainter p(&k);
     Pehmeästi(p);
+    // Whole pixels, so a rule is one crisp row the text can stay off.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(170, 196, 226), 1));
-    for (int y = 44; y < a.korkeus; y += 20)
-        p.drawLine(QPointF(0, y + 0.5), QPointF(a.leveys, y + 0.5));
-    p.setPen(QPen(QColor(230, 130, 130), 1.5));
-    p.drawLine(QPointF(34, 0), QPointF(34, a.korkeus));
+    for (int y = VihkonEnsimmäinenViiva; y < a.korkeus; y += VihkonRivi)
+        p.drawLine(0, y, a.leveys, y);
+    p.setPen(QPen(QColor(230, 130, 130), 1));
+    p.drawLine(VihkonMarginaali, 0, VihkonMarginaali, a.korkeus);
+    Pehmeästi(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 210, 200));
     for (int y = 60; y < a.korkeus; y += 80)
-        p.drawEllipse(QPointF(14, y), 6, 6);
+        p.drawEllipse(QPointF(VihkonMarginaali / 2.0, y), 5, 5);
     p.end();
     return k;
 }
