@@ -112,7 +112,8 @@ void Pankki::LuoLappu()
     Väri(otsikko_, QPalette::WindowText, Qt::white);
     info_ = Lapsi<QPlainTextEdit>(lappu_, "info", QRect(16, 44, 409, 112));
     info_->setReadOnly(true);
-    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Its texts are a line or two: a bar only for a text it cannot hold, never an empty one.
+    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     info_->setFont(PeliFontti("MS Sans Serif", 9.75));
 
     auto* txt1 = Teksti(lappu_, "txt1", QRect(16, 172, 190, 24), "Lainan maksuaika :", f);

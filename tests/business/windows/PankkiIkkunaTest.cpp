@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "business/windows/Pankki.h"
@@ -77,6 +78,27 @@ TEST_F(PankkiTesti, BorrowThenDepositThroughTheSheet)
     EXPECT_EQ(peli->m.Tili, 0);
     EXPECT_EQ(peli->m.Raha, 11600);
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// The sheet's text box shows a scroll bar only for a text it cannot hold: its short texts
+// stand in a plain box.
+TEST_F(PankkiTesti, TheSheetsTextShowsNoEmptyScrollBar)
+{
+    Avaa<Pankki>();
+    for (const char* nappi : {"Command2", "Command4"}) {
+        SCOPED_TRACE(nappi);
+        Napsauta("Pankki", nappi);
+        ASSERT_TRUE(Näkyvä("Lappu"));
+        auto* info = Osa<QPlainTextEdit>("Pankki", "info");
+        ASSERT_FALSE(info->toPlainText().isEmpty());
+        EXPECT_FALSE(info->verticalScrollBar()->isVisible());
+        // The text fills the box's width, where the bar stood.
+        EXPECT_EQ(info->viewport()->width(), info->contentsRect().width());
+    }
+    auto* info = Osa<QPlainTextEdit>("Pankki", "info");
+    info->setPlainText(QString("Rivi\n").repeated(20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(info->verticalScrollBar()->isVisible());
 }
 
 TEST_F(PankkiTesti, InsuranceBoxesPriceAndTotal)
