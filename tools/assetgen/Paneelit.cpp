@@ -138,6 +138,37 @@ QImage Vihko(const Aineisto& a)
     return k;
 }
 
+// The strip's two ends, as the scenes finish their boards and ribbons: each end turns away
+// into shade, the board is nailed on at both ends, a ribbon's seams are stitched round its
+// ends. Nothing here is as light as the white heading, which starts a little in from the left.
+void Päät(QPainter& p, double W, double H, int laji)
+{
+    constexpr double pää = 12;
+    for (const bool oikea : {false, true}) {
+        const double x0 = oikea ? W - pää : 0;
+        QLinearGradient varjo(QPointF(oikea ? W - pää : pää, 0), QPointF(oikea ? W : 0, 0));
+        varjo.setColorAt(0, QColor(0, 0, 0, 0));
+        varjo.setColorAt(1, QColor(0, 0, 0, 95));
+        p.fillRect(QRectF(x0, 0, pää, H), varjo);
+        const double x = oikea ? W - 6.5 : 6.5;
+        if (laji == 1) {
+            for (const double y : {H * 0.28, H * 0.72}) {
+                p.setPen(QPen(QColor(40, 26, 12, 160), 1));
+                p.setBrush(QColor(150, 146, 136));
+                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(200, 196, 186));
+                p.drawEllipse(QPointF(x - 0.6, y - 0.6), 0.9, 0.9);
+            }
+        } else {
+            QPen pisto(laji == 2 ? QColor(200, 230, 160, 150) : QColor(200, 220, 250, 140), 1);
+            pisto.setDashPattern({2, 2});
+            p.setPen(pisto);
+            p.drawLine(QPointF(x, 3.5), QPointF(x, H - 5.5));
+        }
+    }
+}
+
 // A heading strip: a white heading may lie anywhere along it, so it is dark enough for white
 // letters and its decoration runs the whole length in rows (grain, seams), never a picture
 // under the text.
@@ -175,6 +206,7 @@ QImage Otsikko(const Aineisto& a, int laji)
     kiilto.setColorAt(0, QColor(255, 255, 255, 60));
     kiilto.setColorAt(0.45, QColor(255, 255, 255, 0));
     p.fillRect(r, kiilto);
+    Päät(p, W, H, laji);
     p.fillRect(QRectF(0, H - 2, W, 2), QColor(0, 0, 0, 70));
     p.end();
     return k;

@@ -109,7 +109,7 @@ void Pankki::LuoLappu()
     ots_ = Lapsi<Kuvaruutu>(lappu_, "ots", QRect(0, 0, 441, 33), true);
     otsikko_ = Lapsi<QLabel>(ots_, "otsikko", QRect(12, 0, 417, 33), QString::fromUtf8(lappu.otsikko.c_str()));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väri(otsikko_, QPalette::WindowText, Qt::white);
+    Nauhaotsikko(ots_, otsikko_);
     info_ = Lapsi<QPlainTextEdit>(lappu_, "info", QRect(16, 44, 409, 112));
     info_->setReadOnly(true);
     // Its texts are a line or two: a bar only for a text it cannot hold, never an empty one.

@@ -131,10 +131,7 @@ void Tyovoima::LuoPaneeli()
     Sijoita(otsikko_, 0, 0, 7335, 375);
 
     työ_ = Teksti(akkuna_, {"työ", "Työntekijä", 2160, 0, 2895, 375}, PeliFontti("Times New Roman", 14.25, true));
-    työ_->setAlignment(Qt::AlignCenter);
-    QPalette valkoinen = työ_->palette();
-    valkoinen.setColor(QPalette::WindowText, Qt::white);
-    työ_->setPalette(valkoinen);
+    asettelu::Nauhaotsikko(otsikko_, työ_);
 
     kuva_ = new Kuvalaatikko(true, akkuna_);
     kuva_->setObjectName("kuva");
