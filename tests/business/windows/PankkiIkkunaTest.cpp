@@ -8,6 +8,7 @@
 
 #include "business/windows/Pankki.h"
 #include "land/windows/MaaKuori.h"
+#include "platform/Aineistot.h"
 #include "shell/windows/Raportti.h"
 
 namespace torpi::testi {
@@ -99,6 +100,19 @@ TEST_F(PankkiTesti, TheSheetsTextShowsNoEmptyScrollBar)
     info->setPlainText(QString("Rivi\n").repeated(20));
     QCoreApplication::processEvents();
     EXPECT_TRUE(info->verticalScrollBar()->isVisible());
+}
+
+// The insurance sheet's controls stand right of its notebook's red margin.
+TEST_F(PankkiTesti, TheInsuranceSheetStandsRightOfItsMargin)
+{
+    Avaa<Pankki>();
+    Napsauta("Pankki", "vaku");
+    ASSERT_TRUE(Näkyvä("VakuLappu"));
+    QWidget* lappu = Osa("Pankki", "VakuLappu");
+    const double marginaali = double(aineistot::VihkonMarginaali) * lappu->width() / aineistot::VihkonLeveys;
+    for (QWidget* w : lappu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(lappu))
+            EXPECT_GT(w->x(), marginaali + 2) << w->objectName().toStdString();
 }
 
 TEST_F(PankkiTesti, InsuranceBoxesPriceAndTotal)
