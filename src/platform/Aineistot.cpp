@@ -37,7 +37,7 @@ constexpr Aineisto taulu[] = {
     {R"(\Kuvat\OhraPelto2.jpg)", Paneelitausta, 640, 420},  // job, shop and contract panels, record lists
     {R"(\Kuvat\peltosumu.jpg)", Paneelitausta, 482, 297},   // the message box
     {R"(\Kuvat\peltosumu2.jpg)", Paneelitausta, 482, 297},
-    {R"(\Kuvat\Vihko.gif)", Paneelitausta, 359, 416},       // the monthly report, the insurance sheet
+    {R"(\Kuvat\Vihko.gif)", Paneelitausta, VihkonLeveys, VihkonKorkeus}, // the monthly report, the insurance sheet
 
     {R"(\Kuvat\otsikko1.jpg)", Otsikko, 490, 33},
     {R"(\Kuvat\otsikko2.jpg)", Otsikko, 490, 33},

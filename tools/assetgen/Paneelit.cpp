@@ -115,22 +115,58 @@ QImage Peltosumu(const Aineisto& a, QColor ylä, QColor ala)
     return k;
 }
 
+// Ruled at the report's line pitch: each printed line sits between two rules, right of the margin.
 QImage Vihko(const Aineisto& a)
 {
+    using namespace torpi::aineistot;
     QImage k = UusiKuva(a.leveys, a.korkeus, QColor(252, 250, 240));
     QPainter p(&k);
     Pehmeästi(p);
+    // Whole pixels, so a rule is one crisp row the text can stay off.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(170, 196, 226), 1));
-    for (int y = 44; y < a.korkeus; y += 20)
-        p.drawLine(QPointF(0, y + 0.5), QPointF(a.leveys, y + 0.5));
-    p.setPen(QPen(QColor(230, 130, 130), 1.5));
-    p.drawLine(QPointF(34, 0), QPointF(34, a.korkeus));
+    for (int y = VihkonEnsimmäinenViiva; y < a.korkeus; y += VihkonRivi)
+        p.drawLine(0, y, a.leveys, y);
+    p.setPen(QPen(QColor(230, 130, 130), 1));
+    p.drawLine(VihkonMarginaali, 0, VihkonMarginaali, a.korkeus);
+    Pehmeästi(p);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(214, 210, 200));
     for (int y = 60; y < a.korkeus; y += 80)
-        p.drawEllipse(QPointF(14, y), 6, 6);
+        p.drawEllipse(QPointF(VihkonMarginaali / 2.0, y), 5, 5);
     p.end();
     return k;
+}
+
+// The strip's two ends, as the scenes finish their boards and ribbons: each end turns away
+// into shade, the board is nailed on at both ends, a ribbon's seams are stitched round its
+// ends. Nothing here is as light as the white heading, which starts a little in from the left.
+void Päät(QPainter& p, double W, double H, int laji)
+{
+    constexpr double pää = 12;
+    for (const bool oikea : {false, true}) {
+        const double x0 = oikea ? W - pää : 0;
+        QLinearGradient varjo(QPointF(oikea ? W - pää : pää, 0), QPointF(oikea ? W : 0, 0));
+        varjo.setColorAt(0, QColor(0, 0, 0, 0));
+        varjo.setColorAt(1, QColor(0, 0, 0, 95));
+        p.fillRect(QRectF(x0, 0, pää, H), varjo);
+        const double x = oikea ? W - 6.5 : 6.5;
+        if (laji == 1) {
+            for (const double y : {H * 0.28, H * 0.72}) {
+                p.setPen(QPen(QColor(40, 26, 12, 160), 1));
+                p.setBrush(QColor(150, 146, 136));
+                p.drawEllipse(QPointF(x, y), 2.2, 2.2);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(200, 196, 186));
+                p.drawEllipse(QPointF(x - 0.6, y - 0.6), 0.9, 0.9);
+            }
+        } else {
+            QPen pisto(laji == 2 ? QColor(200, 230, 160, 150) : QColor(200, 220, 250, 140), 1);
+            pisto.setDashPattern({2, 2});
+            p.setPen(pisto);
+            p.drawLine(QPointF(x, 3.5), QPointF(x, H - 5.5));
+        }
+    }
 }
 
 // A heading strip: a white heading may lie anywhere along it, so it is dark enough for white
@@ -170,6 +206,7 @@ QImage Otsikko(const Aineisto& a, int laji)
     kiilto.setColorAt(0, QColor(255, 255, 255, 60));
     kiilto.setColorAt(0.45, QColor(255, 255, 255, 0));
     p.fillRect(r, kiilto);
+    Päät(p, W, H, laji);
     p.fillRect(QRectF(0, H - 2, W, 2), QColor(0, 0, 0, 70));
     p.end();
     return k;

@@ -49,6 +49,7 @@ Mainonta::Mainonta(Pohja& pohja) : SiirtymaIkkuna(pohja, "Mainonta", 12000, 9000
     ots_ = Lapsi<Kuvaruutu>(Pinta(), "ots(0)", QRect(0, 0, 441, 33), true);
     otsikko_ = Valkoinen(Lapsi<QLabel>(Pinta(), "otsikko", QRect(24, 0, 345, 25), "Sopimukset:"));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
+    Nauhaotsikko(ots_, otsikko_);
 
     auto* markkinointi = Valkoinen(Lapsi<QLabel>(Pinta(), "Label2", QRect(264, 64, 200, 21), "Markkinointi : "));
     markkinointi->setFont(PeliFontti("Arial", 12));
@@ -84,7 +85,7 @@ Mainonta::Mainonta(Pohja& pohja) : SiirtymaIkkuna(pohja, "Mainonta", 12000, 9000
     ots1_ = Lapsi<Kuvaruutu>(akkuna_, "ots(1)", QRect(0, 0, 369, 25), true);
     otsikko2_ = Valkoinen(Lapsi<QLabel>(akkuna_, "otsikko2", QRect(0, 0, 369, 25), ""));
     otsikko2_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    otsikko2_->setAlignment(Qt::AlignCenter);
+    Nauhaotsikko(ots1_, otsikko2_);
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 32, 177, 97));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("Arial", 6.75, true));

@@ -109,10 +109,11 @@ void Pankki::LuoLappu()
     ots_ = Lapsi<Kuvaruutu>(lappu_, "ots", QRect(0, 0, 441, 33), true);
     otsikko_ = Lapsi<QLabel>(ots_, "otsikko", QRect(12, 0, 417, 33), QString::fromUtf8(lappu.otsikko.c_str()));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väri(otsikko_, QPalette::WindowText, Qt::white);
+    Nauhaotsikko(ots_, otsikko_);
     info_ = Lapsi<QPlainTextEdit>(lappu_, "info", QRect(16, 44, 409, 112));
     info_->setReadOnly(true);
-    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Its texts are a line or two: a bar only for a text it cannot hold, never an empty one.
+    info_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     info_->setFont(PeliFontti("MS Sans Serif", 9.75));
 
     auto* txt1 = Teksti(lappu_, "txt1", QRect(16, 172, 190, 24), "Lainan maksuaika :", f);
@@ -163,13 +164,14 @@ void Pankki::LuoVakuLappu()
     vakuLappu_->setMouseTracking(true);
 
     const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
-    Teksti(vakuLappu_, "Label3", QRect(24, 14, 311, 28), "Vakuutussopimus", PeliFontti("Times New Roman", 15, true, true));
-    Teksti(vakuLappu_, "Label4", QRect(24, 46, 311, 22), "Rastita haluamasi vakuutukset listalta.",
+    // The left column starts right of the notebook's red margin.
+    Teksti(vakuLappu_, "Label3", QRect(36, 14, 299, 28), "Vakuutussopimus", PeliFontti("Times New Roman", 15, true, true));
+    Teksti(vakuLappu_, "Label4", QRect(36, 46, 299, 22), "Rastita haluamasi vakuutukset listalta.",
            PeliFontti("MS Sans Serif", 8.25));
     for (int i = 0; i < 5; ++i) {
         const Vakuutuslaji& l = Vakuutuslajit[static_cast<std::size_t>(i)];
         const int y = 80 + 38 * i;
-        ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(), QRect(20, y, 240, 30), Q(l.teksti));
+        ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(), QRect(32, y, 230, 30), Q(l.teksti));
         ruudut_[i]->setFont(PeliFontti("MS Sans Serif", 8.25, true));
         Väri(ruudut_[i], QPalette::WindowText, Qt::black);
         ruudut_[i]->setMouseTracking(true);
@@ -185,12 +187,12 @@ void Pankki::LuoVakuLappu()
             NäytäVakuutukset();
         });
     }
-    vakuinfo_ = Teksti(vakuLappu_, "Vakuinfo", QRect(20, 276, 319, 62), "", PeliFontti("MS Sans Serif", 8.25),
+    vakuinfo_ = Teksti(vakuLappu_, "Vakuinfo", QRect(32, 276, 307, 62), "", PeliFontti("MS Sans Serif", 8.25),
                        Qt::AlignCenter);
     vakuinfo_->setWordWrap(true);
     vakuinfo_->installEventFilter(this);
     vakuinfo_->setMouseTracking(true);
-    auto* yhteensä = Teksti(vakuLappu_, "Label5", QRect(20, 342, 330, 24),
+    auto* yhteensä = Teksti(vakuLappu_, "Label5", QRect(32, 342, 318, 24),
                             "Vakuutusmaksut yhteensä :                   / kk", f);
     vakusummaz_ = Teksti(vakuLappu_, "Vakusummaz", QRect(200, 342, 80, 24), "0", f, Qt::AlignCenter);
     Väliin(yhteensä, vakusummaz_);

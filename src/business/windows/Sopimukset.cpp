@@ -74,7 +74,7 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
     ots_ = Luo<Kuvaruutu>("ots(0)", 0, 0, 4695, 495, true);
     auto* otsikko = Lapsi<QLabel>(ots_, "otsikko", QRect(24, 0, 280, 33), "Sopimukset:");
     otsikko->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väri(otsikko, QPalette::WindowText, Qt::white);
+    Nauhaotsikko(ots_, otsikko);
 
     const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
     auto* laskurit = Lapsi<Levy>(Pinta(), "", QRect(392, 44, 384, 60));

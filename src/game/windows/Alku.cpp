@@ -334,7 +334,12 @@ void Alku::TarjoaViimeisin()
     const auto viimeisin = ViimeisinTallenne(p.kansio);
     if (!viimeisin)
         p.ui.Ilmoitus(std::string(EiTallennetta), "Torpi");
-    const QString nimi = QString::fromStdString(viimeisin.value_or(String()));
+    TarjoaJatko(QString::fromStdString(viimeisin.value_or(String())));
+}
+
+void Alku::TarjoaJatko(const QString& nimi)
+{
+    // The name under "Jatka tilannetta" is the game it would continue: with no game, no name.
     for (QLabel* v : viime_)
         v->setText(nimi);
     command2_->setEnabled(!nimi.isEmpty());
@@ -451,7 +456,7 @@ void Alku::Command2_Click()
     (void)Yritä(p, std::string(JatkoPaikka), [&] { puute = JatkonPuute(p, viime); });
     if (puute) {
         p.ui.Viesti(*puute, 0);
-        command2_->setEnabled(false);
+        TarjoaJatko({});
         return;
     }
     latautuu_ = true;
@@ -470,7 +475,7 @@ void Alku::Command2_Click()
         // The reader has told why, and would only tell it again: the player can start a new
         // game instead.
         Aloitusnäkymä();
-        command2_->setEnabled(false);
+        TarjoaJatko({});
         return;
     }
     Pääikkunaan(JatkoPaikka);

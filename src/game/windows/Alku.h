@@ -67,6 +67,7 @@ private:
     void Lataa(const Alkuavaus& avaus);
     void Keskitä(QWidget* w);
     void TarjoaViimeisin();
+    void TarjoaJatko(const QString& nimi);
 
     void Command1_Click();
     void Command2_Click();

@@ -92,7 +92,7 @@ void Pellot::LuoMaat()
 {
     ots_[0] = Lapsi<Kuvalaatikko>(Pinta(), "ots(0)", QRect(8, 6, 360, 33), true);
     otsikko_ = Teksti(Pinta(), "otsikko", QRect(20, 6, 340, 33), "", PeliFontti("Times New Roman", 15.75, true));
-    Väri(otsikko_, QPalette::WindowText, Qt::white); // on the dark heading strip
+    Nauhaotsikko(ots_[0], otsikko_);
     ots_[0]->setCursor(Qt::ArrowCursor);
 
     const char* nimet[] = {"Image1", "Image2", "Image3", "Image6", "Image4", "Image5"};
@@ -171,8 +171,8 @@ void Pellot::LuoMaapaneeli()
     const QFont f = Lukemafontti();
     akkuna_ = Lapsi<Kuvapaneeli>(Pinta(), "akkuna", QRect(446, 254, 340, 292));
     ots_[1] = Lapsi<Kuvalaatikko>(akkuna_, "ots(1)", QRect(2, 2, 336, 30), true);
-    otsikko2_ = Teksti(akkuna_, "otsikko2", QRect(10, 2, 320, 30), " Otsikko2", PeliFontti("Times New Roman", 14.25, true));
-    Väri(otsikko2_, QPalette::WindowText, Qt::white);
+    otsikko2_ = Teksti(akkuna_, "otsikko2", QRect(10, 2, 320, 30), "Otsikko2", PeliFontti("Times New Roman", 14.25, true));
+    Nauhaotsikko(ots_[1], otsikko2_);
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 38, 190, 104));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("MS Sans Serif", 8.25));
@@ -216,9 +216,8 @@ void Pellot::LuoMetsuripaneeli()
 {
     metsuriValikko_ = Lapsi<Kuvapaneeli>(Pinta(), "MetsuriValikko", QRect(446, 40, 250, 206));
     ots_[2] = Lapsi<Kuvalaatikko>(metsuriValikko_, "ots(2)", QRect(2, 2, 246, 26), true);
-    Väri(Teksti(metsuriValikko_, "MetsuriOtsikko", QRect(10, 2, 236, 26), "Metsurin tehtävät :",
-                PeliFontti("Times New Roman", 12, true)),
-         QPalette::WindowText, Qt::white);
+    Nauhaotsikko(ots_[2], Teksti(metsuriValikko_, "MetsuriOtsikko", QRect(10, 2, 236, 26), "Metsurin tehtävät :",
+                                 PeliFontti("Times New Roman", 12, true)));
     Teksti(metsuriValikko_, "Label10", QRect(8, 32, 120, 18), "Prioriteettilista :", PeliFontti("MS Sans Serif", 8.25, true));
     metsuriLista_ = Lapsi<QListWidget>(metsuriValikko_, "Metsuri_Prioriteetti", QRect(8, 50, 112, 76));
     metsuriLista_->setFont(PeliFontti("MS Sans Serif", 8.25));

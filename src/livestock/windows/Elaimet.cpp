@@ -99,9 +99,9 @@ void Elaimet::LuoTaulukko()
 {
     ots0_ = Luo<Kuvalappu>("ots(0)", 0, 0, 3735, 495);
     ots0_->setScaledContents(true);
-    aihe_ = Luo<QLabel>("aihe", 0, 0, 3615, 375, Q(" Eläimet :"));
+    aihe_ = Luo<QLabel>("aihe", 0, 0, 3615, 375, Q("Eläimet :"));
     aihe_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(aihe_, Qt::white); // on the dark heading strip
+    asettelu::Nauhaotsikko(ots0_, aihe_);
 
     const QFont otsake = PeliFontti("MS Sans Serif", 8.25, true);
     const auto teksti = [&](const char* nimi, int vasen, int ylä, int leveys, const char* t) {
@@ -193,7 +193,7 @@ void Elaimet::LuoAkkuna()
     ots1_->setScaledContents(true);
     otsikko_ = asettelu::Lapsi<QLabel>(a, "otsikko", 1200, 0, 3135, 375, Q("Eläin"));
     otsikko_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    Väritä(otsikko_, Qt::white);
+    asettelu::Nauhaotsikko(ots1_, otsikko_);
 
     info_ = asettelu::Lapsi<QPlainTextEdit>(a, "Info", 120, 480, 2535, 1455);
     info_->setFont(PeliFontti("Arial", 6.75, true));

@@ -11,6 +11,7 @@
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "shell/windows/Kuvapaneeli.h"
+#include "shell/windows/Liukusaadin.h"
 #include "livestock/windows/Ravit.h"
 #include "shell/windows/Tulostealue.h"
 #include "platform/Aineistot.h"
@@ -59,7 +60,8 @@ Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000
     kapasiteettiZ_->setToolTip("Jos laitumet ovat liian ruuhkaisia, saattavat ratsastustuntisi kärsiä");
     Teksti(lohko, "", QRect(256, 498, 20, 22), "%", f);
 
-    hinnastoNappi_ = Lapsi<KuvaNappi>(Pinta(), "Command3", QRect(428, 24, 180, 36), "Määritä hinnasto");
+    // Clear of the money sign above it (the screen's top 25 pixels at the right).
+    hinnastoNappi_ = Lapsi<KuvaNappi>(Pinta(), "Command3", QRect(428, 32, 180, 36), "Määritä hinnasto");
     hinnasto_ = Lapsi<Kuvapaneeli>(Pinta(), "Hinnasto", QRect(428, 72, 352, 250));
     hinnasto_->setToolTip("Säädä ratsastustuntien hinnat. Pieni hinta tarkoittaa kovaa kysyntää, kun suuri hinta "
                           "pienempää kysyntää, mutta suurempia tuloja.");
@@ -72,7 +74,7 @@ Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000
     Teksti(hinnasto_, "Label4", QRect(12, 152, 200, 22), "Ratsastus tunti maksaa :", f);
     summa_ = Teksti(hinnasto_, "summa", QRect(214, 153, 70, 20), "60", f, Qt::AlignCenter, Arvotausta);
     summa_->setToolTip("Säädetty tuntihinta");
-    rulla_ = Lapsi<QScrollBar>(hinnasto_, "rulla", QRect(12, 192, 326, 22), Qt::Horizontal);
+    rulla_ = Lapsi<Liukusaadin>(hinnasto_, "rulla", QRect(12, 192, 326, 22));
     rulla_->setRange(0, 4);
     rulla_->setPageStep(1);
     rulla_->setValue(2);

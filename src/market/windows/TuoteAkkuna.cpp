@@ -79,8 +79,7 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     ots = Lapsi<Kuvalaatikko>(akkuna, "ots(1)", 0, 0, 5295, 375);
     tuote = Lapsi<QLabel>(akkuna, "tuote", 120, 0, 5055, 375, "Tuote");
     tuote->setFont(PeliFontti("Times New Roman", 12, true, true));
-    tuote->setAlignment(Qt::AlignCenter);
-    tuote->setStyleSheet("color: white;");
+    asettelu::Nauhaotsikko(ots, tuote);
 
     Tuotelisäasetus = Lapsi<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 450, 4575, 285, "Tuotteiden lisäasetusvalikko");
     Tuotelisäasetus->setFont(PeliFontti("Tahoma", 8.25, true));

@@ -90,7 +90,7 @@ Tuotteet::Tuotteet(Pohja& pohja)
     ots_ = Luo<Kuvalaatikko>("ots(0)", 0, 0, 6615, 495);
     aihe_ = Luo<QLabel>("aihe", 120, 60, 4095, 375, "Tuotteet : ");
     aihe_->setFont(PeliFontti("MS Sans Serif", 13.5, true));
-    aihe_->setStyleSheet("color: white;");
+    asettelu::Nauhaotsikko(ots_, aihe_);
     LuoLuettelo();
 
     kirjanpitäjä_ = Luo<Kuvalaatikko>("KirjanpitäjäKuva", 10800, 120, 1095, 1095);

@@ -86,8 +86,8 @@ Rakennukset::Rakennukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Rakennukset", 12
             AsetaTaustakuva(KuvaJosOn(peli().kansio, std::string(k.polku)));
 
     ots_[0] = Luo<Kuvaruutu>("ots", 0, 0, 5175, 375, true);
-    aihe_ = Nimike(Pinta(), "aihe", 120, 0, 4695, 375, " Rakennukset:", 13.5, true);
-    Väri(aihe_, QPalette::WindowText, Qt::white);
+    aihe_ = Nimike(Pinta(), "aihe", 120, 0, 4695, 375, "Rakennukset:", 13.5, true);
+    asettelu::Nauhaotsikko(ots_[0], aihe_);
 
     for (int k = 0; k <= 15; ++k) {
         const Rakennuskuvaus& kuvaus = Rakennuskuvaukset[k];
@@ -164,8 +164,7 @@ void Rakennukset::LuoPaneeli()
     ots_[1]->setObjectName("ots");
     Sijoita(ots_[1], 0, 0, 5415, 375);
     kohde_ = Nimike(a, "kohde", 960, 0, 3375, 375, "Rakennus", 12, true, "Arial");
-    kohde_->setAlignment(Qt::AlignCenter);
-    Väri(kohde_, QPalette::WindowText, Qt::white);
+    asettelu::Nauhaotsikko(ots_[1], kohde_);
 
     info_ = new QPlainTextEdit(a);
     info_->setObjectName("info");
@@ -389,7 +388,10 @@ bool Rakennukset::eventFilter(QObject* kohde, QEvent* e)
         const auto laji = static_cast<Rakennuslaji>(k);
         if (tyyppi == QEvent::MouseMove) {
             aihe_->setText(Q(RakennusAihe(laji)));
-            kuvat_[static_cast<std::size_t>(k)]->AsetaKehys(true);
+            // The pointer may come straight from a neighbour without touching the window's
+            // surface: the frame follows it, so only this picture keeps one.
+            for (RakennusKuva* kuva : kuvat_)
+                kuva->AsetaKehys(kuva == kuvat_[static_cast<std::size_t>(k)]);
             if (peli().m.OhjeTila) {
                 ohje_->show();
                 ohje_->setText(Q(Rakennuskuvaukset[laji].ohje));

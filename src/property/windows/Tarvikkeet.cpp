@@ -71,6 +71,7 @@ Tarvikkeet::Tarvikkeet(Pohja& pohja) : SiirtymaIkkuna(pohja, "Tarvikkeet", 12000
     ots_[0] = Luo<Kuvaruutu>("ots", 0, 0, 4695, 495, true);
     QLabel* otsikko = Nimike(Pinta(), "Label3", 360, 0, 3495, 375, Qt::white, 13.5);
     otsikko->setText("Tarvikkeet ja työkoneet");
+    asettelu::Nauhaotsikko(ots_[0], otsikko);
 
     command3_ = Nappi(Pinta(), "Command3", 360, 2880, "Lisälaitteet", "Lisälaitteet tuovat tehoa lisätehoa tuotantoon");
     command4_ = Nappi(Pinta(), "Command4", 360, 3840, "Tarvikkeet", "Tarvikkeet auttavat elämän arkisissa askareissa");
@@ -127,7 +128,7 @@ void Tarvikkeet::LuoPaneeli()
     ots_[1]->setObjectName("ots");
     Sijoita(ots_[1], 0, 0, 5895, 375);
     otsikko_ = Nimike(a, "otsikko", 240, 0, 4935, 375, Qt::white, 13.5);
-    otsikko_->setAlignment(Qt::AlignCenter);
+    asettelu::Nauhaotsikko(ots_[1], otsikko_);
 
     lista_ = new QListWidget(a);
     lista_->setObjectName("Lista");

@@ -89,6 +89,22 @@ inline void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
     w->setPalette(p);
 }
 
+// A heading strip's heading stands this far in from the strip's left end, in every window.
+inline constexpr int OtsikonSisennys = 14;
+
+// Lays a heading on its strip: white, at the one inset, centred in the strip's height and as
+// wide as the strip leaves it. The heading is the strip's child or beside it on one parent.
+inline void Nauhaotsikko(const QWidget* nauha, QLabel* otsikko)
+{
+    const QPoint kulma = otsikko->parentWidget() == nauha ? QPoint(0, 0) : nauha->pos();
+    otsikko->setGeometry(kulma.x() + OtsikonSisennys, kulma.y(), std::max(0, nauha->width() - 2 * OtsikonSisennys),
+                         nauha->height());
+    otsikko->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    otsikko->setIndent(0);
+    otsikko->setMargin(0);
+    Väri(otsikko, QPalette::WindowText, Qt::white);
+}
+
 // A light backdrop under captions that stand on a picture, so they read on any scenery.
 inline void Pohjustus(QPainter& p, const QRect& alue)
 {

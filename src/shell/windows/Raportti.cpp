@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "gamestate/Peli.h"
+#include "platform/Aineistot.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
@@ -14,18 +17,29 @@ namespace torpi {
 
 namespace {
 
-constexpr int kYläreuna = 6;
-// Centred across, but its title bar below the main window's money and turnover readouts (on
-// the screen they end at 1680 twips), which the player reads the month's figures against.
+using namespace aineistot;
+
+// Its title bar below the main window's money and turnover readouts (on the screen they end
+// at 1680 twips), which the player reads the month's figures against. Across, its edges lie
+// in the gaps beside "Tuotteet" and "Pankkiasiat" of the main window's lower row (pixels 236
+// to 239 and 569 to 575), so it covers those three buttons whole and cuts none: nearly
+// centred, one notebook page wide.
 constexpr Single kYlä = 1680;
+constexpr Single kVasen = 237 * PeliIkkuna::Twip;
+constexpr int kLeveys = VihkonLeveys * PeliIkkuna::Twip;
+constexpr int kKorkeus = VihkonKorkeus * PeliIkkuna::Twip;
+// A printed line's baseline above the rule under it: descenders stay off the rule, and the
+// letters' tops off the rule above.
+constexpr int kViivanYllä = 4;
 
 } // namespace
 
 Raportti::Raportti(Pohja& pohja)
-    : PeliIkkuna(pohja, "Raportti", 5385, 6240, Reuna::Otsikollinen),
-      command1_(Luo<KuvaNappi>("Command1", 1560, 5640, 2055, 495, "Sulje raportti"))
+    : PeliIkkuna(pohja, "Raportti", kLeveys, kKorkeus, Reuna::Otsikollinen),
+      command1_(Luo<KuvaNappi>("Command1", (kLeveys - 2055) / 2, 5640, 2055, 495, "Sulje raportti"))
 {
     AsetaOtsikko("KuukausiRaportti");
+    AsetaVasen(kVasen);
     AsetaYlä(kYlä);
     AsetaTaustaväri(Qt::white);
     command1_->AsetaFontti("Times New Roman", 12, true);
@@ -37,7 +51,7 @@ Raportti::Raportti(Pohja& pohja)
 void Raportti::Tyhjennä()
 {
     painetut_.clear();
-    seuraavaY_ = kYläreuna;
+    rivejä_ = 0;
     Pinta()->update();
 }
 
@@ -53,11 +67,15 @@ void Raportti::AsetaFonttikoko(double pt)
 
 void Raportti::Tulosta(const std::string& teksti, int sisennys)
 {
-    const QFont fontti = PeliFontti("Arial", fonttikoko_);
-    const QFontMetrics mitat(fontti);
-    const int x = std::max(0, sisennys) * mitat.averageCharWidth();
-    painetut_.push_back({QString::fromStdString(teksti), kynä_, fontti, QPoint(x, seuraavaY_)});
-    seuraavaY_ += mitat.height();
+    QFont fontti = PeliFontti("Arial", fonttikoko_);
+    const QString rivi = QString::fromStdString(teksti);
+    // Each line between two rules of the notebook, and clear of its margin.
+    const int x = std::max(VihkonTekstinAlku, std::max(0, sisennys) * QFontMetrics(fontti).averageCharWidth());
+    const int y = VihkonEnsimmäinenViiva + rivejä_ * VihkonRivi - kViivanYllä;
+    // A line the page cannot hold (a huge sum) takes the narrower face rather than lose its end.
+    fontti = Kavennettu(fontti, rivi, SisäLeveys() - x - 2);
+    painetut_.push_back({rivi, kynä_, fontti, QPoint(x, y - QFontMetrics(fontti).ascent())});
+    ++rivejä_;
     Pinta()->update();
 }
 

@@ -53,7 +53,7 @@ private:
     std::vector<Painettu> painetut_;
     QColor kynä_ = Qt::black;
     double fonttikoko_ = 11.25;
-    int seuraavaY_ = 0;
+    int rivejä_ = 0;
     bool suljetaan_ = false;
 };
 

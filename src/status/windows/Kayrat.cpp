@@ -131,7 +131,7 @@ Kayrat::Kayrat(Pohja& pohja)
 
     auto* label1 = Luo<QLabel>("Label1", 480, 0, 3735, 375, "Statistiikka");
     label1->setFont(PeliFontti("Tahoma", 14.25, true));
-    label1->setAlignment(Qt::AlignCenter);
+    asettelu::Nauhaotsikko(ots_, label1);
 
     taulu_ = Luo<Kuvalaatikko>("Taulu", 1920, 1560, 8295, 4395, true);
     taulu_->AsetaTausta(QColor(0xe0, 0xe0, 0xe0));

@@ -86,9 +86,7 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     akkuna_->setMouseTracking(true);
     akkuna_->setFocusPolicy(Qt::ClickFocus);
     ots_->setMouseTracking(true);
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // It stands on the dark heading strip.
-    asettelu::Väri(label1_, QPalette::WindowText, Qt::white);
+    asettelu::Nauhaotsikko(ots_, label1_);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     file_->setFont(PeliFontti("Tahoma", 9.75));
     file_->setItemDelegate(new Tallennerivi(file_));

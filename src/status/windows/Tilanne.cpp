@@ -139,7 +139,7 @@ Tilanne::Tilanne(Pohja& pohja)
     Väri(ohje_, QPalette::Window, Qt::black);
     Väri(ohje_, QPalette::WindowText, Qt::white);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{paneeli_->Poista(), command10_})
+    for (QWidget* w : std::initializer_list<QWidget*>{paneeli_->Poista(), command10_, paneeli_->Ruutu()})
         w->installEventFilter(this);
 
     // The pointer over the pictures and labels reaches the window's hover rule.
@@ -268,9 +268,18 @@ void Tilanne::Piirrä(QPainter& p)
         return;
     p.setFont(font());
     const QFontMetrics mitat(font());
+    // The save panel lies over the sheet: a line it would cut is left out whole, so no letter's
+    // top, tail or end shows beside it.
+    const QWidget* paneeli = paneeli_->Ruutu();
+    const QRect peitto = paneeli->isVisibleTo(this) ? paneeli->geometry() : QRect();
     int y = mitat.ascent();
     for (const std::string& rivi : arkki_) {
         const QString teksti = Q(rivi);
+        const QRect muste = mitat.tightBoundingRect(teksti).translated(0, y).adjusted(-2, -1, 3, 1);
+        if (muste.intersects(peitto)) {
+            y += mitat.lineSpacing();
+            continue;
+        }
         // Dark ink alone reads sharp on the pale evening sky; white over a shifted dark copy blurs.
         p.setPen(taivas_ ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
         p.drawText(0, y, teksti);
@@ -290,6 +299,12 @@ void Tilanne::Näppäin(QKeyEvent& e)
 
 bool Tilanne::eventFilter(QObject* kohde, QEvent* e)
 {
+    // The sheet leaves out the lines under the save panel while it shows.
+    if (kohde == paneeli_->Ruutu()) {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide)
+            Pinta()->update();
+        return SiirtymaIkkuna::eventFilter(kohde, e);
+    }
     // "Poista" and "Uusi tilanne" take no keys: Esc on them goes no further.
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
         return true;

@@ -62,6 +62,7 @@ Tyovoima::Tyovoima(Pohja& pohja)
 
     LuoPaneeli();
     Kytke();
+    asettelu::Nauhaotsikko(ots_, findChild<QLabel*>("Label3"));
 
     // Load: both header pictures show the same one of three.
     Otsikkokuva({ots_, otsikko_});

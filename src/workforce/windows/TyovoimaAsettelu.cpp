@@ -13,6 +13,7 @@
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Liukusaadin.h"
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/windows/Tyovoima.h"
 #include "shell/windows/Asettelu.h"
@@ -98,25 +99,6 @@ void Viiva(QWidget* vanhempi, const char* nimi, int x1, int y1, int x2, int y2)
         v->setGeometry(Pikseleinä(x1), Pikseleinä(y1) - 1, Pikseleinä(x2 - x1), 3);
 }
 
-// The wage slider with its arrows drawn over the styled ends.
-class Palkkamittari : public QScrollBar {
-public:
-    using QScrollBar::QScrollBar;
-
-protected:
-    void paintEvent(QPaintEvent* e) override
-    {
-        QScrollBar::paintEvent(e);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? QColor(0x46, 0x32, 0x18) : QColor(0x9a, 0x90, 0x80));
-        const int k = height() / 2, w = 4;
-        const int v = 8, o = width() - 8;
-        p.drawPolygon(QPolygon({QPoint(v - w / 2, k), QPoint(v + w / 2, k - w), QPoint(v + w / 2, k + w)}));
-        p.drawPolygon(QPolygon({QPoint(o + w / 2, k), QPoint(o - w / 2, k - w), QPoint(o - w / 2, k + w)}));
-    }
-};
 } // namespace
 
 void Tyovoima::LuoLukemat()
@@ -149,10 +131,7 @@ void Tyovoima::LuoPaneeli()
     Sijoita(otsikko_, 0, 0, 7335, 375);
 
     työ_ = Teksti(akkuna_, {"työ", "Työntekijä", 2160, 0, 2895, 375}, PeliFontti("Times New Roman", 14.25, true));
-    työ_->setAlignment(Qt::AlignCenter);
-    QPalette valkoinen = työ_->palette();
-    valkoinen.setColor(QPalette::WindowText, Qt::white);
-    työ_->setPalette(valkoinen);
+    asettelu::Nauhaotsikko(otsikko_, työ_);
 
     kuva_ = new Kuvalaatikko(true, akkuna_);
     kuva_->setObjectName("kuva");
@@ -184,27 +163,13 @@ void Tyovoima::LuoPaneeli()
     Viiva(akkuna_, "Line1", 4800, 360, 4800, 3600);
     Viiva(akkuna_, "Line2", 4800, 2160, 7320, 2160);
 
-    mittari_ = new Palkkamittari(Qt::Horizontal, akkuna_);
+    mittari_ = new Liukusaadin(akkuna_);
     mittari_->setObjectName("mittari");
     Sijoita(mittari_, 5160, 1800, 1695, 255);
     mittari_->setRange(-1000, 1000);
     mittari_->setSingleStep(10);
     mittari_->setPageStep(100);
     mittari_->setValue(0);
-    // A wooden thumb on a pale groove, so the wage's position shows on the field.
-    mittari_->setStyleSheet(
-        "QScrollBar:horizontal { background: rgb(244, 236, 208); border: 1px solid rgb(90, 70, 40); height: 17px;"
-        " margin: 0 16px; }"
-        "QScrollBar::handle:horizontal { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-        " stop:0 rgb(214, 178, 118), stop:1 rgb(150, 110, 58)); border: 1px solid rgb(70, 50, 24);"
-        " border-radius: 2px; min-width: 16px; }"
-        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 16px; subcontrol-origin: margin;"
-        " background: rgb(214, 196, 150); border: 1px solid rgb(90, 70, 40); }"
-        "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
-        "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
-        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
-        "QScrollBar:disabled { background: rgb(220, 216, 204); }"
-        "QScrollBar::handle:horizontal:disabled { background: rgb(170, 160, 140); }");
 
     ei_ = Nappi(akkuna_, "Command6", "Ei", "Poistaa ylityöt käytöstä", 5160, 3000, 855, 300, 8.25);
     kyllä_ = Nappi(akkuna_, "Command7", "Kyllä", "Asettaa ylityöt päälle", 6120, 3000, 855, 300, 8.25);

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest/QTest>
 
 #include "business/windows/Pankki.h"
 #include "land/windows/MaaKuori.h"
+#include "platform/Aineistot.h"
 #include "shell/windows/Raportti.h"
 
 namespace torpi::testi {
@@ -106,6 +108,40 @@ TEST_F(PankkiTesti, DepositAllTheCashButNoMore)
     EXPECT_EQ(Teksti("Pankki", "tiliz"), "5000");
     EXPECT_EQ(Osa<QPlainTextEdit>("Pankki", "info")->toPlainText(), "Talletit tilillesi juuri 5000 rahaa.");
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// The sheet's text box shows a scroll bar only for a text it cannot hold: its short texts
+// stand in a plain box.
+TEST_F(PankkiTesti, TheSheetsTextShowsNoEmptyScrollBar)
+{
+    Avaa<Pankki>();
+    for (const char* nappi : {"Command2", "Command4"}) {
+        SCOPED_TRACE(nappi);
+        Napsauta("Pankki", nappi);
+        ASSERT_TRUE(Näkyvä("Lappu"));
+        auto* info = Osa<QPlainTextEdit>("Pankki", "info");
+        ASSERT_FALSE(info->toPlainText().isEmpty());
+        EXPECT_FALSE(info->verticalScrollBar()->isVisible());
+        // The text fills the box's width, where the bar stood.
+        EXPECT_EQ(info->viewport()->width(), info->contentsRect().width());
+    }
+    auto* info = Osa<QPlainTextEdit>("Pankki", "info");
+    info->setPlainText(QString("Rivi\n").repeated(20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(info->verticalScrollBar()->isVisible());
+}
+
+// The insurance sheet's controls stand right of its notebook's red margin.
+TEST_F(PankkiTesti, TheInsuranceSheetStandsRightOfItsMargin)
+{
+    Avaa<Pankki>();
+    Napsauta("Pankki", "vaku");
+    ASSERT_TRUE(Näkyvä("VakuLappu"));
+    QWidget* lappu = Osa("Pankki", "VakuLappu");
+    const double marginaali = double(aineistot::VihkonMarginaali) * lappu->width() / aineistot::VihkonLeveys;
+    for (QWidget* w : lappu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(lappu))
+            EXPECT_GT(w->x(), marginaali + 2) << w->objectName().toStdString();
 }
 
 TEST_F(PankkiTesti, InsuranceBoxesPriceAndTotal)

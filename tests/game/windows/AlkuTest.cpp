@@ -325,6 +325,9 @@ TEST_F(AlkuTesti, KieltäydyttyTallenneJättääAloitukseen)
     EXPECT_TRUE(alku.isVisible());
     EXPECT_TRUE(Ohjain("Command2")->isVisible());
     EXPECT_FALSE(Ohjain("Command2")->isEnabled());
+    // Nothing is offered to continue, so no game's name stands under the button.
+    EXPECT_EQ(Teksti("Viime"), "");
+    EXPECT_EQ(Teksti("Viime2"), "");
     EXPECT_TRUE(Ohjain("Command1")->isEnabled());
     EXPECT_TRUE(Ohjain("Lataus")->isHidden());
     EXPECT_FALSE(Näkyy("Torpi"));
@@ -389,6 +392,8 @@ TEST_F(AlkuTesti, PuuttuvaTallenneSanotaanSuoraan)
         EXPECT_TRUE(Ohjain("Command1")->isVisible());
         EXPECT_TRUE(Ohjain("Command1")->isEnabled());
         EXPECT_FALSE(Ohjain("Command2")->isEnabled());
+        EXPECT_EQ(Teksti("Viime"), "");
+        EXPECT_EQ(Teksti("Viime2"), "");
         EXPECT_TRUE(Ohjain("Lataus")->isHidden());
         EXPECT_FALSE(Näkyy("Torpi"));
         EXPECT_EQ(peli->m.Päivä, 0);

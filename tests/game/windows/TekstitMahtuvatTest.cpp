@@ -15,6 +15,7 @@
 
 #include "game/windows/AlkuKuori.h"
 #include "game/windows/PeliIkkunat.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvapaneeli.h"
 #include "shell/windows/PeliIkkuna.h"
@@ -155,64 +156,113 @@ double Valoisuus(QColor c)
     return 0.2126 * kanava(c.redF()) + 0.7152 * kanava(c.greenF()) + 0.0722 * kanava(c.blueF());
 }
 
+// The windows with heading strips.
+constexpr const char* Nauhaikkunat[] = {"Eläimet",  "Rakennukset", "Pellot",     "Tuotteet",
+                                        "Pankki",   "Tilanne",     "Työvoima",   "Käyrät",
+                                        "Tarvikkeet", "Sopimukset", "Mainonta"};
+
+// The headings that lie on a window's heading strips, each with its strip.
+std::vector<std::pair<QWidget*, QLabel*>> Nauhaotsikot(PeliIkkuna& ikkuna)
+{
+    const QRegularExpression nauhanimi(QStringLiteral("^ots(\\(\\d\\))?$"));
+    std::vector<std::pair<QWidget*, QLabel*>> parit;
+    for (QWidget* nauha : ikkuna.findChildren<QWidget*>()) {
+        if (!nauhanimi.match(nauha->objectName()).hasMatch())
+            continue;
+        const QRect alue(nauha->mapTo(&ikkuna, QPoint(0, 0)), nauha->size());
+        for (QLabel* l : ikkuna.findChildren<QLabel*>()) {
+            const QRect laatikko(l->mapTo(&ikkuna, QPoint(0, 0)), l->size());
+            const bool samassa = l->parentWidget() == nauha || l->parentWidget() == nauha->parentWidget();
+            if (l != nauha && samassa && l->font().pixelSize() >= 13 && alue.contains(laatikko.center()))
+                parit.emplace_back(nauha, l);
+        }
+    }
+    return parit;
+}
+
 // Every heading of every window on each of the three heading strips: under the heading's
 // whole box the strip has no picture (each row one colour), and the heading's ink stands out
 // from it.
 TEST_F(TekstitMahtuvat, OtsikotNauhoillaIlmanKoristeita)
 {
     Aloita();
-    const QRegularExpression nauhanimi(QStringLiteral("^ots(\\(\\d\\))?$"));
     int otsikoita = 0;
     for (int n = 1; n <= 3; ++n) {
         const QPixmap nauhakuva(QString::fromStdString((ohjelma / "Kuvat" / ("otsikko" + std::to_string(n) + ".jpg")).string()));
         ASSERT_FALSE(nauhakuva.isNull());
-        for (const char* nimi : {"Eläimet", "Rakennukset", "Pellot", "Tuotteet", "Pankki", "Tilanne", "Työvoima",
-                                 "Käyrät", "Tarvikkeet", "Sopimukset", "Mainonta"}) {
+        for (const char* nimi : Nauhaikkunat) {
             PeliIkkuna* ikkuna = KosketaIkkunaa(pohja, nimi);
             ASSERT_NE(ikkuna, nullptr) << nimi;
-            for (QWidget* nauha : ikkuna->findChildren<QWidget*>()) {
-                if (!nauhanimi.match(nauha->objectName()).hasMatch())
-                    continue;
+            for (const auto& [nauha, l] : Nauhaotsikot(*ikkuna)) {
                 ASSERT_TRUE(AsetaOhjaimenKuva(nauha, nauhakuva));
                 // The strip alone, without a heading that lies in it.
                 QImage pinta(nauha->size(), QImage::Format_RGB32);
                 nauha->render(&pinta, QPoint(), QRegion(), QWidget::DrawWindowBackground);
                 const QRect alue(nauha->mapTo(ikkuna, QPoint(0, 0)), nauha->size());
-                for (QLabel* l : ikkuna->findChildren<QLabel*>()) {
-                    const QRect laatikko(l->mapTo(ikkuna, QPoint(0, 0)), l->size());
-                    const bool samassa = l->parentWidget() == nauha || l->parentWidget() == nauha->parentWidget();
-                    if (l == nauha || !samassa || l->font().pixelSize() < 13 || !alue.contains(laatikko.center()))
-                        continue;
-                    SCOPED_TRACE(std::string(nimi) + "." + l->objectName().toStdString() + " otsikko" +
-                                 std::to_string(n));
-                    ++otsikoita;
-                    const QRect alle = laatikko.intersected(alue).translated(-alue.topLeft());
-                    int poikkeama = 0;
-                    double r = 0, g = 0, b = 0;
-                    for (int y = alle.top(); y <= alle.bottom(); ++y) {
-                        std::vector<int> valot;
-                        for (int x = alle.left(); x <= alle.right(); ++x) {
-                            const QColor c = pinta.pixelColor(x, y);
-                            valot.push_back(qGray(c.rgb()));
-                            r += c.redF(), g += c.greenF(), b += c.blueF();
-                        }
-                        std::vector<int> järjestetty = valot;
-                        std::nth_element(järjestetty.begin(), järjestetty.begin() + järjestetty.size() / 2,
-                                         järjestetty.end());
-                        for (int v : valot)
-                            poikkeama = std::max(poikkeama, std::abs(v - järjestetty[järjestetty.size() / 2]));
+                const QRect laatikko(l->mapTo(ikkuna, QPoint(0, 0)), l->size());
+                SCOPED_TRACE(std::string(nimi) + "." + l->objectName().toStdString() + " otsikko" + std::to_string(n));
+                ++otsikoita;
+                const QRect alle = laatikko.intersected(alue).translated(-alue.topLeft());
+                int poikkeama = 0;
+                double r = 0, g = 0, b = 0;
+                for (int y = alle.top(); y <= alle.bottom(); ++y) {
+                    std::vector<int> valot;
+                    for (int x = alle.left(); x <= alle.right(); ++x) {
+                        const QColor c = pinta.pixelColor(x, y);
+                        valot.push_back(qGray(c.rgb()));
+                        r += c.redF(), g += c.greenF(), b += c.blueF();
                     }
-                    EXPECT_LE(poikkeama, 12);
-                    const double pisteitä = alle.width() * alle.height();
-                    const double tausta = Valoisuus(QColor::fromRgbF(float(r / pisteitä), float(g / pisteitä),
-                                                                     float(b / pisteitä)));
-                    const double muste = Valoisuus(l->palette().color(QPalette::WindowText));
-                    EXPECT_GE((std::max(tausta, muste) + 0.05) / (std::min(tausta, muste) + 0.05), 4.5);
+                    std::vector<int> järjestetty = valot;
+                    std::nth_element(järjestetty.begin(), järjestetty.begin() + järjestetty.size() / 2,
+                                     järjestetty.end());
+                    for (int v : valot)
+                        poikkeama = std::max(poikkeama, std::abs(v - järjestetty[järjestetty.size() / 2]));
                 }
+                EXPECT_LE(poikkeama, 12);
+                const double pisteitä = alle.width() * alle.height();
+                const double tausta =
+                    Valoisuus(QColor::fromRgbF(float(r / pisteitä), float(g / pisteitä), float(b / pisteitä)));
+                const double muste = Valoisuus(l->palette().color(QPalette::WindowText));
+                EXPECT_GE((std::max(tausta, muste) + 0.05) / (std::min(tausta, muste) + 0.05), 4.5);
             }
         }
     }
     EXPECT_GE(otsikoita, 3 * 15);
+}
+
+// Every heading's first letter starts at the one inset from its strip's left end, whichever
+// window and strip it lies on, and its box stands in the middle of the strip's height.
+TEST_F(TekstitMahtuvat, OtsikotSamallaSisennyksellä)
+{
+    Aloita();
+    int otsikoita = 0;
+    for (const char* nimi : Nauhaikkunat) {
+        PeliIkkuna* ikkuna = KosketaIkkunaa(pohja, nimi);
+        ASSERT_NE(ikkuna, nullptr) << nimi;
+        for (const auto& [nauha, otsikko] : Nauhaotsikot(*ikkuna)) {
+            SCOPED_TRACE(std::string(nimi) + "." + otsikko->objectName().toStdString());
+            ++otsikoita;
+            // The heading's white ink alone, on black; the same text on every strip, as the
+            // windows keep theirs (a leading blank included).
+            otsikko->setText(QString::fromUtf8(" Otsikko :").mid(otsikko->text().startsWith(' ') ? 0 : 1));
+            QImage kuva(otsikko->size(), QImage::Format_RGB32);
+            kuva.fill(Qt::black);
+            otsikko->render(&kuva, QPoint(), QRegion(), QWidget::RenderFlags());
+            int vasen = -1;
+            for (int x = 0; x < kuva.width() && vasen < 0; ++x)
+                for (int y = 0; y < kuva.height() && vasen < 0; ++y)
+                    if (qGray(kuva.pixel(x, y)) > 128)
+                        vasen = x;
+            ASSERT_GE(vasen, 0);
+            const int sisennys = otsikko->mapTo(ikkuna, QPoint(vasen, 0)).x() - nauha->mapTo(ikkuna, QPoint(0, 0)).x();
+            EXPECT_GE(sisennys, asettelu::OtsikonSisennys - 1);
+            EXPECT_LE(sisennys, asettelu::OtsikonSisennys + 3);
+            const int keskeltä = otsikko->mapTo(ikkuna, otsikko->rect().center()).y() -
+                                 nauha->mapTo(ikkuna, nauha->rect().center()).y();
+            EXPECT_LE(std::abs(keskeltä), 1);
+        }
+    }
+    EXPECT_GE(otsikoita, 15);
 }
 
 // The season skins lie under captions that fill the main window's buttons: across the

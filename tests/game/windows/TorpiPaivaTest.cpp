@@ -1,6 +1,8 @@
 // "Seuraava päivä", its menu, and the month's report on the main window.
 #include <QMouseEvent>
 
+#include "platform/Aineistot.h"
+#include "platform/qt/Kuvat.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Raportti.h"
@@ -165,9 +167,63 @@ TEST_F(TorpiPäiväTesti, RaporttiEiPeitäRahaaEikäLiikevaihtoa)
         const QRect paikka(w->mapTo(&pohja, QPoint(0, 0)), w->size());
         EXPECT_FALSE(paikka.intersects(raportti)) << nimi;
     }
-    // Still across the middle of the screen, and whole on it.
-    EXPECT_NEAR(raportti.center().x(), Pohja::Leveys / 2, 1);
+    // Still across the middle of the screen (its edges in the gaps of the buttons below), and
+    // whole on it.
+    EXPECT_NEAR(raportti.center().x(), Pohja::Leveys / 2, 8);
     EXPECT_LE(raportti.bottom(), Pohja::Korkeus - 1);
+}
+
+// Over the main window's lower row the report covers whole buttons or none: no caption is
+// left cut at its edge.
+TEST_F(TorpiPäiväTesti, RaporttiEiLeikkaaNappeja)
+{
+    UusiPeli("Normaali", false); // every button open
+    Valitse("Kuluta kuukausi");
+    ASSERT_TRUE(Näkyy("Raportti"));
+    const QRect raportti = pohja.Etsi("Raportti")->geometry();
+    int peitetyt = 0;
+    for (KuvaNappi* nappi : torpi().findChildren<KuvaNappi*>()) {
+        if (!nappi->isVisible())
+            continue;
+        const QRect paikka(nappi->mapTo(&pohja, QPoint(0, 0)), nappi->size());
+        EXPECT_TRUE(!paikka.intersects(raportti) || raportti.contains(paikka)) << nappi->objectName().toStdString();
+        peitetyt += raportti.contains(paikka);
+    }
+    EXPECT_EQ(peitetyt, 3); // "Tuotteet", "Maa-alueet", "Pankkiasiat"
+}
+
+// The notebook is ruled at the report's pitch: every printed line of a month's report lies
+// between two rules and right of the red margin, the total's underline too.
+TEST_F(TorpiPäiväTesti, RaportinRivitViivojenVälissä)
+{
+    using namespace aineistot;
+    UusiPeli();
+    Valitse("Kuluta kuukausi");
+    ASSERT_TRUE(Näkyy("Raportti"));
+    auto& raportti = static_cast<Raportti&>(*pohja.Etsi("Raportti"));
+    // The notebook as the start of a game puts it on the report.
+    raportti.AsetaTaustakuva(LataaKuva(peli->kansio, "\\Kuvat\\Vihko.gif"));
+    ASSERT_GE(raportti.Painetut().size(), 6u);
+    const QImage kuva = raportti.Pinta()->grab().toImage();
+    const int ala = Osa("Raportti", "Command1")->y();
+    // Ink is the core of a black or red letter; paper, rules, margin and holes are all lighter.
+    const auto muste = [&](int x, int y) {
+        const QColor c = kuva.pixelColor(x, y);
+        return std::min({c.red(), c.green(), c.blue()}) < 110;
+    };
+    for (int y = VihkonEnsimmäinenViiva; y < ala; y += VihkonRivi) {
+        SCOPED_TRACE(y);
+        const QColor viiva = kuva.pixelColor(kuva.width() - 3, y);
+        EXPECT_GT(viiva.blue(), viiva.red() + 30); // the picture is ruled where the lines expect it
+        for (int x = VihkonMarginaali + 1; x < kuva.width(); ++x)
+            ASSERT_FALSE(muste(x, y)) << x;
+    }
+    for (int y = 0; y < ala; ++y)
+        for (int x = 0; x < VihkonTekstinAlku; ++x)
+            ASSERT_FALSE(muste(x, y)) << x << ", " << y;
+    // Each line's letters are printed right of the margin; the total lines are indented further.
+    for (const Raportti::Painettu& rivi : raportti.Painetut())
+        EXPECT_GE(rivi.kohta.x(), VihkonTekstinAlku) << rivi.teksti.toStdString();
 }
 
 // Space and Enter step a day wherever the player has been: after a run of days from the menu

@@ -8,6 +8,7 @@
 #include "livestock/windows/Hevostalli.h"
 #include "land/windows/MaaKuori.h"
 #include "livestock/windows/Ravit.h"
+#include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Tulostealue.h"
 
 namespace torpi::testi {
@@ -56,6 +57,27 @@ TEST_F(HevostalliTesti, ThePastureLoadThePriceListAndItsBar)
     EXPECT_FALSE(Näkyy("Hevostalli"));
     EXPECT_FALSE(Näkyvä("Hevostalli", "Hinnasto"));
     EXPECT_TRUE(tui.viat.empty());
+}
+
+// The price list's button stands clear below the money sign in the screen's corner, and the
+// price bar is the game's wooden slider, whose arrow the pointer presses.
+TEST_F(HevostalliTesti, ThePriceButtonClearsTheMoneySignAndItsBarIsWooden)
+{
+    Avaa<Hevostalli>();
+    const QRect kyltti = pohja.Ikkuna<RahaKyltti>().geometry();
+    QWidget* nappi = Osa("Hevostalli", "Command3");
+    const QRect paikka(nappi->mapTo(&pohja, QPoint(0, 0)), nappi->size());
+    ASSERT_TRUE(paikka.right() >= kyltti.left()); // under the sign, not beside it
+    EXPECT_GE(paikka.top(), kyltti.bottom() + 5);
+
+    Napsauta("Hevostalli", "Command3");
+    auto* rulla = Osa<QScrollBar>("Hevostalli", "rulla");
+    ASSERT_EQ(rulla->value(), 2); // the thumb in the middle
+    const QImage kuva = rulla->grab().toImage();
+    EXPECT_EQ(kuva.pixelColor(rulla->width() * 7 / 8, rulla->height() / 2), QColor(244, 236, 208)); // the groove
+    QTest::mouseClick(rulla, Qt::LeftButton, {}, QPoint(rulla->width() - 6, rulla->height() / 2));
+    EXPECT_EQ(peli->ik.Hevostalli.rulla, 3);
+    EXPECT_EQ(Teksti("Hevostalli", "summa"), "80");
 }
 
 // The horses of the stable's picture lie where no control of the window ever comes: none is

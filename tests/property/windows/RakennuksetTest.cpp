@@ -120,6 +120,7 @@ TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
     EXPECT_TRUE(static_cast<RakennusKuva*>(Ohjain(R, "Picture13"))->Kehys());
     Liiku("Picture14");
     EXPECT_EQ(Teksti(R, "aihe"), "Rakennus : Viinin valmistamo");
+    EXPECT_TRUE(static_cast<RakennusKuva*>(Ohjain(R, "Picture14"))->Kehys());
     Liiku("navettaz"); // a label passes the move on to the window's surface
     EXPECT_EQ(Teksti(R, "aihe"), "Rakennukset : ");
     EXPECT_FALSE(static_cast<RakennusKuva*>(Ohjain(R, "Picture13"))->Kehys());
@@ -207,6 +208,37 @@ TEST_F(RakennuksetTesti, APlantIsNotOrderedPastItsTopLevel)
     EXPECT_EQ(peli->m.Raha, 1e7f);
     EXPECT_EQ(peli->m.RakennusMääräys[2 * meijeri], 0);
     EXPECT_EQ(peli->m.RakennusMääräys[2 * meijeri + 1], 1);
+}
+
+// The raised frame follows the pointer from picture to picture, also when the pointer goes
+// straight from one to its neighbour (or to a neighbour's days label) without touching the
+// window between them: one frame at a time, and none left drawn on the picture it left.
+TEST_F(RakennuksetTesti, KehysSeuraaOsoitintaKuvastaToiseen)
+{
+    UusiPeli("Normaali", true); // the sawmill locked: its days label shows
+    Avaa();
+    const auto kuva = [this](const char* nimi) { return static_cast<RakennusKuva*>(Ohjain(R, nimi)); };
+    const char* reitti[][2] = {{"Picture6", "Picture6"}, {"Picture15", "Picture15"}, {"Picture5", "Picture5"},
+                               {"RakenneSahaz", "picture4"}, {"Picture1", "Picture1"}};
+    const char* edellinen = nullptr;
+    for (const auto& [osoitettu, kehystetty] : reitti) {
+        SCOPED_TRACE(osoitettu);
+        Liiku(osoitettu);
+        int kehyksiä = 0;
+        for (RakennusKuva* k : Ohjain(R, "Pinta")->findChildren<RakennusKuva*>())
+            kehyksiä += k->Kehys();
+        EXPECT_EQ(kehyksiä, 1);
+        EXPECT_TRUE(kuva(kehystetty)->Kehys());
+        if (edellinen) {
+            // The left picture shows its own top row again, not the frame's white line.
+            RakennusKuva* vanha = kuva(edellinen);
+            const QImage piirretty = vanha->grab().toImage();
+            const QImage oma = vanha->Kuva().toImage();
+            for (int x = 4; x < vanha->width() - 4; x += 8)
+                EXPECT_EQ(piirretty.pixel(x, 0), oma.pixel(x, 0)) << x;
+        }
+        edellinen = kehystetty;
+    }
 }
 
 } // namespace

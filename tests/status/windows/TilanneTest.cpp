@@ -250,6 +250,46 @@ TEST_F(TilanneTesti, PaneelinRiviAlaviivoineen)
     EXPECT_GE(rivi.height(), fm.height() + 2);
 }
 
+// The save panel covers the sheet's lines under it whole: no letter of a line it lies over
+// shows below it, beside it or past its right edge (a long cash line), and they are back
+// when it closes.
+TEST_F(TilanneTesti, PaneeliPeittääArkinRivitKokonaan)
+{
+    Tilanne& t = Avaa();
+    peli->m.Raha = 1.5e9f; // the cash line runs past the panel's right edge
+    t.LaskePisteet();
+    // The sheet's dark ink; the evening sky behind it is light everywhere here.
+    const auto musteita = [&](const QRect& alue) {
+        const QImage kuva = t.Pinta()->grab(alue).toImage();
+        int n = 0;
+        for (int y = 0; y < kuva.height(); ++y)
+            for (int x = 0; x < kuva.width(); ++x) {
+                const QColor c = kuva.pixelColor(x, y);
+                n += std::max({c.red(), c.green(), c.blue()}) < 90;
+            }
+        return n;
+    };
+    QWidget* paneeli = Tilanneosa("akkuna");
+    const QRect p = paneeli->geometry();
+    const QRect alle(p.left() - 24, p.bottom() + 1, p.width() + 48, 4);
+    const QRect oikealle(p.right() + 1, p.top(), t.Pinta()->width() - p.right() - 1, p.height());
+    const QRect vasemmalle(0, p.top(), p.left(), p.height());
+    ASSERT_GT(musteita(oikealle) + musteita(vasemmalle), 0); // the lines are there before it opens
+
+    Paina("Command1");
+    ASSERT_TRUE(paneeli->isVisible());
+    EXPECT_EQ(musteita(alle), 0);
+    EXPECT_EQ(musteita(oikealle), 0);
+    EXPECT_EQ(musteita(vasemmalle), 0);
+    // The heading above it and the line below it stay whole.
+    EXPECT_GT(musteita(QRect(0, 0, t.Pinta()->width(), p.top())), 0);
+    EXPECT_GT(musteita(QRect(0, p.bottom() + 5, t.Pinta()->width(), 40)), 0);
+
+    Esc(Tilanneosa("Kohde"));
+    ASSERT_FALSE(paneeli->isVisible());
+    EXPECT_GT(musteita(oikealle), 0);
+}
+
 TEST_F(TilanneTesti, EscSulkeeEnsinPaneelinSittenIkkunan)
 {
     Tilanne& t = Avaa();
