@@ -9,6 +9,7 @@
 #include "core/Satunnainen.h"
 #include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
@@ -139,6 +140,7 @@ void Tarvikkeet::LuoPaneeli()
     lp.setColor(QPalette::Text, Qt::black);
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
+    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
     lista_->setTextElideMode(Qt::ElideNone);

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractScrollArea;
+
 namespace torpi {
 
 class Fokusmerkki : public QObject {
@@ -16,6 +18,10 @@ public:
 
     // The focus of the window moved: the mark goes onto its control.
     void Seuraa();
+
+    // A list draws its first row at its very edge, where the mark lies: its rows are moved
+    // in from the edge, clear of it.
+    static void VäistäRivit(QAbstractScrollArea& lista);
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;
