@@ -13,11 +13,10 @@ namespace torpi {
 namespace {
 
 // The frame's middle line, on pixel middles so the gold keeps a clean line of its own colour,
-// and the width of its dark bed: the mark takes the control's outer five pixels.
+// and the width of its dark bed.
 constexpr double Sisennys = 2.5;
 constexpr int Peti = 4;
-constexpr int Leveys = 5;
-static_assert(Sisennys + Peti / 2.0 <= Leveys);
+static_assert(Sisennys + Peti / 2.0 <= Fokusmerkki::Leveys);
 
 // Dark, gold, dark along the control's edge, inside `alue`.
 void Piirrä(QPainter& p, const QRect& alue)
