@@ -120,6 +120,12 @@ struct Ikkunalle {
     const char* sulje; // nullptr: Esc
 };
 
+// The window's name in the test's name and trace, not its bytes.
+void PrintTo(const Ikkunalle& i, std::ostream* ulos)
+{
+    *ulos << i.ikkuna;
+}
+
 class JokainenIkkuna : public TabKierros, public ::testing::WithParamInterface<Ikkunalle> {};
 
 TEST_P(JokainenIkkuna, TabKiertääJaNäppäinPalaa)
