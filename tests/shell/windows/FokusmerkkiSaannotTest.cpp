@@ -20,6 +20,17 @@ struct MerkinSäännöt : MaaKuori {
 
     QImage Kuva() { return pohja.grab().toImage(); }
 
+    // Black ink inside a button's edge: its caption as an enabled button draws it.
+    int Mustaa(const QImage& kuva, const QWidget& nappi) const
+    {
+        const QRect sisä = QRect(nappi.mapTo(&pohja, QPoint(0, 0)), nappi.size()).adjusted(6, 4, -6, -4);
+        int n = 0;
+        for (int y = sisä.top(); y <= sisä.bottom(); ++y)
+            for (int x = sisä.left(); x <= sisä.right(); ++x)
+                n += QColor(kuva.pixel(x, y)).lightness() < 40;
+        return n;
+    }
+
     // Tab in the window in front until `kohde` has the keys.
     void TabKohteeseen(const QWidget* kohde)
     {
@@ -121,7 +132,8 @@ TEST_F(MerkinSäännöt, ListanRivitJäävätMerkinAlta)
 }
 
 // Under the month's report the main window is locked: its day button keeps the keys for
-// later, but shows no mark until the report goes. On a display that never makes the game's
+// later, but shows no mark until the report goes, and its caption is drawn disabled, as
+// under the quit box. On a display that never makes the game's
 // window active, nothing moves the keys off the locked button.
 TEST_F(MerkinSäännöt, LukitussaIkkunassaEiMerkkiä)
 {
@@ -133,15 +145,28 @@ TEST_F(MerkinSäännöt, LukitussaIkkunassaEiMerkkiä)
     QWidget* päivä = Osa("Torpi", "Command4");
     ASSERT_EQ(pohja.focusWidget(), päivä);
     ASSERT_GE(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä));
+    ASSERT_GT(Mustaa(Kuva(), *päivä), 50);
     tui.Raportti("Kesäkuu", {RaporttiRivi{"Rivi"}});
     ASSERT_TRUE(Näkyy("Raportti"));
     ASSERT_FALSE(päivä->isEnabled());
     // The skin's own corner dots are a few gold pixels; a frame is hundreds.
     EXPECT_LT(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä) / 8);
+    EXPECT_EQ(Mustaa(Kuva(), *päivä), 0);
     Napsauta("Raportti", "Command1");
     ASSERT_FALSE(Näkyy("Raportti"));
     EXPECT_EQ(pohja.focusWidget(), päivä);
     EXPECT_GE(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä));
+
+    // Under the quit box the same.
+    int mustaa = -1;
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         mustaa = Mustaa(Kuva(), *päivä);
+                         Napsauta("Message", "ei");
+                     });
+    Napsauta("Torpi", "Lopetus");
+    EXPECT_EQ(mustaa, 0);
+    EXPECT_EQ(tui.lopetukset, 0);
 }
 
 } // namespace
