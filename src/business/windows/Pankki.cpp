@@ -1,5 +1,6 @@
 #include "business/windows/Pankki.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -71,22 +72,18 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
 
     connect(napit_[0], &QPushButton::clicked, this, [this] { PalaaPääikkunaan(*this); });
     connect(napit_[1], &QPushButton::clicked, this, [this] {
-        Toimi("Pankki. Ota lainaa kohdassa.", [this] {
-            if (AvaaLainalappu(peli(), lappu)) {
-                vakuLappu_->hide();
-                lappu_->show();
-            }
-        });
+        bool auki = false;
+        Toimi("Pankki. Ota lainaa kohdassa.", [&] { auki = AvaaLainalappu(peli(), lappu); });
+        if (auki)
+            AvaaArkki(lappu_, napit_[1], summa_);
     });
     connect(napit_[2], &QPushButton::clicked, this,
             [this] { Toimi("Pankki. Maksa lainat kohdassa.", [this] { MaksaLainat(peli()); }); });
     connect(napit_[3], &QPushButton::clicked, this, [this] {
-        Toimi("Pankki. Talleta rahaa kohdassa.", [this] {
-            if (AvaaTalletuslappu(peli(), lappu)) {
-                vakuLappu_->hide();
-                lappu_->show();
-            }
-        });
+        bool auki = false;
+        Toimi("Pankki. Talleta rahaa kohdassa.", [&] { auki = AvaaTalletuslappu(peli(), lappu); });
+        if (auki)
+            AvaaArkki(lappu_, napit_[3], summa_);
     });
     connect(napit_[4], &QPushButton::clicked, this,
             [this] { Toimi("Pankki. Nosta talletukset kohdassa.", [this] { NostaTalletukset(peli()); }); });
@@ -95,8 +92,7 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
     connect(napit_[8], &QPushButton::clicked, this, [this] {
         Toimi("Pankki. Vakuutukset kohdassa.", [this] {
             AvaaVakuutukset(peli());
-            lappu_->hide();
-            vakuLappu_->show();
+            AvaaArkki(vakuLappu_, napit_[8], nullptr);
         });
     });
 }
@@ -130,6 +126,7 @@ void Pankki::LuoLappu()
     summa_->setAlignment(Qt::AlignCenter);
     summa_->setMaxLength(12);
     summa_->setFont(f);
+    summa_->installEventFilter(this);
 
     valmis_ = napit_[7] = Lapsi<KuvaNappi>(lappu_, "Command8", QRect(60, 312, 150, 33), "Valmis");
     napit_[6] = Lapsi<KuvaNappi>(lappu_, "Command7", QRect(236, 312, 150, 33), "Sulje");
@@ -149,7 +146,7 @@ void Pankki::LuoLappu()
     connect(napit_[6], &QPushButton::clicked, this, [this] {
         Toimi("Pankki. Sulje kohdassa.", [this] {
             SuljeLappu(peli(), lappu);
-            lappu_->hide();
+            SuljeArkki(lappu_);
         });
     });
 }
@@ -201,8 +198,32 @@ void Pankki::LuoVakuLappu()
     vakuLappu_->hide();
     connect(vakuSulje_, &QPushButton::clicked, this, [this] {
         peli().ui.Ääni("klik");
-        vakuLappu_->hide();
+        SuljeArkki(vakuLappu_);
     });
+}
+
+void Pankki::AvaaArkki(Kuvaruutu* arkki, KuvaNappi* nappi, QWidget* ohjain)
+{
+    avaaja_ = nappi;
+    for (Kuvaruutu* muu : {lappu_, vakuLappu_})
+        if (muu != arkki)
+            muu->hide();
+    arkki->show();
+    if (!ohjain)
+        return;
+    ohjain->setFocus(Qt::OtherFocusReason);
+    // The amount offered is taken whole or typed over.
+    if (auto* rivi = qobject_cast<QLineEdit*>(ohjain))
+        rivi->selectAll();
+}
+
+void Pankki::SuljeArkki(Kuvaruutu* arkki)
+{
+    // Hidden with the keys on it, a sheet would leave them on no control the player can see.
+    const bool piti = arkki->isAncestorOf(focusWidget());
+    arkki->hide();
+    if (piti && avaaja_ && avaaja_->isVisible() && avaaja_->isEnabled())
+        avaaja_->setFocus(Qt::OtherFocusReason);
 }
 
 void Pankki::Toimi(const char* paikka, const std::function<void()>& teko)
@@ -306,6 +327,16 @@ void Pankki::Vakuinfo()
 
 bool Pankki::eventFilter(QObject* kohde, QEvent* e)
 {
+    if (kohde == summa_ && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const int näppäin = static_cast<QKeyEvent*>(e)->key();
+        if (näppäin == Qt::Key_Return || näppäin == Qt::Key_Enter) {
+            // Down and up as if "Valmis" had the keys: it presses by its own rules, held keys
+            // and a disabled button included.
+            QApplication::sendEvent(valmis_, e);
+            return true;
+        }
+        return false;
+    }
     if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter || e->type() == QEvent::Leave)
         Vakuinfo();
     return SiirtymaIkkuna::eventFilter(kohde, e);
@@ -316,8 +347,8 @@ void Pankki::Näppäin(QKeyEvent& e)
     if (e.key() != Qt::Key_Escape)
         return;
     if (lappu_->isVisible() || vakuLappu_->isVisible()) {
-        lappu_->hide();
-        vakuLappu_->hide();
+        SuljeArkki(lappu_);
+        SuljeArkki(vakuLappu_);
         return;
     }
     PalaaPääikkunaan(*this);

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include <QPointer>
+
 #include "business/Pankkiasiat.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 
@@ -37,7 +39,7 @@ public:
 protected:
     // Esc closes an open sheet first, the window only when none is open.
     void Näppäin(QKeyEvent& e) override;
-    // The insurance boxes' info texts follow the pointer.
+    // The insurance boxes' info texts follow the pointer; Return in the amount box is "Valmis".
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
@@ -45,6 +47,10 @@ private:
     void LuoVakuLappu();
     void NäytäLappu();
     void NäytäVakuutukset();
+    // A sheet opened by the button `nappi`, with the keys on `ohjain` (none: they stay).
+    void AvaaArkki(Kuvaruutu* arkki, KuvaNappi* nappi, QWidget* ohjain);
+    // A sheet closed: the keys it held go back to the button that opened it.
+    void SuljeArkki(Kuvaruutu* arkki);
     // `Vakuinfo`: the text of the box under the pointer, or none.
     void Vakuinfo();
     // Runs a press of the window under the error handler, then shows what it changed.
@@ -70,6 +76,7 @@ private:
     QLabel* vakuinfo_;
     QLabel* vakusummaz_;
     Pankkilappu lappu;
+    QPointer<KuvaNappi> avaaja_;
 };
 
 } // namespace torpi

@@ -95,6 +95,7 @@ Torpi::Torpi(Pohja& pohja) : Paaikkuna(pohja, "Torpi", 12000, 9000, Reuna::Ei)
     LuoMuut();
     napit_ = std::make_unique<TorpiNapit>(*this);
     päivä_ = std::make_unique<Päivänappi>(*this, (*napit_)[Command4]);
+    napit_->JärjestäTab(lista_);
 
     for (int i = 0; i < PäänappejaYhteensä; ++i)
         (*napit_)[static_cast<Päänappi>(i)].installEventFilter(this);

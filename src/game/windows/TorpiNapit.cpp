@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gamestate/Peli.h"
 #include "livestock/windows/Elaimet.h"
@@ -267,6 +268,30 @@ void TorpiNapit::Lukitse(bool lisäpalvelutAuki, bool mainontaNäkyvissä)
     for (Päänappi n : {Command5, Command9, Command11})
         (*this)[n].setEnabled(lisäpalvelutAuki);
     (*this)[Command11].setVisible(mainontaNäkyvissä);
+}
+
+void TorpiNapit::JärjestäTab(QWidget* lista) const
+{
+    // A control whose top lies above the middle of a row's first one stands in that row:
+    // "Seuraava päivä" sits a little lower than its neighbours.
+    std::vector<QWidget*> ohjaimet(napit_.begin(), napit_.end());
+    ohjaimet.push_back(lista);
+    std::ranges::stable_sort(ohjaimet, {}, [](const QWidget* w) { return w->y(); });
+    std::vector<std::vector<QWidget*>> rivit;
+    for (QWidget* w : ohjaimet) {
+        if (rivit.empty() || w->y() > rivit.back().front()->geometry().center().y())
+            rivit.emplace_back();
+        rivit.back().push_back(w);
+    }
+    QWidget* edellinen = nullptr;
+    for (std::vector<QWidget*>& rivi : rivit) {
+        std::ranges::stable_sort(rivi, {}, [](const QWidget* w) { return w->x(); });
+        for (QWidget* w : rivi) {
+            if (edellinen)
+                QWidget::setTabOrder(edellinen, w);
+            edellinen = w;
+        }
+    }
 }
 
 void TorpiNapit::PiilotaPuhelin()

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+class QWidget;
+
 namespace torpi {
 
 class KuvaNappi;
@@ -43,6 +45,10 @@ public:
     // Activate's locks: land, equipment and advertising wait for the first star under the
     // star system; advertising shows only under the law of supply and demand.
     void Lukitse(bool lisäpalvelutAuki, bool mainontaNäkyvissä);
+
+    // Tab goes over the buttons and the headline list `lista` row by row, as they stand on
+    // the screen.
+    void JärjestäTab(QWidget* lista) const;
 
     // The Click of a window button (or of the phone, as "Sopimukset"): its window opens
     // through the transitions, under the error handler of the button's place.

@@ -181,8 +181,10 @@ bool Elaimet::Napsautus(QObject* kohde)
 
 bool Elaimet::NäppäinKohteelle(QObject* kohde, QKeyEvent& e)
 {
+    if (Siirtonäppäin(e))
+        return false;
     if (kohde == command1_) {
-        // Any key: first it closes the panel, then it leaves.
+        // Any key but Tab: first it closes the panel, then it leaves.
         if (akkuna_->isVisible())
             akkuna_->hide();
         else

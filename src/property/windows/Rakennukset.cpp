@@ -411,8 +411,10 @@ bool Rakennukset::eventFilter(QObject* kohde, QEvent* e)
     if (tyyppi != QEvent::KeyPress)
         return false;
     auto& näppäin = *static_cast<QKeyEvent*>(e);
+    if (Siirtonäppäin(näppäin))
+        return false;
     if (kohde == command1_) {
-        Takaisin(); // every key, not only Esc
+        Takaisin(); // every key but Tab, not only Esc
         return true;
     }
     if (näppäin.key() != Qt::Key_Escape)

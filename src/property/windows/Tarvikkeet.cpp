@@ -6,9 +6,12 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "core/Satunnainen.h"
 #include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
@@ -140,6 +143,7 @@ void Tarvikkeet::LuoPaneeli()
     lp.setColor(QPalette::Text, Qt::black);
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
+    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
     lista_->setTextElideMode(Qt::ElideNone);
@@ -208,7 +212,9 @@ void Tarvikkeet::Näytä()
             lista_->clear();
             lista_->addItems(rivit);
             // A long name is narrowed to the list's width, never scrolled sideways.
-            const int tila = lista_->width() - lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
+            // The rows begin clear of the focus mark's band (`VäistäRivit`).
+            const int reuna = std::max(lista_->frameWidth(), Fokusmerkki::Leveys);
+            const int tila = lista_->width() - 2 * reuna - lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
             for (int i = 0; i < lista_->count(); ++i)
                 lista_->item(i)->setFont(Kavennettu(lista_->font(), rivit[i], tila));
         }

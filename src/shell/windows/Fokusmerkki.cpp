@@ -1,5 +1,6 @@
 #include "shell/windows/Fokusmerkki.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,12 @@ namespace torpi {
 
 namespace {
 
+// The frame's middle line, on pixel middles so the gold keeps a clean line of its own colour,
+// and the width of its dark bed.
+constexpr double Sisennys = 2.5;
+constexpr int Peti = 4;
+static_assert(Sisennys + Peti / 2.0 <= Fokusmerkki::Leveys);
+
 // Dark, gold, dark along the control's edge, inside `alue`.
 void Piirrä(QPainter& p, const QRect& alue)
 {
@@ -20,10 +27,9 @@ void Piirrä(QPainter& p, const QRect& alue)
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(Qt::NoBrush);
     QPainterPath reuna;
-    // On pixel middles, so the gold keeps a clean line of its own colour.
-    reuna.addRoundedRect(QRectF(alue).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    reuna.addRoundedRect(QRectF(alue).adjusted(Sisennys, Sisennys, -Sisennys, -Sisennys), 3, 3);
     // A dark bed, then the straw gold along its middle: dark, gold, dark.
-    p.setPen(QPen(QColor(0x2a, 0x1a, 0x08, 230), 4));
+    p.setPen(QPen(QColor(0x2a, 0x1a, 0x08, 230), Peti));
     p.drawPath(reuna);
     p.setPen(QPen(QColor(0xf4, 0xc4, 0x3c), 2));
     p.drawPath(reuna);
@@ -43,11 +49,22 @@ public:
     }
 
 protected:
+    // A disabled control (its window locked under a report or a box) takes no keys and
+    // shows no mark; it comes back with the control.
     void paintEvent(QPaintEvent*) override
     {
+        if (!isEnabled())
+            return;
         QPainter p(this);
         Piirrä(p, rect());
     }
+};
+
+// A scroll area's margins are open to its subclasses only; the lists are Qt's own, so the
+// setter is named through one.
+struct Reunat : QAbstractScrollArea {
+    static constexpr auto Aseta =
+        static_cast<void (QAbstractScrollArea::*)(const QMargins&)>(&Reunat::setViewportMargins);
 };
 
 bool TabinTavoitettava(const QWidget* w)
@@ -80,6 +97,15 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
     if (merkki_ && kohde == merkki_->parentWidget() && e->type() == QEvent::Resize)
         merkki_->setGeometry(static_cast<QWidget*>(kohde)->rect());
     return QObject::eventFilter(kohde, e);
+}
+
+void Fokusmerkki::VäistäRivit(QAbstractScrollArea& lista)
+{
+    const int väli = std::max(0, Leveys - lista.frameWidth());
+    (lista.*Reunat::Aseta)(QMargins(väli, väli, väli, väli));
+    // The band between the frame and the rows in the rows' own colour.
+    lista.setBackgroundRole(lista.viewport()->backgroundRole());
+    lista.setAutoFillBackground(true);
 }
 
 void Fokusmerkki::Seuraa()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractScrollArea;
+
 namespace torpi {
 
 class Fokusmerkki : public QObject {
@@ -16,6 +18,12 @@ public:
 
     // The focus of the window moved: the mark goes onto its control.
     void Seuraa();
+
+    // The mark takes a control's outer five pixels.
+    static constexpr int Leveys = 5;
+    // A list draws its first row at its very edge, where the mark lies: its rows are moved
+    // in from the edge, clear of it, `Leveys` in from the outside.
+    static void VäistäRivit(QAbstractScrollArea& lista);
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;

@@ -213,10 +213,17 @@ void PeliIkkuna::AnnaFokus()
 {
     // Qt moves the focus on by itself when a focused window hides, so `focusWidget` may name a
     // control the player never chose: it counts only when nothing was remembered.
-    const auto käy = [this](QWidget* f) { return f && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled(); };
+    const auto käy = [this](QWidget* f) {
+        return f && f != this && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled();
+    };
     QWidget* f = viimeisin_ ? viimeisin_.data() : focusWidget();
-    if (f != this && !käy(f))
-        f = käy(OletusOhjain()) ? OletusOhjain() : this;
+    if (!käy(f))
+        f = OletusOhjain();
+    // Else the first control Tab reaches: keys resting on the bare window show no mark.
+    if (!käy(f)) {
+        const QList<QWidget*> ketju = Tabketju();
+        f = ketju.isEmpty() ? this : ketju.front();
+    }
     f->setFocus(Qt::OtherFocusReason);
 }
 
@@ -299,14 +306,20 @@ void PeliIkkuna::paintEvent(QPaintEvent*)
     }
 }
 
-bool PeliIkkuna::focusNextPrevChild(bool seuraava)
+QList<QWidget*> PeliIkkuna::Tabketju() const
 {
-    // Tab goes round this window's own controls: the windows under it, still shown on the
-    // backdrop, are out of the keys' reach.
+    // This window's own controls only: the windows under it, still shown on the backdrop,
+    // are out of the keys' reach.
     QList<QWidget*> ketju;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
         if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled())
             ketju.append(w);
+    return ketju;
+}
+
+bool PeliIkkuna::focusNextPrevChild(bool seuraava)
+{
+    const QList<QWidget*> ketju = Tabketju();
     if (ketju.isEmpty())
         return false;
     const qsizetype nyt = ketju.indexOf(focusWidget());
@@ -314,6 +327,25 @@ bool PeliIkkuna::focusNextPrevChild(bool seuraava)
     const qsizetype uusi = nyt < 0 ? (seuraava ? 0 : n - 1) : (nyt + (seuraava ? 1 : n - 1)) % n;
     ketju[uusi]->setFocus(seuraava ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+bool PeliIkkuna::Siirtonäppäin(const QKeyEvent& e)
+{
+    switch (e.key()) {
+    case Qt::Key_Shift: // on its way to Shift+Tab
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // As Qt itself reads them before a control's own key handler; with Ctrl or Alt they
+        // are the control's.
+        return !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    default:
+        return false;
+    }
 }
 
 void PeliIkkuna::keyPressEvent(QKeyEvent* e)

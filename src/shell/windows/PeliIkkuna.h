@@ -105,6 +105,9 @@ protected:
     virtual void Piirrä(QPainter& /*p*/) {}
     // KeyDown of the window and of its controls that leave a key to it.
     virtual void Näppäin(QKeyEvent& /*e*/) {}
+    // Tab and Shift+Tab move the keys in every window: a control that takes "any key" lets
+    // them pass, and the modifier keys pressed on the way to them.
+    static bool Siirtonäppäin(const QKeyEvent& e);
     // The control that takes the keys when the window first comes to the front.
     virtual QWidget* OletusOhjain() const { return nullptr; }
 
@@ -114,6 +117,8 @@ protected:
 
 private:
     friend class IkkunanPinta;
+    // The controls Tab goes round, in order.
+    QList<QWidget*> Tabketju() const;
     void PiirräPinta(QPainter& p);
     void PintaHiiri(const QPoint& kohta);
     void Sovita();

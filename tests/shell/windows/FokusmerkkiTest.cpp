@@ -8,22 +8,10 @@
 #include "game/windows/AlkuKuori.h"
 #include "business/windows/Pankki.h"
 #include "land/windows/MaaKuori.h"
+#include "shell/windows/Kultamerkki.h"
 
 namespace torpi::testi {
 namespace {
-
-// Pixels of the mark's straw gold inside `w` on the backdrop's picture.
-int Kultaa(const QImage& kuva, const QWidget& w, const Pohja& pohja)
-{
-    const QRect alue = QRect(w.mapTo(&pohja, QPoint(0, 0)), w.size()) & kuva.rect();
-    int n = 0;
-    for (int y = alue.top(); y <= alue.bottom(); ++y)
-        for (int x = alue.left(); x <= alue.right(); ++x) {
-            const QColor c = kuva.pixelColor(x, y);
-            n += std::abs(c.red() - 0xf4) + std::abs(c.green() - 0xc4) + std::abs(c.blue() - 0x3c) < 60;
-        }
-    return n;
-}
 
 // Presses Tab `kertaa` times in the window in front. Each press must move the focus to
 // another control of that window, put the mark on it and take it off the one before: the
@@ -44,10 +32,9 @@ void TabSiirtääMerkin(Pohja& pohja, int kertaa)
         ASSERT_NE(nyt, ennen);
         EXPECT_TRUE(edessä->isAncestorOf(nyt)) << "Tab left the window in front";
         const QImage jälkeen = pohja.grab().toImage();
-        const auto kehys = [](const QWidget* w) { return w->width() + w->height(); };
-        EXPECT_GE(Kultaa(jälkeen, *nyt, pohja) - Kultaa(kuva, *nyt, pohja), kehys(nyt) / 2);
+        EXPECT_GE(Kultaa(jälkeen, *nyt, pohja) - Kultaa(kuva, *nyt, pohja), Kehyksen(*nyt));
         if (!nyt->isAncestorOf(ennen) && !ennen->isAncestorOf(nyt))
-            EXPECT_GE(Kultaa(kuva, *ennen, pohja) - Kultaa(jälkeen, *ennen, pohja), kehys(ennen) / 2);
+            EXPECT_GE(Kultaa(kuva, *ennen, pohja) - Kultaa(jälkeen, *ennen, pohja), Kehyksen(*ennen));
         ennen = nyt;
         kuva = jälkeen;
     }

@@ -1,0 +1,173 @@
+// The focus mark's rules, each where the game has it: on the animals window's small check
+// boxes, on a control that changes size, not on a panel of controls but on the control in it,
+// clear of a list's rows, and on no control while its window is locked.
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+
+#include "land/windows/MaaKuori.h"
+#include "shell/windows/Kultamerkki.h"
+
+namespace torpi::testi {
+namespace {
+
+struct MerkinSäännöt : MaaKuori {
+    void SetUp() override
+    {
+        UusiPeli("Normaali", false); // the supplies window open from the start
+        peli->m.Animaatiot = false;
+    }
+
+    QImage Kuva() { return pohja.grab().toImage(); }
+
+    // Black ink inside a button's edge: its caption as an enabled button draws it.
+    int Mustaa(const QImage& kuva, const QWidget& nappi) const
+    {
+        const QRect sisä = QRect(nappi.mapTo(&pohja, QPoint(0, 0)), nappi.size()).adjusted(6, 4, -6, -4);
+        int n = 0;
+        for (int y = sisä.top(); y <= sisä.bottom(); ++y)
+            for (int x = sisä.left(); x <= sisä.right(); ++x)
+                n += QColor(kuva.pixel(x, y)).lightness() < 40;
+        return n;
+    }
+
+    // Tab in the window in front until `kohde` has the keys.
+    void TabKohteeseen(const QWidget* kohde)
+    {
+        for (int i = 0; i < 60 && pohja.focusWidget() != kohde; ++i)
+            Paina(Qt::Key_Tab);
+        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << kohde->objectName().toStdString();
+    }
+};
+
+// A check box 17 pixels tall still wears a whole frame, as a button does.
+TEST_F(MerkinSäännöt, PieniOhjainSaaMerkin)
+{
+    Napsauta("Torpi", "Command1");
+    Napsauta("Eläimet", "Teuraskuva");
+    QList<QCheckBox*> ruudut = pohja.Etsi("Eläimet")->findChildren<QCheckBox*>();
+    ruudut.removeIf([](const QCheckBox* r) { return !r->isVisible(); });
+    ASSERT_FALSE(ruudut.isEmpty());
+    QCheckBox* ruutu = ruudut.front();
+    EXPECT_EQ(ruutu->height(), 17);
+    TabKohteeseen(ruutu);
+    const QImage kuva = Kuva();
+    EXPECT_GE(Kultaa(kuva, *ruutu, pohja), Kehyksen(*ruutu));
+    // Gold along its top and its bottom alike.
+    EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, 0, ruutu->width() - 40, 5)), ruutu->width() / 2);
+    EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, 12, ruutu->width() - 40, 5)), ruutu->width() / 2);
+}
+
+// The mark follows a control that grows and shrinks: its frame lies along the new edges.
+TEST_F(MerkinSäännöt, MerkkiSeuraaKokoa)
+{
+    QWidget* nappi = Osa("Torpi", "Command4");
+    ASSERT_EQ(pohja.focusWidget(), nappi);
+    const QRect alussa = nappi->geometry();
+    for (int leveämpi : {20, -40}) { // clear of the neighbours
+        SCOPED_TRACE(leveämpi);
+        nappi->resize(alussa.width() + leveämpi, alussa.height());
+        const QImage kuva = Kuva();
+        const int oikea = nappi->width() - 5;
+        EXPECT_GE(Kultaa(kuva, *nappi, pohja, QRect(oikea, 6, 5, nappi->height() - 12)), nappi->height() - 14)
+            << "no gold along the new right edge";
+        EXPECT_GE(Kultaa(kuva, *nappi, pohja), Kehyksen(*nappi));
+    }
+    nappi->setGeometry(alussa);
+}
+
+// The music player holds controls of its own: with the keys on the panel itself it wears no
+// frame round its whole face; Tab takes them to its controls, which do.
+TEST_F(MerkinSäännöt, PaneeliEiSaaMerkkiäVaanSenOhjaimet)
+{
+    Napsauta("Torpi", "PlayerLogo");
+    QWidget* soitin = Osa("Torpi", "Player");
+    ASSERT_TRUE(soitin && soitin->isVisible());
+    soitin->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(pohja.focusWidget(), soitin);
+    EXPECT_EQ(Kultaa(Kuva(), *soitin, pohja), 0);
+    Paina(Qt::Key_Tab);
+    QWidget* ohjain = pohja.focusWidget();
+    ASSERT_NE(ohjain, nullptr);
+    ASSERT_TRUE(soitin->isAncestorOf(ohjain)) << ohjain->objectName().toStdString();
+    EXPECT_GE(Kultaa(Kuva(), *ohjain, pohja), Kehyksen(*ohjain));
+}
+
+// A list's rows begin where its frame ends: the mark on the list changes no pixel of them.
+TEST_F(MerkinSäännöt, ListanRivitJäävätMerkinAlta)
+{
+    struct Lista {
+        const char* nappi;
+        const char* ikkuna;
+        const char* sivu; // the button that shows the list, or nullptr
+    };
+    for (const Lista& t : {Lista{"Command8", "Työvoima", nullptr}, Lista{"Command9", "Tarvikkeet", "Command3"}}) {
+        SCOPED_TRACE(t.ikkuna);
+        Napsauta("Torpi", t.nappi);
+        if (t.sivu)
+            Napsauta(t.ikkuna, t.sivu);
+        auto* lista = Osa<QListWidget>(t.ikkuna, "Lista");
+        ASSERT_TRUE(lista && lista->isVisible());
+        ASSERT_GT(lista->count(), 0);
+        TabKohteeseen(lista);
+        QWidget* merkki = lista->findChild<QWidget*>("Fokusmerkki", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(merkki && merkki->isVisible());
+        const QImage merkillä = Kuva();
+        EXPECT_GE(Kultaa(merkillä, *lista, pohja), Kehyksen(*lista));
+        merkki->hide();
+        const QImage ilman = Kuva();
+        merkki->show();
+        // The rows are drawn in the viewport: the mark stays out of it.
+        const QWidget* rivit = lista->viewport();
+        const QRect alue(rivit->mapTo(&pohja, QPoint(0, 0)), rivit->size());
+        int peitetty = 0;
+        for (int y = alue.top(); y <= alue.bottom(); ++y)
+            for (int x = alue.left(); x <= alue.right(); ++x)
+                peitetty += merkillä.pixel(x, y) != ilman.pixel(x, y);
+        EXPECT_EQ(peitetty, 0) << "the mark lies over the rows";
+        EXPECT_EQ(lista->visualItemRect(lista->item(0)).top(), 0);
+        Napsauta(t.ikkuna, "Command1");
+        ASSERT_TRUE(Näkyy("Torpi"));
+    }
+}
+
+// Under the month's report the main window is locked: its day button keeps the keys for
+// later, but shows no mark until the report goes, and its caption is drawn disabled, as
+// under the quit box. On a display that never makes the game's
+// window active, nothing moves the keys off the locked button.
+TEST_F(MerkinSäännöt, LukitussaIkkunassaEiMerkkiä)
+{
+    QWidget muu; // another program's window, the active one
+    muu.setGeometry(0, 0, 50, 50);
+    muu.show();
+    QApplication::setActiveWindow(&muu);
+    ASSERT_FALSE(pohja.isActiveWindow());
+    QWidget* päivä = Osa("Torpi", "Command4");
+    ASSERT_EQ(pohja.focusWidget(), päivä);
+    ASSERT_GE(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä));
+    ASSERT_GT(Mustaa(Kuva(), *päivä), 50);
+    tui.Raportti("Kesäkuu", {RaporttiRivi{"Rivi"}});
+    ASSERT_TRUE(Näkyy("Raportti"));
+    ASSERT_FALSE(päivä->isEnabled());
+    // The skin's own corner dots are a few gold pixels; a frame is hundreds.
+    EXPECT_LT(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä) / 8);
+    EXPECT_EQ(Mustaa(Kuva(), *päivä), 0);
+    Napsauta("Raportti", "Command1");
+    ASSERT_FALSE(Näkyy("Raportti"));
+    EXPECT_EQ(pohja.focusWidget(), päivä);
+    EXPECT_GE(Kultaa(Kuva(), *päivä, pohja), Kehyksen(*päivä));
+
+    // Under the quit box the same.
+    int mustaa = -1;
+    auto askel = Kun([&] { return Näkyy("Message"); },
+                     [&] {
+                         mustaa = Mustaa(Kuva(), *päivä);
+                         Napsauta("Message", "ei");
+                     });
+    Napsauta("Torpi", "Lopetus");
+    EXPECT_EQ(mustaa, 0);
+    EXPECT_EQ(tui.lopetukset, 0);
+}
+
+} // namespace
+} // namespace torpi::testi

@@ -1,0 +1,37 @@
+#pragma once
+// The focus mark as the player sees it: its straw gold counted on the backdrop's picture.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace torpi::testi {
+
+inline bool Kultainen(QColor c)
+{
+    return std::abs(c.red() - 0xf4) + std::abs(c.green() - 0xc4) + std::abs(c.blue() - 0x3c) < 60;
+}
+
+// Pixels of the mark's gold inside `alue`, given in `w`'s own coordinates (its whole rect by
+// default), on `kuva`, a picture of `pohja`.
+inline int Kultaa(const QImage& kuva, const QWidget& w, const QWidget& pohja, QRect alue = QRect())
+{
+    if (alue.isNull())
+        alue = w.rect();
+    const QRect ruudulla = QRect(w.mapTo(&pohja, alue.topLeft()), alue.size()) & kuva.rect();
+    int n = 0;
+    for (int y = ruudulla.top(); y <= ruudulla.bottom(); ++y)
+        for (int x = ruudulla.left(); x <= ruudulla.right(); ++x)
+            n += Kultainen(kuva.pixelColor(x, y));
+    return n;
+}
+
+// Enough gold for a frame round `w`: half its width and height.
+inline int Kehyksen(const QWidget& w)
+{
+    return (w.width() + w.height()) / 2;
+}
+
+} // namespace torpi::testi
