@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -170,22 +171,31 @@ void Pelaa(Peli& peli, testi::Kokonaispelaaja& ui, Satunnaispelaaja& pelaaja, in
     EXPECT_TRUE(ui.viat.empty());
 }
 
+// A program started in a folder of its own, with a random player answering its questions.
+struct Ura {
+    Ura(unsigned siemen, bool rajoilla)
+    {
+        testi::OhjelmanAlku(peli, alku);
+        pelaaja.emplace(peli, siemen, rajoilla);
+        ui.vastaa = [this](const std::string&) { return pelaaja->Vastaus(); };
+        ui.kirjoita = [this](const std::string&) { return pelaaja->Nimi(); };
+    }
+    testi::Kokonaiskansio kansio;
+    testi::Kokonaispelaaja ui;
+    PeliSatunnainen rnd;
+    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
+    Alkuasetukset alku;
+    std::optional<Satunnaispelaaja> pelaaja;
+};
+
 class Kesto : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
 {
     const unsigned siemen = GetParam();
     const int vuodet = Ympäristöstä("TORPI_KESTO_VUODET", 10);
-
-    testi::Kokonaiskansio kansio;
-    testi::Kokonaispelaaja ui;
-    PeliSatunnainen rnd;
-    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
-    Alkuasetukset alku;
-    testi::OhjelmanAlku(peli, alku);
-    Satunnaispelaaja pelaaja(peli, siemen);
-    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
-    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
+    Ura ura(siemen, false);
+    Peli& peli = ura.peli;
 
     // Every third seed plays the rich start, where sums run large.
     testi::KirjaavaNäyttö näyttö;
@@ -194,10 +204,10 @@ TEST_P(Kesto, RandomPlayKeepsTheGameWhole)
     valinnat.tehtävä = Tehtävät[static_cast<int>((siemen + 1) % 3)].listateksti;
     valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
     valinnat.tähtiJärjestelmä = siemen % 2 == 0;
-    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    ASSERT_TRUE(UusiPeli(peli, ura.alku, valinnat, näyttö));
     peli.pää.näkyvissä = true;
 
-    Pelaa(peli, ui, pelaaja, vuodet);
+    Pelaa(peli, ura.ui, *ura.pelaaja, vuodet);
 }
 
 // A holding at the limits of play: the largest herd spread over every class, all the land a
@@ -248,28 +258,20 @@ TEST_P(KestoRajoilla, PlayAtTheLimitsKeepsTheGameWhole)
 {
     const unsigned siemen = GetParam();
     const int vuodet = Ympäristöstä("TORPI_KESTO_RAJAVUODET", 5);
-
-    testi::Kokonaiskansio kansio;
-    testi::Kokonaispelaaja ui;
-    PeliSatunnainen rnd;
-    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
-    Alkuasetukset alku;
-    testi::OhjelmanAlku(peli, alku);
-    Satunnaispelaaja pelaaja(peli, siemen, true);
-    ui.vastaa = [&](const std::string&) { return pelaaja.Vastaus(); };
-    ui.kirjoita = [&](const std::string&) { return pelaaja.Nimi(); };
+    Ura ura(siemen, true);
+    Peli& peli = ura.peli;
 
     testi::KirjaavaNäyttö näyttö;
     UusiPeliValinnat valinnat;
     valinnat.nimi = "Eero";
     valinnat.tehtävä = Tehtävät[0].listateksti; // a free career, which no goal ends
     valinnat.vaikeustaso = std::string(VaikeustasoNimi[static_cast<int>(siemen % 3)]);
-    ASSERT_TRUE(UusiPeli(peli, alku, valinnat, näyttö));
+    ASSERT_TRUE(UusiPeli(peli, ura.alku, valinnat, näyttö));
     peli.pää.näkyvissä = true;
     Rajoille(peli, siemen % 2 == 0);
     ASSERT_EQ(RajanYlittäväKohde(peli.m, peli.ik), nullptr);
 
-    Pelaa(peli, ui, pelaaja, vuodet);
+    Pelaa(peli, ura.ui, *ura.pelaaja, vuodet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Siemenet, KestoRajoilla, ::testing::Values(1u, 2u));

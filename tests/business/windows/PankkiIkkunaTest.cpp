@@ -7,23 +7,14 @@
 #include <QtTest/QTest>
 
 #include "business/windows/Pankki.h"
-#include "land/windows/MaaKuori.h"
+#include "business/windows/PankkiKuori.h"
 #include "platform/Aineistot.h"
 #include "shell/windows/Raportti.h"
 
 namespace torpi::testi {
 namespace {
 
-struct PankkiTesti : MaaKuori {
-    void SetUp() override
-    {
-        UusiPeli();
-        peli->m.Raha = 5000;
-        peli->m.NavetanKoko = 10;
-        peli->m.SiilonKoko = 100;
-        peli->m.VarastonKoko = 100;
-        peli->m.PeltoHa = 5;
-    }
+struct PankkiTesti : PankkiKuori {
     bool Näkyvä(const char* nimi) const
     {
         QWidget* w = Osa("Pankki", nimi);

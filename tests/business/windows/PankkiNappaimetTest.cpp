@@ -4,21 +4,16 @@
 #include <QtTest/QTest>
 
 #include "business/windows/Pankki.h"
-#include "land/windows/MaaKuori.h"
+#include "business/windows/PankkiKuori.h"
 #include "shell/windows/Kultamerkki.h"
 
 namespace torpi::testi {
 namespace {
 
-struct PankkiNäppäimet : MaaKuori {
+struct PankkiNäppäimet : PankkiKuori {
     void SetUp() override
     {
-        UusiPeli();
-        peli->m.Raha = 5000;
-        peli->m.NavetanKoko = 10;
-        peli->m.SiilonKoko = 100;
-        peli->m.VarastonKoko = 100;
-        peli->m.PeltoHa = 5;
+        PankkiKuori::SetUp();
         Avaa<Pankki>();
         ASSERT_TRUE(Näkyy("Pankki"));
     }

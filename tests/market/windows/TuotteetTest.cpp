@@ -307,23 +307,36 @@ TEST_F(TuotteetTesti, HoverMarksAndHelp)
 namespace torpi::testi {
 namespace {
 
-// A saved wool box of "2,9" opens showing 2, and the accountant keeps the 2 it shows.
-TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
+// The first of June 1980 with an accountant on the payroll and no stock below nothing, as
+// every saved game holds it.
+void KirjanpitäjänKesäkuu(Muuttujat& m)
 {
-    Muuttujat& m = peli->m;
     m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
     m.Päivä = 1;
     m.Kuukausi = 6;
     m.Vuosi = 1980;
-    m.TuoteVarasto[Tuote::Liha] = 0; // no saved game holds a stock below nothing
+    m.TuoteVarasto[Tuote::Liha] = 0;
+}
+
+// The game written to a real saved file `nimi` in the program folder, to be opened from there.
+void Tallenna(const Peli& peli, const std::filesystem::path& kansio, const std::string& nimi)
+{
+    const std::string sav = KirjoitaTallenne(peli.m, peli.ik);
+    std::filesystem::create_directories(kansio / "Data");
+    std::ofstream(kansio / "Data" / (nimi + ".sav"), std::ios::binary) << sav;
+    std::ofstream(kansio / "Data" / (nimi + ".fxf"), std::ios::binary) << Tarkiste(sav) << "\r\n";
+}
+
+// A saved wool box of "2,9" opens showing 2, and the accountant keeps the 2 it shows.
+TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
+{
+    Muuttujat& m = peli->m;
+    KirjanpitäjänKesäkuu(m);
     tila::Automaattimyynti& villa = peli->ik.Tuotteet.Rivi(Tuote::Villa);
     villa.Value = 1;
     villa.Tyyli = "Enemmän kuin";
     villa.Määrä = "2,9";
-    const std::string sav = KirjoitaTallenne(m, peli->ik);
-    std::filesystem::create_directories(kansio / "Data");
-    std::ofstream(kansio / "Data/Maara.sav", std::ios::binary) << sav;
-    std::ofstream(kansio / "Data/Maara.fxf", std::ios::binary) << Tarkiste(sav) << "\r\n";
+    Tallenna(*peli, kansio, "Maara");
     peli->ik.Tuotteet = {};
     peli->ik.Tilanne.Kohde = "Maara";
     ASSERT_TRUE(AvaaTilanne(*peli));
@@ -341,19 +354,12 @@ TEST_F(TuotteetTesti, ASavedAmountOpensAsTheSaleReadsIt)
 TEST_F(TuotteetTesti, ARateBelowTheBasePriceSellsForNothing)
 {
     Muuttujat& m = peli->m;
-    m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
-    m.Päivä = 1;
-    m.Kuukausi = 6;
-    m.Vuosi = 1980;
-    m.TuoteVarasto[Tuote::Liha] = 0; // no saved game holds a stock below nothing
+    KirjanpitäjänKesäkuu(m);
     m.TuoteVarasto[Tuote::Maito] = 1000;
     for (Tuote t : {Tuote::Maito, Tuote::Villa, Tuote::Kananmuna})
         m.TuoteKurssi[t] = -2000;
     peli->ik.Tuotteet.Rivi(Tuote::Kananmuna).Value = 1;
-    const std::string sav = KirjoitaTallenne(m, peli->ik);
-    std::filesystem::create_directories(kansio / "Data");
-    std::ofstream(kansio / "Data/Kurssi.sav", std::ios::binary) << sav;
-    std::ofstream(kansio / "Data/Kurssi.fxf", std::ios::binary) << Tarkiste(sav) << "\r\n";
+    Tallenna(*peli, kansio, "Kurssi");
     m.TuoteKurssi = {};
     peli->ik.Tilanne.Kohde = "Kurssi";
     ASSERT_TRUE(AvaaTilanne(*peli));
