@@ -5,8 +5,8 @@
 // holding, and every month end's save opening again. The range's edges are taken in, unless the
 // item must fit the items before it. The cases come from the saved-item table itself, so a new
 // item is walked without a new test. The holding stands in its first winter, so the days played
-// cross a year's end; longer by hand:
-//   TORPI_RAJAT_PAIVAT=400 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
+// cross a year's end and every month's end; other lengths by hand:
+//   TORPI_RAJAT_PAIVAT=1000 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -118,11 +118,11 @@ const Pelattu& Tila()
     return pelattu;
 }
 
-// Days each accepted value plays: from mid-November, two month ends and the year's end.
+// Days each accepted value plays: from mid-November, thirteen month ends and a year's end.
 int Päiviä()
 {
     const char* arvo = std::getenv("TORPI_RAJAT_PAIVAT");
-    return arvo && std::atoi(arvo) > 0 ? std::atoi(arvo) : 60;
+    return arvo && std::atoi(arvo) > 0 ? std::atoi(arvo) : 400;
 }
 
 struct Tapaus {

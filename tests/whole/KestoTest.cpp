@@ -5,9 +5,9 @@
 // opens again; every month end's saved game must read back equal and match the autosave on
 // disk; no rule may reach the error dialog. A second holding starts at the limits of play (the
 // largest herd, land, staff, plants and capacities), where every purchase, birth, gift and
-// order meets its bound, and its player keeps it there. Longer by hand:
+// order meets its bound, and its player keeps it there for thirty years. Longer by hand:
 //   TORPI_KESTO_SIEMENET=20 TORPI_KESTO_VUODET=30 torpi_core_tests --gtest_filter='*/Kesto.*'
-//   TORPI_KESTO_RAJAVUODET=30 torpi_core_tests --gtest_filter='*/KestoRajoilla.*'
+//   TORPI_KESTO_RAJAVUODET=60 torpi_core_tests --gtest_filter='*/KestoRajoilla.*'
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -257,7 +257,7 @@ class KestoRajoilla : public ::testing::TestWithParam<unsigned> {};
 TEST_P(KestoRajoilla, PlayAtTheLimitsKeepsTheGameWhole)
 {
     const unsigned siemen = GetParam();
-    const int vuodet = Ympäristöstä("TORPI_KESTO_RAJAVUODET", 5);
+    const int vuodet = Ympäristöstä("TORPI_KESTO_RAJAVUODET", 30);
     Ura ura(siemen, true);
     Peli& peli = ura.peli;
 
