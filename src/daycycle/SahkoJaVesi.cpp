@@ -153,10 +153,8 @@ void SähköJaVesi(Peli& peli)
     m.Vedenkulutus = SingleArvo(m.Vedenkulutus + m.NavetanKoko * 0.0045 * D * C);
 
     double A = 0;
-    for (const Juomari& j : Juomarit) {
-        const auto& laji = m.EläinMäärät[j.laji];
-        A += (static_cast<double>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros]) * j.paino;
-    }
+    for (const Juomari& j : Juomarit)
+        A += static_cast<double>(Aikuisia(m, j.laji)) * j.paino;
     m.Vedenkulutus = SingleArvo(m.Vedenkulutus + A * D * C);
 
     for (const Laitekulutus& l : Laitteet) {

@@ -178,13 +178,20 @@ struct Muuttujat {
     friend bool operator==(const Muuttujat&, const Muuttujat&) = default;
 };
 
-// The adult females and males of the six species, in 64 bits: twelve classes of up to a Long
-// each. Every part of the game that weighs the herd counts it by this one.
+// The adult females and males of one species, in 64 bits: two classes of up to a Long each.
+// Every part of the game that weighs a herd counts it by this one, or by the total below.
+inline long long Aikuisia(const Muuttujat& m, Eläinlaji laji)
+{
+    const auto& luokat = m.EläinMäärät[laji];
+    return static_cast<long long>(luokat[Eläinluokka::Naaras]) + luokat[Eläinluokka::Uros];
+}
+
+// The adults of the six species: twelve classes of up to a Long each.
 inline long long AikuisiaYhteensä(const Muuttujat& m)
 {
     long long n = 0;
-    for (const auto& laji : m.EläinMäärät)
-        n += static_cast<long long>(laji[Eläinluokka::Naaras]) + laji[Eläinluokka::Uros];
+    for (int laji = 0; laji < static_cast<int>(m.EläinMäärät.size()); ++laji)
+        n += Aikuisia(m, static_cast<Eläinlaji>(laji));
     return n;
 }
 

@@ -7,8 +7,7 @@ namespace torpi {
 
 Long Hevosia(const Muuttujat& m)
 {
-    const auto& hevoset = m.EläinMäärät[Eläinlaji::Hevonen];
-    return static_cast<Long>(static_cast<long long>(hevoset[Eläinluokka::Naaras]) + hevoset[Eläinluokka::Uros]);
+    return static_cast<Long>(Aikuisia(m, Eläinlaji::Hevonen));
 }
 
 double Laidunkuorma(const Muuttujat& m)

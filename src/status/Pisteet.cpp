@@ -33,12 +33,6 @@ constexpr Taulu<Skaalaus, 0, 2> Skaalaukset{{{{15000, 120}, {10000, 100}, {8000,
 // Slaughterers, watchdogs and sowers do not count as the holding's workers here.
 constexpr Ammatti EiTyöntekijöitä[] = {Ammatti::Teurastaja, Ammatti::Vahtikoira, Ammatti::Siementäjä};
 
-Long Aikuiset(const Muuttujat& m, Eläinlaji laji)
-{
-    const auto& luokat = m.EläinMäärät[static_cast<int>(laji)];
-    return LongArvo(static_cast<double>(luokat[Eläinluokka::Naaras]) + luokat[Eläinluokka::Uros]);
-}
-
 Single Nettokäteinen(const Muuttujat& m)
 {
     return SingleArvo(static_cast<double>(SingleArvo(static_cast<double>(m.Raha) + m.Tili)) - m.Laina);
@@ -95,7 +89,7 @@ Single Pisteytys(const Muuttujat& m)
     for (const Eläinpaino& e : Eläinpainot) {
         double n = 0;
         for (Eläinlaji laji : e.lajit)
-            n += Aikuiset(m, laji);
+            n += LongArvo(static_cast<double>(Aikuisia(m, laji))); // a species past a Long is error 6
         lisää(e.paino * LongArvo(n));
     }
     lisää(100.0 * static_cast<double>(Sopimussaldo(m)));

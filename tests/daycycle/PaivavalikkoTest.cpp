@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "daycycle/PaivaTesti.h"
 #include "daycycle/Paivavalikko.h"
 #include "daycycle/SeuraavaPaiva.h"
-#include "daycycle/PaivaTesti.h"
 
 namespace torpi {
 namespace {
@@ -116,6 +116,21 @@ TEST_F(Valikko, NappiEiAjaPäivääAjonAikana)
     EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko, väliaika), 8);
     EXPECT_EQ(hylätyt, 16);
     EXPECT_EQ(m.Päivä, 11);
+}
+
+// A run of days stops at the day the goal is told.
+TEST_F(Valikko, MonenPäivänAjoPysähtyyTavoitteeseen)
+{
+    PerusTila(peli, 10, 1, 1990);
+    m.Tavoite = "10 vuotta";
+    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 1);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus"),
+              std::vector<std::string>{"Ilmoitus Torpi: 10 vuotta on kulunut, kun aloitit tilasi pitämisen. "
+                                       "Olet päässyt nyt tavoitteeseen."});
+
+    // The player goes on playing: no message and no stop any more.
+    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 8);
+    EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 1u);
 }
 
 } // namespace

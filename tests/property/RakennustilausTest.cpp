@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "daycycle/Rakennustyot.h"
 #include "property/RakennusTesti.h"
 #include "property/Rakennustilaus.h"
+#include "property/Rakennustyot.h"
 
 namespace torpi::testi {
 namespace {

@@ -28,7 +28,7 @@ status/Pisteet.cpp livestock/Elainlajit.h 1
 property/Tarvikelajit.cpp status/Pisteet.h 1
 livestock/Talli.cpp land/Sadonkorjuu.h 1
 business/Vakuutus.cpp events/Keli.h 1
-workforce/Palkat.cpp daycycle/Ruokinta.h 1
+workforce/Palkat.cpp daycycle/SeuraavaPaiva.h 1
 shell/Aanet.cpp property/Tarvikelajit.h 1
 status/windows/Kayrat.cpp market/windows/Tuotteet.h 1
 land/Sadonkorjuu.cpp land/windows/Pellot.h 1
@@ -39,7 +39,7 @@ land/Sadonkorjuu.cpp livestock/Talli.h 0
 events/Vahingot.cpp business/Vakuutus.h 0
 status/Paivitalukemat.cpp property/VarastonTaytto.h 0
 land/windows/Pellot.cpp shell/windows/Asettelu.h 0
-daycycle/Ruokinta.cpp events/Keli.h 0
+daycycle/Kuukaudenvaihde.cpp events/Keli.h 0
 TAULU
 "$tarkistin" "$juuri/src" || { echo "FAIL: an include of src/ breaks the layers"; vikoja=1; }
 exit $vikoja

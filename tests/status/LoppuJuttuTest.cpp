@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "daycycle/TavoiteTarkistus.h"
 #include "gamestate/Peli.h"
 #include "status/LoppuJuttu.h"
+#include "status/TavoiteTarkistus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "daycycle/TavoiteTarkistus.h"
 #include "gamestate/Lajit.h"
+#include "status/TavoiteTarkistus.h"
 #include "status/windows/TilanneKuori.h"
 
 namespace torpi::testi {

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "daycycle/TavoiteTarkistus.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "status/Ennatyslistat.h"
 #include "status/Listat.h"
+#include "status/TavoiteTarkistus.h"
 #include "status/windows/Kayrat.h"
 #include "status/windows/TilanneKuori.h"
 

@@ -1,24 +1,22 @@
-// The goals of "Miljoona" and "10 vuotta": told once, and a multi-day run stops there.
+// The goals of "Miljoona" and "10 vuotta", told once a game.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "daycycle/PaivaTesti.h"
-#include "daycycle/Paivavalikko.h"
-#include "daycycle/TavoiteTarkistus.h"
 #include "game/Nollaus.h"
 #include "gamestate/Peli.h"
+#include "status/TavoiteTarkistus.h"
+#include "support/FakePelaaja.h"
+#include "support/SkriptiSatunnainen.h"
 
 namespace torpi {
 namespace {
 
 const std::string Miljoona = "Ilmoitus Torpi: Tavoitteesi oli kerätä miljoona ja olet päässyt tavoitteeseesi";
-const std::string KymmenenVuotta =
-    "Ilmoitus Torpi: 10 vuotta on kulunut, kun aloitit tilasi pitämisen. Olet päässyt nyt tavoitteeseen.";
 
 struct Tavoite_ : ::testing::Test {
-    testi::PäiväPelaaja ui;
-    testi::TasainenSatunnainen rnd;
+    testi::FakePelaaja ui;
+    testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{}};
     Muuttujat& m = peli.m;
 };
@@ -72,18 +70,6 @@ TEST_F(Tavoite_, ViestiKerranPeliäKohden)
     m.Raha = 2000000;
     TavoiteTarkistus(peli);
     EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 2u);
-}
-
-TEST_F(Tavoite_, MonenPäivänAjoPysähtyyTavoitteeseen)
-{
-    testi::PerusTila(peli, 10, 1, 1990);
-    m.Tavoite = "10 vuotta";
-    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 1);
-    EXPECT_EQ(ui.Kutsut("Ilmoitus"), std::vector<std::string>{KymmenenVuotta});
-
-    // The player goes on playing: no message and no stop any more.
-    EXPECT_EQ(KulutaPäiviä(peli, KulutaViikko), 8);
-    EXPECT_EQ(ui.Kutsut("Ilmoitus").size(), 1u);
 }
 
 } // namespace

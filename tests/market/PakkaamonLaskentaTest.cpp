@@ -1,8 +1,8 @@
 // The packing plant's capacity and quality from its staff.
 #include <gtest/gtest.h>
 
-#include "daycycle/PakkaamonLaskenta.h"
 #include "gamestate/Peli.h"
+#include "market/PakkaamonLaskenta.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -1,4 +1,4 @@
-#include "daycycle/PakkaamonLaskenta.h"
+#include "market/PakkaamonLaskenta.h"
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"

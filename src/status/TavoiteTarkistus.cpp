@@ -1,4 +1,4 @@
-#include "daycycle/TavoiteTarkistus.h"
+#include "status/TavoiteTarkistus.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "daycycle/RehunValmistus.h"
+#include "market/RehunValmistus.h"
 
 #include <algorithm>
 

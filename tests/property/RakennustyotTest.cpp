@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "daycycle/Rakennustyot.h"
-#include "gamestate/Tallennekohteet.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
+#include "property/Rakennustyot.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -1,4 +1,4 @@
-#include "daycycle/Rakennustyot.h"
+#include "property/Rakennustyot.h"
 
 #include <algorithm>
 #include <string>

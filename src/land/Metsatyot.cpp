@@ -1,12 +1,12 @@
-#include "daycycle/Metsatyot.h"
+#include "land/Metsatyot.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Tyovuoro.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tyovuoro.h"
 
 namespace torpi {
 

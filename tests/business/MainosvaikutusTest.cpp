@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "daycycle/Mainosvaikutus.h"
+#include "business/Mainosvaikutus.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"

@@ -3,8 +3,8 @@
 
 #include <initializer_list>
 
-#include "daycycle/RehunValmistus.h"
 #include "gamestate/Peli.h"
+#include "market/RehunValmistus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "daycycle/Elaintuotteet.h"
 #include "gamestate/Peli.h"
+#include "livestock/Elaintuotteet.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -1,4 +1,4 @@
-#include "daycycle/Jalostus.h"
+#include "property/Jalostus.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Tyovuoro.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tyovuoro.h"
 
 namespace torpi {
 

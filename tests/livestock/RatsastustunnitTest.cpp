@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "daycycle/Ratsastustunnit.h"
 #include "gamestate/Peli.h"
+#include "livestock/Ratsastustunnit.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "daycycle/Metsatyot.h"
 #include "gamestate/Peli.h"
+#include "land/Metsatyot.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

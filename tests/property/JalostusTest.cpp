@@ -3,10 +3,8 @@
 
 #include <initializer_list>
 
-#include "daycycle/Jalostus.h"
-#include "daycycle/PaivaTesti.h"
-#include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Peli.h"
+#include "property/Jalostus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 
@@ -234,40 +232,6 @@ TEST_F(Jalostus_, PellotLannoitteella)
     // Manure goes by thirds: 7 \ 3 = 2 units.
     Aja({0.99, 0.99, 0.99, 0.99});
     EXPECT_EQ(m.TuoteVarasto[Tuote::Lannoite], 5);
-}
-
-// The day step works the forest and the plants only while the store is not above its size;
-// the riding lessons go on.
-TEST(PäivänTyöt, TäysiVarastoPysäyttääMetsänJaJalostamot)
-{
-    testi::PäiväPelaaja ui;
-    testi::TasainenSatunnainen rnd;
-    Peli peli{ui, rnd, Kansio{}};
-    Muuttujat& m = peli.m;
-    testi::PerusTila(peli, 10, 6);
-    m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 1;
-    m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Saha)] = 100;
-    m.Työläiset[Ammatti::Kirvesmies] = 1;
-    m.Työläiset[Ammatti::Metsuri] = 1;
-    m.MetsäHa = 5;
-    m.PuitaJäljellä = 100;
-    m.RakennusKoko[LaitosKohta(Rakennuslaji::Hevostalli)] = 1;
-    m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] = 1;
-    m.Työläiset[Ammatti::Tallimestari] = 1;
-    m.RatsastusTuntihinta = 60;
-
-    m.TuoteVarasto[Tuote::Puu] = 101;
-    ASSERT_TRUE(SeuraavaPäivä(peli));
-    EXPECT_EQ(m.TuoteVarasto[Tuote::Lauta], 0);
-    EXPECT_EQ(m.PuitaJäljellä, 100);
-    EXPECT_EQ(peli.ik.Hevostalli.Ratsastus.size(), 1u);
-
-    // Filled exactly to its size the store still lets them work.
-    m.TuoteVarasto[Tuote::Puu] = 100;
-    ASSERT_TRUE(SeuraavaPäivä(peli));
-    EXPECT_GT(m.TuoteVarasto[Tuote::Lauta], 0);
-    EXPECT_EQ(m.PuitaJäljellä, 99);
-    EXPECT_EQ(peli.ik.Hevostalli.Ratsastus.size(), 2u);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "daycycle/Mainosvaikutus.h"
+#include "business/Mainosvaikutus.h"
 
 #include <optional>
 

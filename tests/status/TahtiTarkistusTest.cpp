@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "daycycle/TahtiTarkistus.h"
 #include "gamestate/Peli.h"
+#include "status/TahtiTarkistus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

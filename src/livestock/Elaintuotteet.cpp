@@ -1,4 +1,4 @@
-#include "daycycle/Elaintuotteet.h"
+#include "livestock/Elaintuotteet.h"
 
 #include <optional>
 
@@ -36,17 +36,15 @@ constexpr Tuotos Tuotokset[] = {
 
 Long Määrä(const Muuttujat& m, Eläinlaji laji, Aikuiset aikuiset)
 {
-    const Long naaraat = m.EläinMäärät[laji][Eläinluokka::Naaras];
-    const Long urokset = m.EläinMäärät[laji][Eläinluokka::Uros];
     switch (aikuiset) {
     case Aikuiset::Naaraat:
-        return naaraat;
+        return m.EläinMäärät[laji][Eläinluokka::Naaras];
     case Aikuiset::Urokset:
-        return urokset;
+        return m.EläinMäärät[laji][Eläinluokka::Uros];
     case Aikuiset::Kaikki:
         break;
     }
-    return LongArvo(static_cast<double>(naaraat) + urokset);
+    return LongArvo(static_cast<double>(Aikuisia(m, laji)));
 }
 
 void Lisää(Muuttujat& m, Tuote tuote, double määrä)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/Virhe.h"
-#include "daycycle/Ruokinta.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "livestock/Ruokinta.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 

@@ -1,10 +1,10 @@
-#include "daycycle/Ratsastustunnit.h"
+#include "livestock/Ratsastustunnit.h"
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
-#include "daycycle/Tyovuoro.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tyovuoro.h"
 
 namespace torpi {
 

@@ -1,4 +1,4 @@
-#include "daycycle/Ruokinta.h"
+#include "livestock/Ruokinta.h"
 
 #include <string>
 
@@ -44,12 +44,6 @@ double Lajissa(const Muuttujat& m, Eläinlaji laji)
     return n;
 }
 
-double Aikuiset(const Muuttujat& m, Eläinlaji laji)
-{
-    const auto& määrät = m.EläinMäärät[laji];
-    return static_cast<double>(määrät[Eläinluokka::Naaras]) + määrät[Eläinluokka::Uros];
-}
-
 } // namespace
 
 Long Rehuntarve(const Muuttujat& m)
@@ -67,8 +61,8 @@ double SiilonOsuus(const Muuttujat& m)
 {
     if (!(m.LaidunmaaHa > 0))
         return 1;
-    const double laiduntajia =
-        Aikuiset(m, Eläinlaji::Nauta) + Aikuiset(m, Eläinlaji::Lammas) + Aikuiset(m, Eläinlaji::Hevonen);
+    const auto laiduntajia = static_cast<double>(Aikuisia(m, Eläinlaji::Nauta) + Aikuisia(m, Eläinlaji::Lammas) +
+                                                 Aikuisia(m, Eläinlaji::Hevonen));
     double s = laiduntajia > 0 ? laiduntajia / (m.LaidunmaaHa * 10.0) * 100 : 0;
     if (s > 90)
         s = 90;

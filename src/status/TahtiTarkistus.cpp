@@ -1,4 +1,4 @@
-#include "daycycle/TahtiTarkistus.h"
+#include "status/TahtiTarkistus.h"
 
 #include <span>
 
