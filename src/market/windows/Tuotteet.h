@@ -68,9 +68,9 @@ private:
     QWidget* image1_ = nullptr;
     Kuvalaatikko* kirjanpitäjä_ = nullptr;
     KuvaNappi* command1_ = nullptr;
-    std::array<Kuvalaatikko*, 20> kuvat_{};
-    std::array<QLabel*, 20> varastot_{};
-    // Held apart: the rules' headers are no food for moc.
+    // Held apart: the rules' headers, and the product list's, are no food for moc.
+    struct Luettelo;
+    std::unique_ptr<Luettelo> luettelo_;
     std::unique_ptr<Tuotevalinta> valinta_;
 };
 
