@@ -1,5 +1,5 @@
 #pragma once
-// The products window `Tuotteet`: the catalogue of twenty products with their stocks, the
+// The products window `Tuotteet`: the catalogue of the products with their stocks, the
 // detail panel that sells, buys fodder and donates, and the accountant's panel. What it
 // shows comes from the rules (`market/Tuotepaneeli.h`, `market/Tukkukauppa.h`); it decides
 // no game value itself.
@@ -36,7 +36,7 @@ public:
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
 
-    // `PäivitäTuotteet`: no stock below 0, and the twenty stock labels written.
+    // `PäivitäTuotteet`: no stock below 0, and every stock label written.
     void PäivitäTuotteet();
     const Tuotevalinta& Valinta() const { return *valinta_; }
 
