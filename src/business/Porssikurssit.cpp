@@ -49,7 +49,8 @@ Long Talousnäkymä(const Muuttujat& m)
     long long summa = 0;
     for (Integer kurssi : m.TuoteKurssi)
         summa += kurssi;
-    return static_cast<Long>(Int(static_cast<double>(summa) / 19));
+    // Over one fewer than the rates summed: that is the game's average, not a slip.
+    return static_cast<Long>(Int(static_cast<double>(summa) / (Tuotteita - 1)));
 }
 
 std::string_view Suhdanne(Long näkymä)

@@ -13,7 +13,7 @@ namespace torpi {
 struct Peli;
 struct Muuttujat;
 
-// The outlook: the twenty rates summed and divided by 19, floored.
+// The outlook: every product's rate summed and divided by one fewer than the products, floored.
 Long Talousnäkymä(const Muuttujat& m);
 // The band line of an outlook value.
 std::string_view Suhdanne(Long näkymä);

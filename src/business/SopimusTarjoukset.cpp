@@ -37,7 +37,7 @@ void SopimusTarjoukset(Peli& peli)
 
     const int c = std::max(0, Arvo(peli.rnd, 9) - Tunnettuuslisä(m.Tunnettuus));
     if (m.Päivä < 10 && c == 0) {
-        const int k = Arvo(peli.rnd, 19);
+        const int k = Arvo(peli.rnd, Sopimustuotteita);
         if (VoiTarjota(m, k)) {
             lista.emplace_back(Sopimustuotteet[static_cast<std::size_t>(k)].nimi);
             peli.ui.ListaLisää(SoittopyyntöOtsikko);

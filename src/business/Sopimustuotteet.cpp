@@ -10,7 +10,7 @@
 
 namespace torpi {
 
-const std::array<Sopimustuote, 19> Sopimustuotteet{{
+constexpr std::array<Sopimustuote, Sopimustuotteita> Sopimustuotteet{{
     {"Maito", Tuote::Maito},       {"Liha", Tuote::Liha},       {"Villa", Tuote::Villa},
     {"Muna", Tuote::Kananmuna},    {"Turkki", Tuote::Turkki},   {"Puu", Tuote::Puu},
     {"Lauta", Tuote::Lauta},       {"Vihannes", Tuote::Vihannes}, {"Juusto", Tuote::Juusto},
@@ -19,6 +19,16 @@ const std::array<Sopimustuote, 19> Sopimustuotteet{{
     {"Leivos", Tuote::Leivos},     {"Marja", Tuote::Marja},     {"Viini", Tuote::Viini},
     {"Hunaja", Tuote::Hunaja},
 }};
+// Each product but fodder once: a short list would end in a blank row for milk.
+static_assert([] {
+    TuoteTaulu<int> kertaa{};
+    for (const Sopimustuote& s : Sopimustuotteet)
+        ++kertaa[s.tuote];
+    for (int t = 0; t < Tuotteita; ++t)
+        if (kertaa[t] != (t == static_cast<int>(Tuote::Rehu) ? 0 : 1))
+            return false;
+    return true;
+}());
 
 namespace {
 

@@ -15,8 +15,9 @@ struct Sopimustuote {
     std::string_view nimi; // as the offer list and the slots hold it ("Muna" for eggs)
     Tuote tuote;           // whose price and stock the contract uses
 };
-// Fodder is never contracted for.
-extern const std::array<Sopimustuote, 19> Sopimustuotteet;
+// Every product but fodder, which is never contracted for.
+inline constexpr int Sopimustuotteita = Tuotteita - 1;
+extern const std::array<Sopimustuote, Sopimustuotteita> Sopimustuotteet;
 
 // The row of a listed name; −1 for a name no firm asks for.
 int SopimustuoteKohta(std::string_view nimi);

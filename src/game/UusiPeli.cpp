@@ -28,10 +28,10 @@ struct Kurssiväli {
     int k;
     int c;
 };
-constexpr Taulu<Kurssiväli, 0, 19> AlkuKurssit{{{
+constexpr TuoteTaulu<Kurssiväli> AlkuKurssit = Tuotteittain<Kurssiväli>({
     {3, 1}, {5, 2}, {5, 2}, {3, 1}, {50, 24}, {5, 2}, {5, 2}, {5, 2}, {3, 1}, {3, 1},
     {6, 2}, {3, 1}, {3, 1}, {11, 5}, {20, 9}, {10, 4}, {15, 9}, {3, 1}, {6, 2}, {5, 2},
-}}};
+});
 
 // The land rates that move at a new game, in this order; Laidunmaa keeps its rate.
 constexpr Kurssiväli MaaVälit[] = {{1000, 500}, {1000, 500}, {500, 250}};
@@ -120,7 +120,7 @@ void AsetaMaatJaVarastot(Peli& peli)
 void ArvoKurssit(Peli& peli)
 {
     Muuttujat& m = peli.m;
-    for (int t = 0; t < 20; ++t) {
+    for (int t = 0; t < Tuotteita; ++t) {
         const auto r = static_cast<Single>(peli.rnd.Rnd());
         const Single uusi = static_cast<Single>(m.TuoteKurssi[t]) + r * static_cast<Single>(AlkuKurssit[t].k) -
                             static_cast<Single>(AlkuKurssit[t].c);

@@ -24,7 +24,7 @@ struct AutomaattiRivi {
     std::string_view nimi;
     Tuote tuote;
 };
-inline constexpr Taulu<AutomaattiRivi, 0, 19> AutomaattiRivit{{{
+inline constexpr TuoteTaulu<AutomaattiRivi> AutomaattiRivit = Tuotteittain<AutomaattiRivi>({
     {"MyyMuna", Tuote::Kananmuna}, {"MyyMaito", Tuote::Maito}, {"MyyLiha", Tuote::Liha},
     {"MyyVilla", Tuote::Villa}, {"MyyTurkki", Tuote::Turkki}, {"OstaRehu", Tuote::Rehu},
     {"MyyPuu", Tuote::Puu}, {"MyyVihannes", Tuote::Vihannes}, {"MyyVilja", Tuote::Vilja},
@@ -32,19 +32,19 @@ inline constexpr Taulu<AutomaattiRivi, 0, 19> AutomaattiRivit{{{
     {"MyyVaate", Tuote::Vaate}, {"MyyLeivos", Tuote::Leivos}, {"MyyLauta", Tuote::Lauta},
     {"MyyLeipä", Tuote::Leipä}, {"MyyJauho", Tuote::Jauho}, {"MyyMarja", Tuote::Marja},
     {"MyyViini", Tuote::Viini}, {"MyyHunaja", Tuote::Hunaja},
-}}};
+});
 inline constexpr int OstaRehuRivi = 5;
 
 // The row of a product in the window's order.
 constexpr int AutomaattiRiviKohta(Tuote t)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < Tuotteita; ++i)
         if (AutomaattiRivit[i].tuote == t)
             return i;
     Heitä(virhe::Indeksi);
 }
 static_assert([] {
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         (void)AutomaattiRiviKohta(static_cast<Tuote>(t)); // every product has its row
     return true;
 }());
@@ -62,7 +62,7 @@ struct Automaattimyynti {
 };
 
 struct Tuotteet {
-    Taulu<Automaattimyynti, 0, 19> rivit;
+    TuoteTaulu<Automaattimyynti> rivit; // in the rows' order
     // 1 sells every week, 0 every month.
     Integer rulla = 1;
 

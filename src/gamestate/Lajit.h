@@ -1,6 +1,7 @@
 #pragma once
 // The index kinds of the record's tables, with the numbers that the saved game, the windows'
 // lists and every loop over a table use, and the Finnish names the game shows for them.
+#include <cstddef>
 #include <string_view>
 
 #include "gamestate/Taulu.h"
@@ -12,10 +13,29 @@ enum class Tuote : int {
     Maito, Liha, Villa, Kananmuna, Turkki, Rehu, Puu, Lauta, Vihannes, Juusto,
     Jauho, Vilja, Lannoite, Leipä, Vaate, Makkara, Leivos, Marja, Viini, Hunaja,
 };
-inline constexpr Taulu<std::string_view, 0, 19> TuoteNimi{{
+inline constexpr int Tuotteita = 20;
+static_assert(static_cast<int>(Tuote::Hunaja) == Tuotteita - 1, "the last product closes the count");
+
+// A table of one element a product: in the order of `Tuote` unless its own comment says otherwise.
+template <typename T>
+using TuoteTaulu = Taulu<T, 0, Tuotteita - 1>;
+
+// A constant per-product table from its values. A list of any other length does not build,
+// where `TuoteTaulu<T> x{{...}}` would take a short one and quietly fill it with zeros.
+template <typename T, std::size_t N>
+    requires(N == Tuotteita)
+constexpr TuoteTaulu<T> Tuotteittain(const T (&arvot)[N])
+{
+    TuoteTaulu<T> taulu;
+    for (std::size_t i = 0; i < N; ++i)
+        taulu.alkiot[i] = arvot[i];
+    return taulu;
+}
+
+inline constexpr TuoteTaulu<std::string_view> TuoteNimi = Tuotteittain<std::string_view>({
     "Maito", "Liha", "Villa", "Kananmuna", "Turkki", "Rehu", "Puu", "Lauta", "Vihannes", "Juusto",
     "Jauho", "Vilja", "Lannoite", "Leipä", "Vaate", "Makkara", "Leivos", "Marja", "Viini", "Hunaja",
-}};
+});
 
 // Species; the second index of `EläinMäärät` is the class within the species.
 enum class Eläinlaji : int { Nauta, Sika, Lammas, Siipikarja, Kettu, Hevonen };

@@ -106,14 +106,14 @@ struct Muuttujat {
     Taulu<Single, 0, 5> RehuKulut;
 
     // Products and market
-    Taulu<Single, 0, 19> TuoteVarasto;
+    TuoteTaulu<Single> TuoteVarasto;
     Boolean Lannoitus = false;
     Boolean KäytäLautoja = false;
-    Taulu<Single, 0, 19> TuoteKysyntä;
-    Taulu<Integer, 0, 19> TuoteKurssi;
-    Taulu<Integer, 0, 19> Perushinta;
-    Taulu<Single, 0, 19> TuoteTulot;
-    Taulu<Single, 0, 19> ViimeTuoteTulot;
+    TuoteTaulu<Single> TuoteKysyntä;
+    TuoteTaulu<Integer> TuoteKurssi;
+    TuoteTaulu<Integer> Perushinta;
+    TuoteTaulu<Single> TuoteTulot;
+    TuoteTaulu<Single> ViimeTuoteTulot;
     Long KuunRehuTuotto = 0;
     Long KuunViljaRehuksi = 0;
     Long KuunViljaNosto = 0;

@@ -130,8 +130,8 @@ constexpr std::array kKohteet{
     Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>, Laskuri},       // 8-11
     // 12-35: each class, and all of them together, up to the largest herd.
     Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}, 0, nullptr, EläimiäEnintään},
-    Kohde{"TuoteVarasto", Liukuluku, 20, T<&M::TuoteVarasto>, Varasto},        // 36-55
-    Kohde{"TuoteKurssi", Kokonaisluku, 20, T<&M::TuoteKurssi>, TuoteKurssit},         // 56-75
+    Kohde{"TuoteVarasto", Liukuluku, Tuotteita, T<&M::TuoteVarasto>, Varasto},        // 36-55
+    Kohde{"TuoteKurssi", Kokonaisluku, Tuotteita, T<&M::TuoteKurssi>, TuoteKurssit},         // 56-75
     Kohde{"MaanKurssi", Pitkä, 4, Maankurssi, MaanKurssit},                      // 76-79
     Kohde{"NavetanKoko", Liukuluku, 1, K<&M::NavetanKoko>, Navetta},           // 80
     Kohde{"SiilonKoko", Liukuluku, 1, K<&M::SiilonKoko>, Tila},
@@ -155,10 +155,10 @@ constexpr std::array kKohteet{
     Kohde{"Laina", Liukuluku, 1, K<&M::Laina>, {0, LainaaEnintään}},
     Kohde{"Tili", Liukuluku, 1, K<&M::Tili>, {0, TiliäEnintään}},
     Kohde{"Maksuaika", Tavu, 1, K<&M::Maksuaika>, {0, 120}}, // 140: two years at most
-    Kohde{"Tuotteet.Myy", Valinta, 20, Automaatti<&tila::Automaattimyynti::Value>, Valinnat},  // 141-160
-    Kohde{"Tuotteet.Tyyli", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
-    Kohde{"Tuotteet.Määrä", Merkkijono, 20, Automaatti<&tila::Automaattimyynti::Määrä>}, // 181-200
-    Kohde{"TuoteKysyntä", Liukuluku, 20, T<&M::TuoteKysyntä>, {-1e12, 1e12}},                   // 201-220
+    Kohde{"Tuotteet.Myy", Valinta, Tuotteita, Automaatti<&tila::Automaattimyynti::Value>, Valinnat},  // 141-160
+    Kohde{"Tuotteet.Tyyli", Merkkijono, Tuotteita, Automaatti<&tila::Automaattimyynti::Tyyli>}, // 161-180
+    Kohde{"Tuotteet.Määrä", Merkkijono, Tuotteita, Automaatti<&tila::Automaattimyynti::Määrä>}, // 181-200
+    Kohde{"TuoteKysyntä", Liukuluku, Tuotteita, T<&M::TuoteKysyntä>, {-1e12, 1e12}},                   // 201-220
     Kohde{"Tuotteet.rulla", Rulla, 1, I<&IK::Tuotteet, &tila::Tuotteet::rulla>, Valinnat, 1}, // 221
     Kohde{"Tavoite", Merkkijono, 1, K<&M::Tavoite>},
     Kohde{"YlityöPäällä", Totuus, 16, T<&M::YlityöPäällä>},                  // 223-238
@@ -203,7 +203,7 @@ constexpr std::array kLisäkohteet{
     Kohde{"Vedenkulutus", Liukuluku, 1, K<&M::Vedenkulutus>, KuunMäärä},
     Kohde{"Ylityökorvaukset", Liukuluku, 1, K<&M::Ylityökorvaukset>, KuunMäärä},
     Kohde{"Syönnit", Pitkä, 6, T<&M::Syönnit>, KuunMäärä},
-    Kohde{"TuoteTulot", Liukuluku, 20, T<&M::TuoteTulot>, KuunSumma},
+    Kohde{"TuoteTulot", Liukuluku, Tuotteita, T<&M::TuoteTulot>, KuunSumma},
     // Every sale counts here, so a month may sell every stock at its top.
     Kohde{"PakkaamoMäärä", Liukuluku, 1, K<&M::PakkaamoMäärä>, {0, 1e10}},
     Kohde{"PakkaamoTuotto", Liukuluku, 1, K<&M::PakkaamoTuotto>, {0, PakkaamonTuottoaEnintään}},

@@ -4,6 +4,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -61,6 +62,29 @@ private:
             Heitä(virhe::Indeksi);
         return static_cast<std::size_t>(static_cast<long long>(Arvo(i)) - Alku);
     }
+};
+
+// A short constant list kept by value, for the rows of a table that is built by copying: an
+// `std::initializer_list` member would be left pointing at the copied-from temporaries.
+template <typename T, std::size_t Enintään>
+class Lyhytlista {
+public:
+    constexpr Lyhytlista() = default;
+    constexpr Lyhytlista(std::initializer_list<T> arvot)
+    {
+        if (arvot.size() > Enintään)
+            Heitä(virhe::Indeksi);
+        for (const T& arvo : arvot)
+            alkiot_[koko_++] = arvo;
+    }
+
+    constexpr auto begin() const { return alkiot_.begin(); }
+    constexpr auto end() const { return alkiot_.begin() + static_cast<std::ptrdiff_t>(koko_); }
+    constexpr std::size_t size() const { return koko_; }
+
+private:
+    std::array<T, Enintään> alkiot_{};
+    std::size_t koko_ = 0;
 };
 
 } // namespace torpi

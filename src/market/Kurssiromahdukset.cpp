@@ -20,7 +20,7 @@ struct Tuotekurssi {
     std::optional<int> alaraja;
 };
 
-constexpr Taulu<Tuotekurssi, 0, 19> Tuotekurssit{{{
+constexpr TuoteTaulu<Tuotekurssi> Tuotekurssit = Tuotteittain<Tuotekurssi>({
     {3, 1, 6, "Maidon", {}},
     {5, 2, 9, "Lihan", {}},
     {5, 2, 10, "Villan", {}},
@@ -41,15 +41,17 @@ constexpr Taulu<Tuotekurssi, 0, 19> Tuotekurssit{{{
     {3, 1, 9, "Viinimarjojen", {}},
     {6, 2, 14, "Viinin", {}},
     {5, 2, 11, "Hunajan", {}},
-}}};
+});
 
 using enum Tuote;
-constexpr Tuote Kävelyjärjestys[] = {Maito,    Liha,  Villa, Kananmuna, Turkki,   Rehu,   Puu,
-                                     Lauta,    Vihannes, Juusto, Vilja, Jauho,   Lannoite, Vaate,
-                                     Leipä,    Makkara, Leivos, Marja, Viini,   Hunaja};
-constexpr Tuote Romahdusjärjestys[] = {Maito,    Liha,   Villa, Kananmuna, Turkki, Rehu,  Puu,
-                                       Lauta,    Vihannes, Vilja, Jauho,   Lannoite, Juusto, Vaate,
-                                       Leipä,    Makkara, Leivos, Marja,   Viini,  Hunaja};
+constexpr TuoteTaulu<Tuote> Kävelyjärjestys = Tuotteittain<Tuote>({
+    Maito, Liha, Villa, Kananmuna, Turkki, Rehu, Puu, Lauta, Vihannes, Juusto,
+    Vilja, Jauho, Lannoite, Vaate, Leipä, Makkara, Leivos, Marja, Viini, Hunaja,
+});
+constexpr TuoteTaulu<Tuote> Romahdusjärjestys = Tuotteittain<Tuote>({
+    Maito, Liha, Villa, Kananmuna, Turkki, Rehu, Puu, Lauta, Vihannes, Vilja,
+    Jauho, Lannoite, Juusto, Vaate, Leipä, Makkara, Leivos, Marja, Viini, Hunaja,
+});
 
 // A land kind's walk Rnd × 2v + adjustment − v, threshold, name and the lowest price it keeps.
 struct Maakurssi {
@@ -137,7 +139,7 @@ void Uutinen(Peli& peli, const std::string& nimi)
 
 void Lattiat(Muuttujat& m)
 {
-    for (int t = 0; t < 20; ++t) {
+    for (int t = 0; t < Tuotteita; ++t) {
         const Tuotekurssi& k = Tuotekurssit[t];
         Integer& kurssi = m.TuoteKurssi[t];
         const int hinta = m.Perushinta[t] + kurssi;

@@ -1,6 +1,5 @@
 #include "market/KysynnanKasvu.h"
 
-#include <initializer_list>
 #include <optional>
 
 #include "core/Luvut.h"
@@ -20,12 +19,12 @@ struct Kasvu {
     Tuote tuote;
     int arpa;
     bool pakkaamo;
-    std::initializer_list<Tarvikelaji> laitteet;
+    Lyhytlista<Tarvikelaji, 3> laitteet;
     std::optional<Rakennuslaji> laitos;
 };
 
 // In the order of the draws.
-const Kasvu Kasvut[] = {
+constexpr TuoteTaulu<Kasvu> Kasvut = Tuotteittain<Kasvu>({
     {Kananmuna, 4, true, {T::UVValot}, {}},
     {Maito, 3, true, {T::Lypsykone, T::Separointikone, T::Pastörointikammio}, R::Meijeri},
     {Liha, 4, true, {T::Kylmiö}, R::Teurastamo},
@@ -46,7 +45,7 @@ const Kasvu Kasvut[] = {
     {Marja, 4, true, {T::Kastelujärjestelmä}, R::Marjatarha},
     {Viini, 4, true, {T::Käymissäiliö}, R::Viinitehdas},
     {Hunaja, 4, true, {}, R::Mehiläistarha},
-};
+});
 
 } // namespace
 

@@ -61,7 +61,7 @@ void MyyAutomaattisesti(Peli& peli)
     if (m.Työläiset[Ammatti::Kirjanpitäjä] < 1)
         return;
     const tila::Tuotteet& asetukset = peli.ik.Tuotteet;
-    for (int rivi = 0; rivi < 20; ++rivi) {
+    for (int rivi = 0; rivi < Tuotteita; ++rivi) {
         if (rivi != OstaRehuRivi && asetukset.rivit[rivi].Value == 1)
             MyyRivi(peli, AutomaattiRivit[rivi].tuote, asetukset.rivit[rivi]);
     }

@@ -16,10 +16,10 @@ struct Kaava {
     int kerroin;
 };
 
-constexpr Taulu<Kaava, 0, 19> TuoteKaavat{{{
+constexpr TuoteTaulu<Kaava> TuoteKaavat = Tuotteittain<Kaava>({
     {5, -1}, {16, -2}, {5, -1}, {4, -1}, {1500, -10}, {3, 1}, {125, -4}, {135, -4}, {14, -2}, {53, -3},
     {12, -2}, {5, -1}, {3, -1}, {34, -3}, {60, -3}, {25, -2}, {40, -3}, {10, -2}, {30, -3}, {23, -3},
-}}};
+});
 
 constexpr Taulu<Kaava, 0, 3> MaaKaavat{{{{10000, 2000}, {10000, 2000}, {5000, 1000}, {8000, 1500}}}};
 
@@ -76,7 +76,7 @@ void MääritäPerushinnat(Peli& peli)
     const int d = m.Vaikeustaso;
     // 16-bit arithmetic: a result past an Integer is the overflow, also for the land prices
     // that are stored as Longs.
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         Lause(peli, [&] { m.Perushinta[t] = IntegerArvo(TuoteKaavat[t].perus + TuoteKaavat[t].kerroin * d); });
     for (int k = 0; k < 4; ++k)
         Lause(peli, [&] { m.MaanPerushinta[k] = IntegerArvo(MaaKaavat[k].perus + MaaKaavat[k].kerroin * d); });

@@ -1,7 +1,6 @@
 #include "market/Tuotepaneeli.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
 #include "core/Luvut.h"
@@ -24,8 +23,8 @@ struct Laitos {
 };
 
 struct Laatutekijät {
-    std::initializer_list<Tarvikelaji> laitteet;
-    std::initializer_list<Laitos> laitokset;
+    Lyhytlista<Tarvikelaji, 3> laitteet;
+    Lyhytlista<Laitos, 2> laitokset;
     bool hygienia; // two terms: above 70 and above 90
 };
 
@@ -33,7 +32,7 @@ constexpr Laitos Pak{R::Pakkaamo, 1};
 
 const Laatutekijät& Tekijät(Tuote t)
 {
-    static const Laatutekijät taulu[20] = {
+    static constexpr TuoteTaulu<Laatutekijät> taulu = Tuotteittain<Laatutekijät>({
         /* Maito */ {{T::Lypsykone, T::Separointikone, T::Pastörointikammio}, {Pak, {R::Meijeri, 1}}, true},
         /* Liha */ {{T::Kylmiö}, {Pak, {R::Teurastamo, 1}}, true},
         /* Villa */ {{T::Kerimäkone, T::Kutomakone, T::Teollisuusrukki}, {Pak, {R::Ompelimo, 1}}, true},
@@ -54,8 +53,8 @@ const Laatutekijät& Tekijät(Tuote t)
         /* Marja */ {{}, {Pak}, false},
         /* Viini */ {{T::Käymissäiliö}, {Pak, {R::Viinitehdas, 2}}, true},
         /* Hunaja */ {{T::Kylmiö}, {Pak}, true},
-    };
-    return taulu[static_cast<int>(t)];
+    });
+    return taulu[t];
 }
 
 Single Pyöristetty(double x)

@@ -34,7 +34,7 @@ using A = Ammatti;
 using E = Eläinlaji;
 using R = Rakennuslaji;
 
-const Netto Rivit[] = {
+constexpr TuoteTaulu<Netto> Rivit = Tuotteittain<Netto>({
     {Maito, "Maito : ", E::Nauta, {}},
     {Liha, "Liha : ", {}, A::Teurastaja, Milloin::Teurastamolla},
     {Villa, "Villa : ", E::Lammas, {}},
@@ -55,8 +55,7 @@ const Netto Rivit[] = {
     {Marja, "Marja : ", {}, A::Puutarhuri, Milloin::Kaudella, R::Marjatarha, true},
     {Viini, "Viini : ", {}, A::Viinimestari, Milloin::Aina, R::Kasvihuone, false, true},
     {Hunaja, "Hunaja : ", {}, A::Mehiläishoitaja, Milloin::Kaudella, R::Mehiläistarha},
-};
-static_assert(std::size(Rivit) == 20);
+});
 
 int Taso(const Muuttujat& m, Rakennuslaji r)
 {

@@ -20,7 +20,7 @@ struct Tilastorivi {
     friend bool operator==(const Tilastorivi&, const Tilastorivi&) = default;
 };
 
-// Twenty rows each, in the products' own order.
+// A row a product each, in the products' own order.
 std::vector<Tilastorivi> TuotteidenBrutto(const Muuttujat& m);
 std::vector<Tilastorivi> TuotteidenNetto(const Muuttujat& m);
 

@@ -44,7 +44,7 @@ TEST(Porssikurssit, EighteenRateLinesUnderTheDatedCaption)
     testi::FakePelaaja ui;
     testi::SkriptiSatunnainen rnd;
     Peli peli{ui, rnd, Kansio{}};
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         peli.m.TuoteKurssi[t] = static_cast<Integer>(t - 5);
     peli.m.Päivä = 7;
     peli.m.Kuukausi = 3;

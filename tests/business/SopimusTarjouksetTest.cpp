@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "business/SopimusTarjoukset.h"
+#include "business/Sopimustuotteet.h"
 #include "gamestate/Peli.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -29,7 +30,7 @@ struct Tarjoukset : ::testing::Test {
     // One day's call with its chance, product and expiry draws.
     void Päivä(int c, int k, int e = 7)
     {
-        rnd.arvot = {Arpa(c, 9), Arpa(k, 19), Arpa(e, 25)};
+        rnd.arvot = {Arpa(c, 9), Arpa(k, Sopimustuotteita), Arpa(e, 25)};
         SopimusTarjoukset(peli);
     }
 };
@@ -57,7 +58,7 @@ TEST_F(Tarjoukset, EachProductNeedsItsMakers)
     m = {};
     m.Päivä = 1;
     m.PeltoHa = 2; // not above 2: no grain
-    for (int k = 0; k < 19; ++k)
+    for (int k = 0; k < Sopimustuotteita; ++k)
         Päivä(0, k);
     EXPECT_TRUE(lista.empty()) << "no animals, no workers, little field";
 
@@ -68,7 +69,7 @@ TEST_F(Tarjoukset, EachProductNeedsItsMakers)
         laji[Eläinluokka::Naaras] = 1;
     for (Long& t : m.Työläiset)
         t = 1;
-    for (int k = 0; k < 19; ++k)
+    for (int k = 0; k < Sopimustuotteita; ++k)
         Päivä(0, k, 1);
     EXPECT_EQ(lista, (std::vector<String>{"Maito", "Liha", "Villa", "Muna", "Turkki", "Puu", "Lauta", "Vihannes",
                                           "Juusto", "Jauho", "Vilja", "Lannoite", "Leipä", "Vaate", "Makkara",

@@ -96,7 +96,7 @@ TEST_F(Nollaus, NoLeavesTheGameUntouched)
 TEST_F(Nollaus, ANewGameAfterTheResetIsAFreshOne)
 {
     const auto aloita = [](Peli& p, testi::SkriptiSatunnainen& r) {
-        for (int i = 0; i < 20 + 23 + 5; ++i)
+        for (int i = 0; i < Tuotteita + (Tuotteita + 3) + 5; ++i) // demands, product and land rates, weather
             r.arvot.push_back(0.3 + 0.01 * i);
         UusiPeliValinnat v;
         v.nimi = "Matti";

@@ -15,8 +15,8 @@
 namespace torpi {
 namespace {
 
-// Demands, market rates, land rates, and the first day's weather.
-constexpr int Kysyntänostot = 20, Kurssinostot = 23, Kelinostot = 5;
+// Demands, market rates with the three land rates, and the first day's weather.
+constexpr int Kysyntänostot = Tuotteita, Kurssinostot = Tuotteita + 3, Kelinostot = 5;
 
 class UusiPeliTesti : public ::testing::Test {
 protected:

@@ -68,7 +68,7 @@ TEST(Muuttujat, IndexOutsideItsRangeIsError9)
     EXPECT_EQ(VirheNumero([&] { (void)c.KasviKurssi[0]; }), virhe::Indeksi);
     EXPECT_EQ(VirheNumero([&] { (void)c.SopimusPaikka[4]; }), virhe::Indeksi);
     EXPECT_EQ(VirheNumero([&] { m.TuoteVarasto[-1] = 1; }), virhe::Indeksi);
-    EXPECT_EQ(VirheNumero([&] { m.TuoteVarasto[20] = 1; }), virhe::Indeksi);
+    EXPECT_EQ(VirheNumero([&] { m.TuoteVarasto[Tuotteita] = 1; }), virhe::Indeksi);
     EXPECT_EQ(VirheNumero([&] { m.RakennusMääräys[32u] = 1; }), virhe::Indeksi);
     EXPECT_EQ(VirheNumero([&] { m.EläinMäärät[6][0] = 1; }), virhe::Indeksi);
     EXPECT_EQ(VirheNumero([&] { m.EläinMäärät[0][4] = 1; }), virhe::Indeksi);

@@ -45,7 +45,7 @@ inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
     for (int laji = 0; laji < 6; ++laji)
         for (int luokka = 0; luokka < 4; ++luokka)
             m.EläinMäärät[laji][luokka] = laji * 40 + luokka * 3 + 1;
-    for (int t = 0; t < 20; ++t) {
+    for (int t = 0; t < Tuotteita; ++t) {
         m.TuoteVarasto[t] = static_cast<Single>(t) * 10.5f + 0.25f;
         m.TuoteKurssi[t] = static_cast<Integer>(3 * t - 25);
         m.TuoteKysyntä[t] = static_cast<Single>(t) * 2.5f + 1.0f;
@@ -116,7 +116,7 @@ inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
     m.Ylityökorvaukset = 880;
     for (int laji = 0; laji < 6; ++laji)
         m.Syönnit[laji] = laji * 50 + 10;
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         m.TuoteTulot[t] = static_cast<Single>(t) * 100.5f + 1.0f;
     m.PakkaamoMäärä = 55;
     m.PakkaamoTuotto = 412.5f;
@@ -128,7 +128,7 @@ inline void TäytäRikasTila(Muuttujat& m, Ikkunatila& ik)
     m.KuunPuunKaato = 40;
 
     const char* tyylit[] = {"Puolet", "Enemmän kuin"};
-    for (int r = 0; r < 20; ++r) {
+    for (int r = 0; r < Tuotteita; ++r) {
         ik.Tuotteet.rivit[r].Value = 1;
         ik.Tuotteet.rivit[r].Tyyli = tyylit[r % 2];
         ik.Tuotteet.rivit[r].Määrä = std::to_string(r * 5 + 1);

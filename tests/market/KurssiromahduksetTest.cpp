@@ -16,15 +16,17 @@ namespace {
 using enum Tuote;
 
 // The walk's draw order, and each product's (a, b): a draw of b / a leaves a rate where it is.
-constexpr Tuote Kävely[] = {Maito, Liha,  Villa,    Kananmuna, Turkki, Rehu,  Puu,    Lauta,  Vihannes, Juusto,
-                            Vilja, Jauho, Lannoite, Vaate,     Leipä,  Makkara, Leivos, Marja, Viini,    Hunaja};
+constexpr TuoteTaulu<Tuote> Kävely = Tuotteittain<Tuote>({
+    Maito, Liha, Villa, Kananmuna, Turkki, Rehu, Puu, Lauta, Vihannes, Juusto,
+    Vilja, Jauho, Lannoite, Vaate, Leipä, Makkara, Leivos, Marja, Viini, Hunaja,
+});
 struct Askel {
     int a, b;
 };
-constexpr Taulu<Askel, 0, 19> Askeleet{{{
+constexpr TuoteTaulu<Askel> Askeleet = Tuotteittain<Askel>({
     {3, 1}, {5, 2}, {5, 2}, {3, 1}, {40, 19}, {5, 2}, {5, 2}, {5, 2}, {3, 1}, {3, 1},
     {6, 2}, {3, 1}, {3, 1}, {11, 5}, {13, 6}, {10, 4}, {13, 6}, {3, 1}, {6, 2}, {5, 2},
-}}};
+});
 
 struct Kurssiromahdukset : ::testing::Test {
     testi::FakePelaaja ui;
@@ -59,15 +61,15 @@ struct Kurssiromahdukset : ::testing::Test {
 TEST_F(Kurssiromahdukset, EveryDrawAHalfMovesEachRateByItsMeanStep)
 {
     // From 0: a half step rounds to the even 0; from 1 it rounds to 2; a whole step adds 1.
-    const Taulu<int, 0, 19> nollasta{{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0}};
+    const TuoteTaulu<int> nollasta = Tuotteittain<int>({0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0});
     for (int alku : {0, 1}) {
         SCOPED_TRACE(alku);
         for (Integer& k : peli.m.TuoteKurssi)
             k = static_cast<Integer>(alku);
         peli.m.MaanKurssi = {{300, -200, 100, -50}};
-        rnd.arvot.assign(24, 0.5);
+        rnd.arvot.assign(Tuotteita + 4, 0.5);
         Aja();
-        for (int t = 0; t < 20; ++t)
+        for (int t = 0; t < Tuotteita; ++t)
             EXPECT_EQ(peli.m.TuoteKurssi[t], alku == 0 ? nollasta[t] : 2) << TuoteNimi[t];
         EXPECT_EQ(peli.m.MaanKurssi, (Taulu<Long, 0, 3>{{300, -200, 100, -50}}));
     }
@@ -78,11 +80,11 @@ TEST_F(Kurssiromahdukset, WalksInItsOwnOrderOverTheWholeRange)
 {
     // The lowest draw takes b off, the highest (as near 1 as a Single gets) adds a − b.
     rnd.arvot.clear();
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < Tuotteita + 4; ++i)
         rnd.arvot.push_back(i % 2 ? 0.0 : 0.99999994);
     peli.m.TuoteKurssi[Turkki] = 50;
     Aja();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Tuotteita; ++i) {
         const Tuote t = Kävely[i];
         const int odotus = (t == Turkki ? 50 : 0) + (i % 2 ? -Askeleet[t].b : Askeleet[t].a - Askeleet[t].b);
         EXPECT_EQ(peli.m.TuoteKurssi[t], odotus) << TuoteNimi[t];
@@ -96,17 +98,18 @@ TEST_F(Kurssiromahdukset, WalksInItsOwnOrderOverTheWholeRange)
 
 TEST_F(Kurssiromahdukset, ARateCrashesAtItsThresholdAndNotBelow)
 {
-    const Taulu<int, 0, 19> kynnys{{6, 9, 10, 6, 151, 6, 16, 26, 13, 14, 13, 9, 6, 14, 21, 16, 19, 9, 14, 11}};
+    const TuoteTaulu<int> kynnys =
+        Tuotteittain<int>({6, 9, 10, 6, 151, 6, 16, 26, 13, 14, 13, 9, 6, 14, 21, 16, 19, 9, 14, 11});
     const Taulu<Long, 0, 3> maaKynnys{{5001, 5001, 2501, 4001}};
     for (int alle : {1, 0}) {
         SCOPED_TRACE(alle ? "one below" : "at the threshold");
-        for (int t = 0; t < 20; ++t)
+        for (int t = 0; t < Tuotteita; ++t)
             peli.m.TuoteKurssi[t] = static_cast<Integer>(kynnys[t] - alle);
         for (int k = 0; k < 4; ++k)
             peli.m.MaanKurssi[k] = maaKynnys[k] - alle;
         Paikallaan();
         Aja();
-        for (int t = 0; t < 20; ++t)
+        for (int t = 0; t < Tuotteita; ++t)
             EXPECT_EQ(peli.m.TuoteKurssi[t], alle ? kynnys[t] - 1 : 0) << TuoteNimi[t];
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(peli.m.MaanKurssi[k], alle ? maaKynnys[k] - 1 : 0) << MaaNimi[k];

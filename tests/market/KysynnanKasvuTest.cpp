@@ -13,8 +13,10 @@ namespace {
 using enum Tuote;
 
 // The order of the draws.
-constexpr Tuote Järjestys[] = {Kananmuna, Maito, Liha,  Villa,    Turkki, Rehu,    Puu,    Lauta, Vihannes, Juusto,
-                               Jauho,     Vilja, Lannoite, Leipä, Vaate,  Makkara, Leivos, Marja, Viini,    Hunaja};
+constexpr TuoteTaulu<Tuote> Järjestys = Tuotteittain<Tuote>({
+    Kananmuna, Maito, Liha, Villa, Turkki, Rehu, Puu, Lauta, Vihannes, Juusto,
+    Jauho, Vilja, Lannoite, Leipä, Vaate, Makkara, Leivos, Marja, Viini, Hunaja,
+});
 
 struct KysynnänKasvu : ::testing::Test {
     testi::FakePelaaja ui;
@@ -42,13 +44,13 @@ struct KysynnänKasvu : ::testing::Test {
     }
 
     // Each product's growth in one run.
-    Taulu<Single, 0, 19> Kasvu()
+    TuoteTaulu<Single> Kasvu()
     {
-        const Taulu<Single, 0, 19> ennen = peli.m.TuoteKysyntä;
+        const TuoteTaulu<Single> ennen = peli.m.TuoteKysyntä;
         torpi::KysynnänKasvu(peli);
         EXPECT_TRUE(rnd.arvot.empty());
-        Taulu<Single, 0, 19> kasvu;
-        for (int t = 0; t < 20; ++t)
+        TuoteTaulu<Single> kasvu;
+        for (int t = 0; t < Tuotteita; ++t)
             kasvu[t] = peli.m.TuoteKysyntä[t] - ennen[t];
         return kasvu;
     }
@@ -122,12 +124,12 @@ TEST_F(KysynnänKasvu, EachProductsEquipmentAndPlantAddOnTopOfTheBaseGrowth)
     for (Byte& taso : peli.m.RakennusKoko)
         taso = 1;
     peli.m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] = 0;
-    const Taulu<Single, 0, 19> odotus{{
+    const TuoteTaulu<Single> odotus = Tuotteittain<Single>({
         7, 3, 4, 2, 4, 1, 1, 1, 3, 1, 1, 1, 2, 3, 5, 3, 3, 3, 3, 1,
-    }};
+    });
     Arvat();
     const auto kasvu = Kasvu();
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         EXPECT_EQ(kasvu[t], odotus[t]) << TuoteNimi[t];
 }
 
@@ -136,7 +138,7 @@ TEST_F(KysynnänKasvu, ThePackingPlantCountsForEveryProductButRawWood)
     peli.m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] = 4;
     Arvat();
     const auto kasvu = Kasvu();
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         EXPECT_EQ(kasvu[t], t == static_cast<int>(Puu) ? 0 : 4) << TuoteNimi[t];
 }
 

@@ -17,17 +17,17 @@ struct Perushinnat : ::testing::Test {
 TEST_F(Perushinnat, EveryPriceByDifficulty)
 {
     // Products in `Tuote` order, then land Metsä, Pelto, Joutomaa, Laidunmaa.
-    const int tuotteet[3][20] = {
-        {5, 16, 5, 4, 1500, 3, 125, 135, 14, 53, 12, 5, 3, 34, 60, 25, 40, 10, 30, 23},
-        {4, 14, 4, 3, 1490, 4, 121, 131, 12, 50, 10, 4, 2, 31, 57, 23, 37, 8, 27, 20},
-        {3, 12, 3, 2, 1480, 5, 117, 127, 10, 47, 8, 3, 1, 28, 54, 21, 34, 6, 24, 17},
+    const TuoteTaulu<int> tuotteet[3] = {
+        Tuotteittain<int>({5, 16, 5, 4, 1500, 3, 125, 135, 14, 53, 12, 5, 3, 34, 60, 25, 40, 10, 30, 23}),
+        Tuotteittain<int>({4, 14, 4, 3, 1490, 4, 121, 131, 12, 50, 10, 4, 2, 31, 57, 23, 37, 8, 27, 20}),
+        Tuotteittain<int>({3, 12, 3, 2, 1480, 5, 117, 127, 10, 47, 8, 3, 1, 28, 54, 21, 34, 6, 24, 17}),
     };
     const Long maat[3][4] = {{10000, 10000, 5000, 8000}, {12000, 12000, 6000, 9500}, {14000, 14000, 7000, 11000}};
     for (Byte d = 0; d < 3; ++d) {
         SCOPED_TRACE(static_cast<int>(d));
         peli.m.Vaikeustaso = d;
         MääritäPerushinnat(peli);
-        for (int t = 0; t < 20; ++t)
+        for (int t = 0; t < Tuotteita; ++t)
             EXPECT_EQ(peli.m.Perushinta[t], tuotteet[d][t]) << TuoteNimi[t];
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(peli.m.MaanPerushinta[k], maat[d][k]) << MaaNimi[k];

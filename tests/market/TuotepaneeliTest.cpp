@@ -32,8 +32,9 @@ TEST_F(Tuotepaneeli, TheQualityScoreCountsItsTerms)
     Muuttujat& m = peli.m;
     const auto taso = [&](Rakennuslaji r, Byte t) { m.RakennusKoko[LaitosKohta(r)] = t; };
     // Nothing owned: every score is 0 out of its maximum.
-    const Taulu<int, 0, 19> enintään{{7, 5, 7, 6, 1, 2, 1, 1, 4, 5, 2, 2, 2, 5, 4, 5, 5, 1, 5, 4}};
-    for (int t = 0; t < 20; ++t)
+    const TuoteTaulu<int> enintään =
+        Tuotteittain<int>({7, 5, 7, 6, 1, 2, 1, 1, 4, 5, 2, 2, 2, 5, 4, 5, 5, 1, 5, 4});
+    for (int t = 0; t < Tuotteita; ++t)
         EXPECT_EQ(Tuotetiedot(m, static_cast<Tuote>(t)).laatu, "0/" + std::to_string(enintään[t])) << TuoteNimi[t];
 
     struct Tapaus {

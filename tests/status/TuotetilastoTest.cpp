@@ -76,15 +76,17 @@ TEST(Tuotetilasto, TyhjäKuukausiJaPalkat)
     Palkka(m, Ammatti::Kirjanpitäjä, 2000, 1); // in no row
 
     const auto brutto = TuotteidenBrutto(m);
-    ASSERT_EQ(brutto.size(), 20u);
-    const char* nimet[] = {"Maito : ", "Liha : ", "Villa : ", "Muna : ", "Turkki : ", "Rehu : ", "Raakapuu : ",
-                           "Lauta : ", "Vihannes : ", "Juusto : ", "Jauho : ", "Vilja : ", "Lanta : ",
-                           "Leipä : ", "Vaate : ", "Makkara : ", "Leivos : ", "Marja : ", "Viini : ", "Hunaja : "};
-    for (std::size_t i = 0; i < 20; ++i)
+    ASSERT_EQ(brutto.size(), static_cast<std::size_t>(Tuotteita));
+    const TuoteTaulu<const char*> nimet = Tuotteittain<const char*>({
+        "Maito : ", "Liha : ", "Villa : ", "Muna : ", "Turkki : ", "Rehu : ", "Raakapuu : ",
+        "Lauta : ", "Vihannes : ", "Juusto : ", "Jauho : ", "Vilja : ", "Lanta : ",
+        "Leipä : ", "Vaate : ", "Makkara : ", "Leivos : ", "Marja : ", "Viini : ", "Hunaja : ",
+    });
+    for (std::size_t i = 0; i < nimet.size(); ++i)
         EXPECT_EQ(brutto[i], (Tilastorivi{std::string(nimet[i]) + "0", false}));
 
     auto netto = TuotteidenNetto(m);
-    for (std::size_t i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < nimet.size(); ++i) {
         const Tuote t = static_cast<Tuote>(i);
         const bool leipuri = t == Tuote::Leipä || t == Tuote::Leivos;
         const std::string odotettu = t == Tuote::Makkara ? "-2400" : leipuri ? "-900" : "0";

@@ -103,11 +103,11 @@ public:
         case 21: k_.Kylvä(static_cast<Kasvilaji>(1 + Luku(3)), Luku(1 + static_cast<int>(m.PeltoHa) + 2), Luku(2));
             break;
         case 22: k_.KorjaaSato(); break;
-        case 23: k_.MyyTuote(static_cast<Tuote>(Luku(20)), Luku(2)); break;
+        case 23: k_.MyyTuote(static_cast<Tuote>(Luku(Tuotteita)), Luku(2)); break;
         case 24: k_.OstaRehua(); break;
-        case 25: k_.Lahjoita(static_cast<Tuote>(Luku(20))); break;
+        case 25: k_.Lahjoita(static_cast<Tuote>(Luku(Tuotteita))); break;
         case 26: {
-            tila::Automaattimyynti& rivi = peli_.ik.Tuotteet.rivit[Luku(20)];
+            tila::Automaattimyynti& rivi = peli_.ik.Tuotteet.rivit[Luku(Tuotteita)];
             const std::string_view tyylit[] = {TyyliKaikki, TyyliPuolet, TyyliEnemmänKuin};
             rivi.Value = Luku(2);
             rivi.Tyyli = std::string(tyylit[Luku(3)]);

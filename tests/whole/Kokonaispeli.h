@@ -128,7 +128,7 @@ inline std::vector<std::string> PäivänViat(const Peli& peli)
                       std::to_string(m.EläinMäärät[laji][luokka]));
     for (int a = 0; a < 17; ++a)
         vaadi(m.Työläiset[a] >= 0, "Työläiset(" + std::to_string(a) + ") " + std::to_string(m.Työläiset[a]));
-    for (int t = 0; t < 20; ++t)
+    for (int t = 0; t < Tuotteita; ++t)
         vaadi(m.TuoteVarasto[t] >= 0 && std::isfinite(m.TuoteVarasto[t]),
               "TuoteVarasto(" + std::to_string(t) + ") " + std::to_string(m.TuoteVarasto[t]));
     for (int i = 0; i < 4; ++i)

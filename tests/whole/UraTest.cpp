@@ -64,7 +64,7 @@ std::string Tila(const Peli& peli, bool maksut = true)
     for (const String& nimi : Tavarat(peli))
         t += " [" + nimi + "]";
     t += "\n  varasto";
-    for (int v = 0; v < 20; ++v)
+    for (int v = 0; v < Tuotteita; ++v)
         if (m.TuoteVarasto[v] != 0)
             t += " " + std::string(TuoteNimi[v]) + "=" + Teksti(m.TuoteVarasto[v]);
     t += "\n  sopimukset";

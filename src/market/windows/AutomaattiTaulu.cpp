@@ -28,13 +28,13 @@ struct Rivinimet {
     const char* otsikko;
     const char* nappi;
 };
-constexpr Rivinimet Nimet[20] = {
+constexpr TuoteTaulu<Rivinimet> Nimet = Tuotteittain<Rivinimet>({
     {"Muna", "Command5"},      {"Maito", "Command7"},     {"Liha", "Command8"},     {"Villa", "Command9"},
     {"Turkki", "Command10"},   {"Osta Rehua", "Command11"}, {"RaakaPuu", "Command12"}, {"Vihannes", "Command13"},
     {"Vilja", "Command14"},    {"Lanta", "Command15"},    {"Juusto", "Command16"},  {"Makkara", "Command17"},
     {"Vaate", "Command18"},    {"Leivos", "Command19"},   {"Lauta", "Command20"},   {"Leipä", "Command21"},
     {"Jauho", "Command22"},    {"Marja", "Command23"},    {"Viini", "Command24"},   {"Hunaja", "Command25"},
-};
+});
 
 constexpr int Alku = 360;
 constexpr int Väli = 360;
@@ -71,7 +71,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
 
     const QFont lihava = PeliFontti("Tahoma", 8.25, true);
     auto* kelpaava = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), taulu);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Tuotteita; ++i) {
         const int y = Alku + i * Väli;
         Rivi& r = rivit[i];
         r.valinta = Lapsi<QCheckBox>(taulu, Nimi(i, "").c_str(), 120, y, 1320, 255, QString::fromUtf8(Nimet[i].otsikko));
@@ -132,7 +132,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
 void AutomaattiTaulu::Näytä()
 {
     const tila::Tuotteet& asetukset = peli_.ik.Tuotteet;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Tuotteita; ++i) {
         const tila::Automaattimyynti& a = asetukset.rivit[i];
         Rivi& r = rivit[i];
         const QSignalBlocker b1(r.valinta), b2(r.määrä);

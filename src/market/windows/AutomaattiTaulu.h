@@ -4,6 +4,8 @@
 // state holds (`tila::Tuotteet`) and write the player's changes straight back into it.
 #include <array>
 
+#include "gamestate/Lajit.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -28,7 +30,7 @@ public:
     };
 
     Kuvalaatikko* taulu;
-    std::array<Rivi, 20> rivit;
+    std::array<Rivi, Tuotteita> rivit;
     QLabel* MyyntiAika;
     QScrollBar* rulla;
     KuvaNappi* Command4;

@@ -18,7 +18,7 @@ struct Luettelorivi {
 };
 
 // In the order the pictures load.
-inline constexpr Luettelorivi Tuoteluettelo[] = {
+inline constexpr TuoteTaulu<Luettelorivi> Tuoteluettelo = Tuotteittain<Luettelorivi>({
     {"Picture1", 0, 1, "\\kuvat\\tuotteet\\muna.gif", Tuote::Kananmuna, "Kananmuna", "munaz"},
     {"Picture2", 0, 2, "\\kuvat\\tuotteet\\maito.gif", Tuote::Maito, "Maito", "maitoz"},
     {"Picture3", 0, 3, "\\kuvat\\tuotteet\\liha.gif", Tuote::Liha, "Liha", "lihaz"},
@@ -39,6 +39,6 @@ inline constexpr Luettelorivi Tuoteluettelo[] = {
     {"Picture18", 1, 4, "\\kuvat\\tuotteet\\leivos.gif", Tuote::Leivos, "Leivos", "leivosz"},
     {"Picture19", 1, 5, "\\kuvat\\tuotteet\\viini.gif", Tuote::Viini, "Viini", "Viiniz"},
     {"Picture20", 1, 10, "\\kuvat\\tuotteet\\hunaja.gif", Tuote::Hunaja, "Hunaja", "hunajaz"},
-};
+});
 
 } // namespace torpi

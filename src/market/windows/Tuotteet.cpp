@@ -56,7 +56,7 @@ constexpr double KorostettuKoko = 12;
 // The catalogue's picture of a product.
 int Kohta(Tuote t)
 {
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < Tuotteita; ++i)
         if (Tuoteluettelo[i].tuote == t)
             return i;
     return 0;
@@ -79,8 +79,15 @@ void Pienennä(KuvaNappi* n)
 
 } // namespace
 
+// The catalogue's pictures and stock labels, in its order.
+struct Tuotteet::Luettelo {
+    std::array<Kuvalaatikko*, Tuotteita> kuvat{};
+    std::array<QLabel*, Tuotteita> varastot{};
+};
+
 Tuotteet::Tuotteet(Pohja& pohja)
-    : SiirtymaIkkuna(pohja, "Tuotteet", 11940, 8940), valinta_(std::make_unique<Tuotevalinta>())
+    : SiirtymaIkkuna(pohja, "Tuotteet", 11940, 8940), luettelo_(std::make_unique<Luettelo>()),
+      valinta_(std::make_unique<Tuotevalinta>())
 {
     AsetaOtsikko("Tuotteet");
     // The main window's Load turns the window black before its picture covers it.
@@ -120,18 +127,18 @@ Tuotteet::~Tuotteet() = default;
 
 void Tuotteet::LuoLuettelo()
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Tuotteita; ++i) {
         const Luettelorivi& r = Tuoteluettelo[i];
         const int x = r.sarake == 0 ? 240 : 2640;
         const int y = 840 + (r.rivi - 1) * 720;
-        kuvat_[i] = Luo<Kuvalaatikko>(std::string(r.kuva).c_str(), x, y, 735, 735);
+        luettelo_->kuvat[i] = Luo<Kuvalaatikko>(std::string(r.kuva).c_str(), x, y, 735, 735);
         QLabel* varasto = Luo<QLabel>(std::string(r.varasto).c_str(), x + 840, y + 180, 1215, 375, "0");
         varasto->setFont(PeliFontti("MS Sans Serif", r.tuote == Tuote::Leivos ? 8.25 : 9.75, true));
         varasto->setAlignment(Qt::AlignCenter);
         // A plate under the figure, so it reads on any picture.
         varasto->setStyleSheet("QLabel { background: rgba(250, 244, 226, 210); color: black; "
                                "border: 1px solid rgba(60, 48, 30, 120); }");
-        varastot_[i] = varasto;
+        luettelo_->varastot[i] = varasto;
     }
 }
 
@@ -141,7 +148,7 @@ void Tuotteet::Kytke()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    for (Kuvalaatikko* k : kuvat_) {
+    for (Kuvalaatikko* k : luettelo_->kuvat) {
         k->setMouseTracking(true);
         k->installEventFilter(this);
     }
@@ -185,13 +192,13 @@ void Tuotteet::Lataa()
 void Tuotteet::LataaTuotekuvat()
 {
     Peli& p = peli();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Tuotteita; ++i) {
         try {
-            kuvat_[i]->AsetaKuva(torpi::LataaKuva(p.kansio, std::string(Tuoteluettelo[i].tiedosto)));
+            luettelo_->kuvat[i]->AsetaKuva(torpi::LataaKuva(p.kansio, std::string(Tuoteluettelo[i].tiedosto)));
         } catch (const Virhe&) {
             p.m.VianPaikka = "Tuotteiden kuvan lataus";
             Ilmoita(p, "Tuotteiden kuvien latauksessa ongelma. Kuvaa ei löytynyt");
-            kuvat_[i]->AsetaKuva(QPixmap());
+            luettelo_->kuvat[i]->AsetaKuva(QPixmap());
         }
     }
     p.m.VirheMäärä = 0;
@@ -241,8 +248,8 @@ void Tuotteet::PäivitäTuotteet()
 {
     Muuttujat& m = peli().m;
     NollaaVajeet(m);
-    for (int i = 0; i < 20; ++i)
-        varastot_[i]->setText(Q(Varastoteksti(m, Tuoteluettelo[i].tuote)));
+    for (int i = 0; i < Tuotteita; ++i)
+        luettelo_->varastot[i]->setText(Q(Varastoteksti(m, Tuoteluettelo[i].tuote)));
 }
 
 void Tuotteet::Valitse(int kohta)
@@ -258,7 +265,7 @@ void Tuotteet::Valitse(int kohta)
 
 void Tuotteet::NäytäValinta()
 {
-    const QPixmap kuva = valinta_->tuote ? kuvat_[Kohta(*valinta_->tuote)]->Kuva() : QPixmap();
+    const QPixmap kuva = valinta_->tuote ? luettelo_->kuvat[Kohta(*valinta_->tuote)]->Kuva() : QPixmap();
     akkuna_->Näytä(*valinta_, kuva);
 }
 
@@ -347,7 +354,7 @@ void Tuotteet::HiiriPinnalla()
 
 void Tuotteet::PoistaKehykset()
 {
-    for (Kuvalaatikko* k : kuvat_)
+    for (Kuvalaatikko* k : luettelo_->kuvat)
         k->AsetaKehys(false);
 }
 
@@ -362,12 +369,12 @@ bool Tuotteet::eventFilter(QObject* kohde, QEvent* e)
         return true;
     }
     const bool liike = e->type() == QEvent::MouseMove;
-    for (int i = 0; i < 20; ++i) {
-        if (kohde != kuvat_[i])
+    for (int i = 0; i < Tuotteita; ++i) {
+        if (kohde != luettelo_->kuvat[i])
             continue;
         if (liike) {
-            for (int j = 0; j < 20; ++j)
-                kuvat_[j]->AsetaKehys(i == j);
+            for (int j = 0; j < Tuotteita; ++j)
+                luettelo_->kuvat[j]->AsetaKehys(i == j);
             aihe_->setText("Tuotteet : " + Q(Tuoteluettelo[i].nimi));
             return true;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The products window `Tuotteet`: the catalogue of twenty products with their stocks, the
+// The products window `Tuotteet`: the catalogue of the products with their stocks, the
 // detail panel that sells, buys fodder and donates, and the accountant's panel. What it
 // shows comes from the rules (`market/Tuotepaneeli.h`, `market/Tukkukauppa.h`); it decides
 // no game value itself.
@@ -36,7 +36,7 @@ public:
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
 
-    // `PäivitäTuotteet`: no stock below 0, and the twenty stock labels written.
+    // `PäivitäTuotteet`: no stock below 0, and every stock label written.
     void PäivitäTuotteet();
     const Tuotevalinta& Valinta() const { return *valinta_; }
 
@@ -68,9 +68,9 @@ private:
     QWidget* image1_ = nullptr;
     Kuvalaatikko* kirjanpitäjä_ = nullptr;
     KuvaNappi* command1_ = nullptr;
-    std::array<Kuvalaatikko*, 20> kuvat_{};
-    std::array<QLabel*, 20> varastot_{};
-    // Held apart: the rules' headers are no food for moc.
+    // Held apart: the rules' headers, and the product list's, are no food for moc.
+    struct Luettelo;
+    std::unique_ptr<Luettelo> luettelo_;
     std::unique_ptr<Tuotevalinta> valinta_;
 };
 
