@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "status/Pisteet.h"
 
 namespace torpi {
 
@@ -25,14 +26,6 @@ constexpr std::string_view Ohje5[] = {"Eläimiä : 100",  "Siilo : 5000",   "Var
                                       "10 tarviketta",  "maa-alueita 100 hehtaaria"};
 constexpr Taulu<std::span<const std::string_view>, 0, 4> Ohjeet{{Ohje1, Ohje2, Ohje3, Ohje4, Ohje5}};
 
-int Tarvikkeita(const Muuttujat& m)
-{
-    int n = 0;
-    for (Boolean omistettu : m.TarvikeOstettu)
-        n += omistettu ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 bool TähtiAnsaittu(const Muuttujat& m, int tähti, Long työläisiä, Long rakennustasoja)
@@ -40,8 +33,9 @@ bool TähtiAnsaittu(const Muuttujat& m, int tähti, Long työläisiä, Long rake
     const Tähtitaso& t = Tähtitasot[tähti];
     const double maata = static_cast<double>(m.MetsäHa) + m.PeltoHa + m.JoutomaaHa + m.LaidunmaaHa;
     return static_cast<double>(AikuisiaYhteensä(m)) >= t.eläimiä && m.SiilonKoko >= t.tilaa &&
-           m.VarastonKoko >= t.tilaa && työläisiä >= t.työläisiä && Tarvikkeita(m) >= t.tarvikkeita && (!t.maataYli || maata > *t.maataYli) &&
-           rakennustasoja >= t.rakennustasoja && m.OnnistuneetSopimukset >= t.sopimuksia;
+           m.VarastonKoko >= t.tilaa && työläisiä >= t.työläisiä && OmatTarvikkeet(m) >= t.tarvikkeita &&
+           (!t.maataYli || maata > *t.maataYli) && rakennustasoja >= t.rakennustasoja &&
+           m.OnnistuneetSopimukset >= t.sopimuksia;
 }
 
 void TähtiTarkistus(Peli& peli)

@@ -82,7 +82,7 @@ bool Näppäimistö::PainettuOhjaimella(const QKeyEvent& e, const QObject* ohjai
     if (!e.isAutoRepeat())
         return true;
     const auto it = alhaalla_.find(Avain(e));
-    return Tuore(Avain(e)) && it->second.ohjain == ohjain;
+    return it != alhaalla_.end() && it->second.edessä == edessä_ && it->second.ohjain == ohjain;
 }
 
 bool Näppäimistö::eventFilter(QObject* kohde, QEvent* e)
