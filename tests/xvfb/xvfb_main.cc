@@ -1,11 +1,13 @@
 // A test program on an X server of its own: Xvfb with no window manager, so no window of the
 // game is ever made active by a desktop. TORPI_XVFB_NAYTTO picks the display (":93"); without
-// it Xvfb takes a free one. Without Xvfb or xdotool the tests are skipped.
+// it Xvfb takes a free one. Without Xvfb or xdotool the tests are skipped, and the program
+// says so by its status `Ohitettu`; with both installed, a server that will not start fails.
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +23,10 @@ namespace torpi::testi {
 std::string XvfbPuuttuu;
 
 namespace {
+
+// The status that ctest takes for "skipped" (SKIP_RETURN_CODE), given only to a clean run
+// without the programs: a run that failed keeps its failure.
+constexpr int Ohitettu = 77;
 
 // Starts Xvfb and returns its process once it takes clients; its display goes to DISPLAY.
 pid_t KäynnistäXvfb()
@@ -80,8 +86,10 @@ int main(int argc, char** argv)
         XvfbPuuttuu = "no Xvfb";
     else if (QStandardPaths::findExecutable("xdotool").isEmpty())
         XvfbPuuttuu = "no xdotool";
-    else if ((xvfb = KäynnistäXvfb()) < 0)
-        XvfbPuuttuu = "Xvfb did not start";
+    else if ((xvfb = KäynnistäXvfb()) < 0) {
+        std::printf("[ TORPI    ] Xvfb and xdotool are installed, but Xvfb did not start\n");
+        return Loppusana(1);
+    }
     setenv("QT_QPA_PLATFORM", XvfbPuuttuu.empty() ? "xcb" : "offscreen", 1);
     int tulos = 1;
     {
@@ -92,6 +100,10 @@ int main(int argc, char** argv)
     if (xvfb > 0) {
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
+    }
+    if (!XvfbPuuttuu.empty() && tulos == 0) {
+        std::printf("[ TORPI    ] skipped: %s\n", XvfbPuuttuu.c_str());
+        tulos = Ohitettu;
     }
     return Loppusana(tulos);
 }

@@ -10,15 +10,32 @@ namespace {
 using Vartija = Kuori;
 
 // The failures the watch reported while `teko` ran, caught so that this test itself passes.
+// Should the watch not act, a backstop ends the wait after many times its grace, counted in
+// passes of the same length as the watch's, so the test fails in seconds, not at the ceiling.
 template <class F>
-std::vector<std::string> Huomautukset(F&& teko)
+std::vector<std::string> Huomautukset(Kuori& kuori, F&& teko)
 {
     ::testing::TestPartResultArray tulokset;
+    bool jumissa = false;
     {
         ::testing::ScopedFakeTestPartResultReporter sieppari(
             ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &tulokset);
+        QTimer varmistin;
+        int kierroksia = 0;
+        QObject::connect(&varmistin, &QTimer::timeout, [&] {
+            if (OdotuksiaKesken() == 0)
+                kierroksia = 0;
+            if (OdotuksiaKesken() == 0 || ++kierroksia < 20 * kuori.vartijanArmo)
+                return;
+            varmistin.stop();
+            jumissa = true;
+            for (PeliIkkuna* w : kuori.pohja.Ikkunat())
+                w->hide();
+        });
+        varmistin.start(10);
         teko();
     }
+    EXPECT_FALSE(jumissa) << "the watch never ended the wait; the backstop did";
     std::vector<std::string> viestit;
     for (int i = 0; i < tulokset.size(); ++i)
         viestit.emplace_back(tulokset.GetTestPartResult(i).message());
@@ -27,7 +44,7 @@ std::vector<std::string> Huomautukset(F&& teko)
 
 TEST_F(Vartija, ABoxThatNoStepAwaitsFailsAtOnceAndSaysWhichBox)
 {
-    const auto viestit = Huomautukset([&] { ui.Viesti("Kukaan ei odota tätä.", 0); });
+    const auto viestit = Huomautukset(*this, [&] { ui.Viesti("Kukaan ei odota tätä.", 0); });
     ASSERT_EQ(viestit.size(), 1u);
     EXPECT_NE(viestit[0].find("no step awaiting"), std::string::npos) << viestit[0];
     EXPECT_NE(viestit[0].find("Message"), std::string::npos) << viestit[0];
@@ -39,7 +56,7 @@ TEST_F(Vartija, ABoxThatNoStepAwaitsFailsAtOnceAndSaysWhichBox)
 TEST_F(Vartija, ASecondBoxAfterTheStepNamesTheStep)
 {
     int vastattu = 0;
-    const auto viestit = Huomautukset([&] {
+    const auto viestit = Huomautukset(*this, [&] {
         auto askel = Kun([&] { return Näkyy("Message"); },
                          [&] {
                              ++vastattu;
@@ -56,7 +73,7 @@ TEST_F(Vartija, ASecondBoxAfterTheStepNamesTheStep)
 
 TEST_F(Vartija, ABoxThatStaysUpAfterItsStepFails)
 {
-    const auto viestit = Huomautukset([&] {
+    const auto viestit = Huomautukset(*this, [&] {
         // The step's answer misses: the box stays up after it.
         auto askel = Kun([&] { return Näkyy("Message"); }, [] {});
         ui.Viesti("Jää esiin.", 0);
