@@ -20,6 +20,7 @@
 #include "livestock/Nalkakuolemat.h"
 #include "livestock/Ratsastustunnit.h"
 #include "livestock/Ruokinta.h"
+#include "livestock/Talli.h"
 #include "livestock/TeurastaAutomaattisesti.h"
 #include "market/Kurssiromahdukset.h"
 #include "market/KysynnanKasvu.h"
@@ -47,12 +48,6 @@ void Yhteissummat(Peli& peli)
         tasoja += taso;
     peli.pää.TyöläisiäYhteensä = LongArvo(static_cast<double>(työläisiä));
     peli.pää.RakennustasotYhteensä = LongArvo(static_cast<double>(tasoja));
-}
-
-bool Hevostallille(const Muuttujat& m)
-{
-    return m.RakennusKoko[LaitosKohta(Rakennuslaji::Hevostalli)] > 0 &&
-           m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] > 0;
 }
 
 // Weekly sales on the 5th, 12th, 19th and 27th, monthly ones on the 29th.
@@ -101,7 +96,7 @@ bool PäiväAskel(Peli& peli)
     return Vartioitu(peli, paikka, {
         [&] { Yhteissummat(peli); },
         [&] { peli.ui.ListaPiilota(); peli.ui.TapahtumaPiilota(); },
-        [&] { peli.pää.Hepotalli = Hevostallille(m); },
+        [&] { peli.pää.Hepotalli = HevostalliKäytössä(m); },
         [&] { m.Päivä = ByteArvo(m.Päivä + 1); },
 
         [&] { Mainosvaikutus(peli); },

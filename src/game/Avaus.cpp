@@ -19,6 +19,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Ratsastushinta.h"
+#include "livestock/Talli.h"
 #include "livestock/Teurasrajat.h"
 #include "market/Automaattiasetukset.h"
 #include "market/Perushinnat.h"
@@ -105,6 +106,9 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     peli.m = std::move(luettu.m);
     peli.ik = std::move(luettu.ik);
     peli.pää = luettu.pää;
+    // The stable's button belongs to the game as read, not to the one before it: the first
+    // day step would be too late to show it.
+    peli.pää.Hepotalli = HevostalliKäytössä(peli.m);
     peli.vakuutushinnat = luettu.vakuutushinnat;
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();

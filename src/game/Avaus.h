@@ -20,8 +20,9 @@ std::optional<std::string> PuuttuvatTiedostot(const Peli& peli, const std::strin
 // saying so; one failing its check, one with a line that does not fit its item, or one with a
 // calendar or difficulty no game can have, with one notice each (naming the line, or, for a
 // game of another version, giving the version advice). The controls' reactions to what was read run under the error
-// dialog; leaving at one of them refuses the game too. A refused game leaves the running
-// state exactly as it was. True when the game was read.
+// dialog; leaving at one of them refuses the game too. A read game shows its stable's button
+// (or none) at once. A refused game leaves the running state exactly as it was. True when the
+// game was read.
 bool AvaaTilanne(Peli& peli);
 
 // "Avaa": opens the game of that name, then sets up what a saved game does not hold: base

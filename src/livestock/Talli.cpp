@@ -10,6 +10,12 @@ Long Hevosia(const Muuttujat& m)
     return static_cast<Long>(Aikuisia(m, Eläinlaji::Hevonen));
 }
 
+bool HevostalliKäytössä(const Muuttujat& m)
+{
+    return m.RakennusKoko[LaitosKohta(Rakennuslaji::Hevostalli)] > 0 &&
+           m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] > 0;
+}
+
 double Laidunkuorma(const Muuttujat& m)
 {
     const double hevosia = Hevosia(m);

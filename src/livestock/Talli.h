@@ -16,6 +16,9 @@ struct Peli;
 // The adult horses, mares and stallions.
 Long Hevosia(const Muuttujat& m);
 
+// The main window's "Hevostalli" button is there for a holding with a stable and a mare.
+bool HevostalliKäytössä(const Muuttujat& m);
+
 // The pasture load in percent, 0 to 100: four horses a hectare fill a pasture, and horses
 // without pasture fill it at once.
 double Laidunkuorma(const Muuttujat& m);

@@ -243,6 +243,35 @@ TEST_F(TallennusPaneeli, OpeningTakesAPickedNameAndSetsTheSeason)
     EXPECT_EQ(ui.kutsut.back(), "Viesti 0: Tilanne avattu onnistuneesti");
 }
 
+// The stable's button belongs to the opened game at once, whatever the game before it showed:
+// there for a stable with mares, gone for a holding without either.
+TEST_F(TallennusPaneeli, OpeningShowsTheStablesButtonOfTheOpenedGame)
+{
+    struct Tapaus {
+        const char* nimi;
+        Byte talli;
+        Long tammoja;
+        bool ennen;
+        bool nappi;
+    };
+    const Tapaus tapaukset[] = {
+        {"talli", 1, 2, false, true},
+        {"ei tammoja", 1, 0, true, false},
+        {"ei tallia", 0, 2, true, false},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        peli.m.RakennusKoko[LaitosKohta(Rakennuslaji::Hevostalli)] = t.talli;
+        peli.m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Naaras] = t.tammoja;
+        ASSERT_TRUE(Tallenna(t.nimi));
+        peli.pää.Hepotalli = t.ennen;
+        peli.ik.Tilanne.Kohde = t.nimi;
+        rnd.arvot = {0.5, 0.5, 0.5, 0.5, 0.5}; // one day's weather
+        ASSERT_TRUE(PaneeliAvaa(peli));
+        EXPECT_EQ(peli.pää.Hepotalli, t.nappi);
+    }
+}
+
 TEST_F(TallennusPaneeli, OpeningRefusesNamesItCannotOpen)
 {
     testi::KirjoitaKokonaan(Data("a.b.sav"), "x");

@@ -356,11 +356,12 @@ void Tilanne::Command10_Click()
     if (!alusta)
         return;
     paneeli_->Ruutu()->hide();
+    // Gone before the start screen loads, so the player sees the start screen's own opening.
+    hide();
     // The windows that hold game state in their controls load afresh on their next touch.
     for (const char* nimi : Uudelleenladattavat)
         delete pohja().Etsi(QString::fromUtf8(nimi));
     pohja().kokoonpano().AvaaAlku(alkuavaus);
-    hide();
 }
 
 } // namespace torpi

@@ -100,6 +100,8 @@ void Tyovoima::AvauksenJälkeen()
     lista_->clear();
     for (const std::string& työ : PalkattavatTyöt(peli().m))
         lista_->addItem(QString::fromStdString(työ));
+    // No saved game holds the bill: a continued or opened game would show 0 until a hire.
+    PäivitäPalkkasumma();
     Lasketyöläiset();
     Motilasku();
     Stressilasku();

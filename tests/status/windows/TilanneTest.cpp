@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Kuvaruutu.h"
@@ -435,6 +436,35 @@ TEST_F(TilanneTesti, UusiTilanneNäyttääAlkuruudunAsetuksetLuettuina)
     EXPECT_EQ(peli->m.AnimaatioNopeus, 25);
     EXPECT_EQ(peli->m.PelaajanNimi, "");
     EXPECT_TRUE(käyrät.isNull()); // loads afresh on its next touch
+}
+
+// The status window is gone before the start screen begins to load, so the player sees the
+// start screen's own opening and not the old game standing over it.
+TEST_F(TilanneTesti, UusiTilannePiilottaaIkkunanEnsin)
+{
+    Tilanne& t = Avaa();
+    t.alkuavaus.esittely = false;
+    // The status window as each new window lands on the backdrop, the start screen among them.
+    struct Lapset : QObject {
+        Tilanne* tilanne = nullptr;
+        std::vector<bool> tilanneNäkyvissä;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::ChildAdded)
+                tilanneNäkyvissä.push_back(tilanne->isVisible());
+            return false;
+        }
+    } lapset;
+    lapset.tilanne = &t;
+    pohja.installEventFilter(&lapset);
+    vui.vastaukset = {"Kyllä"};
+    Paina("Command10");
+    pohja.removeEventFilter(&lapset);
+    ASSERT_NE(Näyttö(), nullptr);
+    EXPECT_TRUE(Näyttö()->isVisible());
+    EXPECT_FALSE(t.isVisible());
+    ASSERT_FALSE(lapset.tilanneNäkyvissä.empty());
+    EXPECT_EQ(std::count(lapset.tilanneNäkyvissä.begin(), lapset.tilanneNäkyvissä.end(), true), 0);
 }
 
 TEST_F(TilanneTesti, TavoiteNäyttääTilanteenJaTarinan)
