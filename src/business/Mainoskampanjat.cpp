@@ -5,6 +5,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {
@@ -165,7 +166,7 @@ bool PuraMainos(Peli& peli, Mainosvalinta& v)
     if (peli.ui.Viesti(kysymys, 1) != "Kyllä")
         return false;
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) + static_cast<double>(palautus));
+    MuutaRahaa(m, static_cast<double>(palautus));
     v.Mainosta = "0";
     m.MainosPäivät[v.laji] = 0;
     LaskeMainoshinta(peli, v);

@@ -6,6 +6,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Ilmoitus.h"
 #include "gamestate/Maararajat.h"
 #include "shell/Rahakyltti.h"
@@ -83,7 +84,8 @@ void Laina(Peli& peli, Pankkilappu& lappu)
     }
     const double r = Int(*summa);
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(Int(m.Raha) + r);
+    m.Raha = SingleArvo(Int(m.Raha));
+    MuutaRahaa(m, r);
     m.Laina = SingleArvo(r);
     m.LainaKorko = SingleArvo(LueLuku(lappu.prossa));
     lappu.info = "Pankki lainasi sinulle juuri " + Teksti(r) + " rahaa.";

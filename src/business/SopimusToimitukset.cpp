@@ -6,6 +6,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -41,7 +42,7 @@ std::string Onnistui(int n, const std::string& nimi, const std::string& b)
 // Money in and out, reckoned wide and stored in the fields' own widths.
 void Tilitä(Muuttujat& m, double määrä)
 {
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) + määrä);
+    MuutaRahaa(m, määrä);
     m.KuunSopimusTulot = SopimusRaha(static_cast<double>(m.KuunSopimusTulot) + määrä);
 }
 

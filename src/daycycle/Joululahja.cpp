@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -20,7 +21,7 @@ void Joululahja(Peli& peli)
                       "Joulu 24.12." + std::to_string(m.Vuosi) + ". Sait tänä jouluna lahjaksi " + summa +
                           " edestä lahjoja.",
                       false);
-    m.Raha = SingleArvo(m.Raha + lahja);
+    MuutaRahaa(m, lahja);
 }
 
 } // namespace torpi

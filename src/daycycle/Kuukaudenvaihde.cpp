@@ -15,6 +15,7 @@
 #include "status/Paivitalukemat.h"
 #include "daycycle/SeuraavaPaiva.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "livestock/Hygienia.h"
 #include "livestock/Lisaantyminen.h"
 #include "livestock/Vanhentuminen.h"
@@ -69,7 +70,7 @@ void Kuukaudenvaihde(Peli& peli)
         [&] { Lisääntyminen(peli); },
         [&] { SopimusToimitukset(peli); },
         [&] { luvut.metsänhoito = Metsänhoito(peli); },
-        [&] { m.Liikevaihto = SingleArvo(static_cast<double>(m.Liikevaihto) + m.PakkaamoTuotto); },
+        [&] { Liikevaihtoon(m, m.PakkaamoTuotto); },
         [&] { luvut.lyhennys = Lainanhoito(m); },
         [&] { Talletuskorko(m); },
         [&] { m.PalkkaSovittu = {}; },

@@ -8,6 +8,7 @@
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
+#include "market/Perushinnat.h"
 
 namespace torpi {
 
@@ -188,7 +189,7 @@ void TyhjennäTulot(Muuttujat& m)
 
 void TyhjennäSyönnit(Muuttujat& m)
 {
-    const Integer hinta = IntegerArvo(m.TuoteKurssi[Tuote::Rehu] + m.Perushinta[Tuote::Rehu]);
+    const Integer hinta = IntegerArvo(Kurssihinta(m.Perushinta[Tuote::Rehu], m.TuoteKurssi[Tuote::Rehu]));
     for (int laji = 0; laji < 6; ++laji) {
         // A whole product, kept as a Single: a month of the largest herd can pass a Long.
         m.RehuKulut[laji] = SingleArvo(static_cast<double>(hinta) * m.Syönnit[laji]);

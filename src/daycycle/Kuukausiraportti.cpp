@@ -5,6 +5,7 @@
 #include "daycycle/Kuukausilaskelma.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -14,8 +15,6 @@ std::string Pyöristettynä(double x) { return Teksti(PyöristäTasan(x)); }
 
 // Int of a Single stays a Single.
 std::string Kokonaisena(Single x) { return Teksti(static_cast<Single>(Int(x))); }
-
-void Lisää(Single& liikevaihto, double x) { liikevaihto = SingleArvo(static_cast<double>(liikevaihto) + x); }
 
 } // namespace
 
@@ -40,11 +39,11 @@ void Tapahtumarivit(Peli& peli, Kuukausiluvut& l, Raporttikynä& kynä)
     if (m.Verovähennykset > 0) {
         kynä.Tyhjä();
         kynä.Rivi("Verovähennykset : +" + Teksti(m.Verovähennykset));
-        Lisää(m.Liikevaihto, m.Verovähennykset);
+        Liikevaihtoon(m, static_cast<double>(m.Verovähennykset));
     }
     if (l.tuki > 0) {
         kynä.Rivi("Työllistämistuki : +" + Teksti(l.tuki));
-        Lisää(m.Liikevaihto, l.tuki);
+        Liikevaihtoon(m, static_cast<double>(l.tuki));
     }
     if (m.RakennusKoko[LaitosKohta(Rakennuslaji::Pakkaamo)] > 0) {
         const double palkat = static_cast<double>(m.Palkka[Ammatti::Varastotyöntekijä]) *
@@ -65,7 +64,7 @@ void Tapahtumarivit(Peli& peli, Kuukausiluvut& l, Raporttikynä& kynä)
             merkki.clear();
         }
         kynä.Rivi("Sopimukset : " + merkki + Teksti(m.KuunSopimusTulot));
-        Lisää(m.Liikevaihto, m.KuunSopimusTulot);
+        Liikevaihtoon(m, static_cast<double>(m.KuunSopimusTulot));
         if (m.KuunSopimusTulot > 0)
             kynä.Tyhjä();
     }

@@ -8,6 +8,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -164,6 +165,9 @@ void SähköJaVesi(Peli& peli)
         Muuta(m.Sähkönkulutus, sähkö);
         Muuta(m.Vedenkulutus, l.vesi);
     }
+    // The month's meters stop at what a saved game holds.
+    Laskuriin(m.Sähkönkulutus, 0, "Sähkönkulutus");
+    Laskuriin(m.Vedenkulutus, 0, "Vedenkulutus");
 }
 
 } // namespace torpi

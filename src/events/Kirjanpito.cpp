@@ -8,6 +8,7 @@
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 

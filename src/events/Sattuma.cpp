@@ -25,11 +25,6 @@ void NäytäSattuma(Peli& peli, std::string_view kuva, const std::string& teksti
     peli.ui.Tapahtuma("\\Kuvat\\sattumat\\" + std::string(kuva), teksti, false);
 }
 
-void MuutaRahaa(Muuttujat& m, double muutos)
-{
-    m.Raha = SingleArvo(m.Raha + muutos);
-}
-
 double Kassapohja(const Muuttujat& m)
 {
     return std::max(0.0, static_cast<double>(m.Raha));

@@ -38,9 +38,6 @@ void NäytäSattuma(Peli& peli, std::string_view kuva, const std::string& teksti
 // A policy box of the bank counts only when ticked (value 1).
 constexpr bool Vakuutettu(Integer ruutu) { return ruutu == 1; }
 
-// Cash, raised or lowered in the record's single precision.
-void MuutaRahaa(Muuttujat& m, double muutos);
-
 // The cash a claim or a fine is a share of: a debt is no ground for paying the player.
 double Kassapohja(const Muuttujat& m);
 

@@ -7,6 +7,7 @@
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 

@@ -10,6 +10,7 @@
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "livestock/Elainlajit.h"
 
 namespace torpi {

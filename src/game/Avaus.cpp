@@ -1,12 +1,15 @@
 #include "game/Avaus.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "business/Vakuutus.h"
+#include "core/Luvut.h"
 #include "events/Keli.h"
 #include "game/Lataus.h"
 #include "gamestate/Peli.h"
@@ -43,6 +46,9 @@ std::string RiviIlmoitus(const Tallennevirhe& v)
     const std::string rivi = std::to_string(v.Rivi());
     if (v.Numero() == virhe::LoppuKesken)
         t += "Tilanne loppuu kesken: rivillä " + rivi + " pitäisi olla " + v.Kohde() + ".";
+    else if (const auto& yhteensä = v.Yhteensä())
+        t += "Tilanteessa on " + yhteensä->mitä + " yhteensä yli " + Teksti(yhteensä->raja) +
+             ", enemmän kuin tilalla voi olla (rivi " + rivi + ", " + v.Kohde() + ").";
     else if (v.Teksti())
         t += "Tilanteen rivi " + rivi + " (" + v.Kohde() + ") ei kelpaa: \"" + *v.Teksti() + "\".";
     else
@@ -115,13 +121,22 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     return true;
 }
 
-// The plain reason a file of the game `nimi` is not read: it is too big to be a saved game.
-std::optional<std::string> LiianSuuriTiedosto(const Peli& peli, const std::string& nimi)
+// The plain reason a file of the game `nimi` is not read: a folder stands in its place, or it
+// is too big to be a saved game.
+std::optional<std::string> LukukelvotonTiedosto(const Peli& peli, const std::string& nimi)
 {
-    for (const char* pääte : {".sav", ".fxf"})
-        if (const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte)); polku && LiianSuuri(*polku))
+    for (const char* pääte : {".sav", ".fxf"}) {
+        const auto polku = peli.kansio.EtsiTarkasti(TallennePolku(nimi, pääte));
+        if (!polku)
+            continue;
+        std::error_code ec;
+        if (std::filesystem::is_directory(*polku, ec))
+            return "Tilannetta \"" + nimi + "\" ei voi avata, koska sen tiedoston " + nimi + pääte +
+                   " paikalla on kansio.";
+        if (LiianSuuri(*polku))
             return "Tilannetta \"" + nimi + "\" ei voi avata, koska sen tiedosto " + nimi + pääte +
                    " on liian suuri luettavaksi.";
+    }
     return std::nullopt;
 }
 
@@ -157,7 +172,7 @@ bool AvaaTilanne(Peli& peli)
     if (KelvollinenNimi(nimi)) {
         KorjaaTallenne(peli.kansio, nimi);
         const auto puute = PuuttuvatTiedostot(peli, nimi, "avata");
-        if (const auto syy = puute ? puute : LiianSuuriTiedosto(peli, nimi)) {
+        if (const auto syy = puute ? puute : LukukelvotonTiedosto(peli, nimi)) {
             peli.ui.Viesti(std::string(kAlku) + *syy + "\n", 0);
             return false;
         }

@@ -11,11 +11,10 @@ struct Muuttujat;
 
 struct Koodi {
     std::string_view koodi;
-    // The limit: the code works only while it holds (none: always).
-    bool (*sallittu)(const Muuttujat&);
+    // The refusal message while the code is past its limit, or nullptr while it works (no
+    // function: the code always works).
+    const char* (*kielto)(const Muuttujat&);
     void (*vaikutus)(Peli&);
-    // The refusal message past the limit.
-    std::string_view kielto;
 };
 
 // The codes in the order the text is compared with them.
@@ -26,9 +25,9 @@ const Koodi* EtsiKoodi(std::string_view teksti);
 
 enum class KoodinTulos { EiKoodia, Kielletty, Hyväksytty };
 
-// The code line's text changed. A code past its limit is refused: its message in a plain
-// message box, then "Virhe.wav". Within the limit its effect is applied (the sound and the
-// refresh that follow belong to the code line).
+// The code line's text changed. A code past its limit, or one that could give nothing more, is
+// refused: its message in a plain message box, then "Virhe.wav". Within the limit its effect is
+// applied (the sound and the refresh that follow belong to the code line).
 KoodinTulos KokeileKoodia(Peli& peli, std::string_view teksti);
 
 } // namespace torpi

@@ -129,7 +129,8 @@ constexpr std::array kKohteet{
     Kohde{"Karisma", Liukuluku, 1, K<&M::Karisma>, {-1e6, 1e6}},
     Kohde{"MainosPäivät", Kokonaisluku, 4, T<&M::MainosPäivät>, Laskuri},       // 8-11
     // 12-35: each class, and all of them together, up to the largest herd.
-    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}, 0, nullptr, EläimiäEnintään},
+    Kohde{"EläinMäärät", Pitkä, 24, Eläinmäärä, {0, EläimiäEnintään}, 0, nullptr, EläimiäEnintään, nullptr,
+          "eläimiä"},
     Kohde{"TuoteVarasto", Liukuluku, Tuotteita, T<&M::TuoteVarasto>, Varasto},        // 36-55
     Kohde{"TuoteKurssi", Kokonaisluku, Tuotteita, T<&M::TuoteKurssi>, TuoteKurssit},         // 56-75
     Kohde{"MaanKurssi", Pitkä, 4, Maankurssi, MaanKurssit},                      // 76-79

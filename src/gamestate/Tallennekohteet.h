@@ -56,6 +56,8 @@ struct Kohde {
     double yhteensä = std::numeric_limits<double>::infinity();
     // Whether the i-th value fits the items read before it (an order its plant can take).
     bool (*sopii)(const Muuttujat&, int) = nullptr;
+    // What the total counts, as a refusal of it names it ("eläimiä").
+    std::string_view yhteensäMitä = {};
 };
 
 // Items 1 to 375.

@@ -32,20 +32,30 @@ bool TallennaTilanne(Peli& peli);
 // ended by CR LF. Error 5 for a text the file cannot hold, 380 for a control value no reader
 // would take, 6 for a value no reader could read back.
 std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik);
+// A run of items whose values together passed their total at the line: what they count
+// ("eläimiä") and the total.
+struct Yhteissumma {
+    std::string mitä;
+    double raja;
+};
+
 // The first line of a `.sav` that does not fit its item, with the error it raised (13, 6, 62
-// or 380): the line's number counted from 1, the item it holds, and its text (none when the
-// file ended before it or the text cannot be shown).
+// or 380): the line's number counted from 1, the item it holds, its text (none when the file
+// ended before it or the text cannot be shown), and the total it passed, when it passed one.
 class Tallennevirhe : public Virhe {
 public:
-    Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti);
+    Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti,
+                  std::optional<Yhteissumma> yhteensä = std::nullopt);
     int Rivi() const noexcept { return rivi_; }
     const std::string& Kohde() const noexcept { return kohde_; }
     const std::optional<std::string>& Teksti() const noexcept { return teksti_; }
+    const std::optional<Yhteissumma>& Yhteensä() const noexcept { return yhteensä_; }
 
 private:
     int rivi_;
     std::string kohde_;
     std::optional<std::string> teksti_;
+    std::optional<Yhteissumma> yhteensä_;
 };
 
 // The sowing of the game, cleared: what a game without a standing sowing holds.

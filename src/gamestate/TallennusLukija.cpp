@@ -2,6 +2,8 @@
 // replaces the running state only when every line was good and the controls' reactions ran.
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -111,8 +113,12 @@ public:
                                  : std::string(k.nimi),
                      [&] {
                          Arvo(k, (k.luku ? k.luku : k.paikka)(m, ik, i));
-                         if (!YhteensäRajoissa(k, m, ik, i + 1) || !Sopii(k, m, i))
+                         if (!Sopii(k, m, i))
                              Heitä(virhe::Ominaisuus);
+                         if (!YhteensäRajoissa(k, m, ik, i + 1)) {
+                             yhteensä_ = Yhteissumma{std::string(k.yhteensäMitä), k.yhteensä};
+                             Heitä(virhe::Ominaisuus);
+                         }
                      });
     }
 
@@ -168,18 +174,22 @@ private:
             } catch (const Virhe&) {
                 // a byte no saved text holds: the line cannot be quoted
             }
-            throw Tallennevirhe(v, static_cast<int>(rivi), kohde, std::move(teksti));
+            throw Tallennevirhe(v, static_cast<int>(rivi), kohde, std::move(teksti),
+                                std::exchange(yhteensä_, std::nullopt));
         }
     }
 
     std::vector<std::string_view> rivit_;
     std::size_t seuraava_ = 0;
+    // The total the item being read passed, for its error.
+    std::optional<Yhteissumma> yhteensä_;
 };
 
 } // namespace
 
-Tallennevirhe::Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti)
-    : Virhe(syy), rivi_(rivi), kohde_(std::move(kohde)), teksti_(std::move(teksti))
+Tallennevirhe::Tallennevirhe(const Virhe& syy, int rivi, std::string kohde, std::optional<std::string> teksti,
+                             std::optional<Yhteissumma> yhteensä)
+    : Virhe(syy), rivi_(rivi), kohde_(std::move(kohde)), teksti_(std::move(teksti)), yhteensä_(std::move(yhteensä))
 {
 }
 

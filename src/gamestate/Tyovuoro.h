@@ -4,6 +4,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -22,7 +23,7 @@ inline bool Töissä(const Muuttujat& m, Ammatti ammatti)
 
 inline void LisääYlityö(Muuttujat& m, double määrä)
 {
-    m.Ylityökorvaukset = SingleArvo(m.Ylityökorvaukset + määrä);
+    Laskuriin(m.Ylityökorvaukset, määrä, "Ylityökorvaukset");
 }
 
 // One turn per worker of `ammatti`: with the kind's overtime on, an extra hour x (0 or 1) is

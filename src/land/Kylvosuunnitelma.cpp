@@ -1,7 +1,10 @@
 #include "land/Kylvosuunnitelma.h"
 
+#include <algorithm>
+
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "market/Perushinnat.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {
@@ -39,7 +42,7 @@ const Kasvitieto& Kasvi(Kasvilaji laji)
 
 Single SiemenenHinta(const Muuttujat& m, Kasvilaji laji)
 {
-    return SingleArvo(static_cast<float>(m.KasviKurssi[laji]) + m.KasviHinta[laji]);
+    return std::max(SingleArvo(static_cast<float>(m.KasviKurssi[laji]) + m.KasviHinta[laji]), 0.0f);
 }
 
 double SiementenHinta(double hinta, Kasvilaji laji, Long hehtaarit)
@@ -93,12 +96,14 @@ Tuloste LaskeKylvökulut(const Muuttujat& m, tila::Kylvö& k)
     k.SuunniteltuAla = a;
 
     // The seed: the plan times the units a hectare times the single-precision price factor,
-    // in double precision, each crop cut to whole units before it is added.
+    // in double precision, each crop cut to whole units before it is added; a crop's seed
+    // never costs less than nothing, whatever its rate.
     Summa siemenet;
     for (Kasvilaji laji : Kasvit)
-        siemenet.Lisää(Int(static_cast<double>(Suunniteltu(k, laji)) * Kasvi(laji).kulu *
-                               static_cast<double>(m.KasviHinta[laji]) +
-                           m.KasviKurssi[laji]));
+        siemenet.Lisää(std::max(Int(static_cast<double>(Suunniteltu(k, laji)) * Kasvi(laji).kulu *
+                                        static_cast<double>(m.KasviHinta[laji]) +
+                                    m.KasviKurssi[laji]),
+                                0.0));
 
     Summa arvio;
     Tuloste t;
@@ -127,7 +132,7 @@ Tuloste LaskeKylvökulut(const Muuttujat& m, tila::Kylvö& k)
             Kulu("Lantaa kuluu : ", ha * 100, false);
         } else {
             const Integer kilohinta =
-                IntegerArvo(static_cast<double>(m.TuoteKurssi[Tuote::Lannoite]) + m.Perushinta[Tuote::Lannoite]);
+                IntegerArvo(Kurssihinta(m.Perushinta[Tuote::Lannoite], m.TuoteKurssi[Tuote::Lannoite]));
             Kulu("Lannan ostamiseen : ", static_cast<double>(kilohinta) * ha * 100, true);
         }
     }

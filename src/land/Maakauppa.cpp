@@ -1,5 +1,6 @@
 #include "land/Maakauppa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -7,7 +8,9 @@
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "land/Omaisuusvero.h"
+#include "market/Kurssiromahdukset.h"
 #include "shell/Rahakyltti.h"
 
 namespace torpi {
@@ -73,7 +76,10 @@ Single MaanAla(const Muuttujat& m, Maalaji laji)
 
 Long MaanHinta(const Muuttujat& m, Maalaji laji)
 {
-    return LongArvo(static_cast<double>(m.MaanPerushinta[laji]) + m.MaanKurssi[laji]);
+    // A saved game may bring a rate the month's floors have not yet pulled back: the hectare
+    // still costs the kind's lowest price, so no purchase pays and no sale charges.
+    return LongArvo(std::max(static_cast<double>(m.MaanPerushinta[laji]) + m.MaanKurssi[laji],
+                             static_cast<double>(MaanAlinHinta(laji))));
 }
 
 double Maavero(const Muuttujat& m, Maalaji laji)
@@ -170,7 +176,7 @@ bool MyyMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
         return false;
     }
     ala = SingleArvo(static_cast<double>(ala) - määrä);
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) + Int(yhteensä));
+    MuutaRahaa(m, Int(yhteensä));
     PäivitäRahakyltti(peli);
     peli.ui.Ääni("siirto");
     return true;

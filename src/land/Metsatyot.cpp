@@ -6,6 +6,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Tyovuoro.h"
 
 namespace torpi {
@@ -32,7 +33,7 @@ void Kaato(Peli& peli)
         if (m.PuitaJäljellä - kaadettu >= 0) {
             m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
             m.PuitaJäljellä = LongArvo(m.PuitaJäljellä - osuus);
-            m.KuunPuunKaato = LongArvo(m.KuunPuunKaato + osuus);
+            Laskuriin(m.KuunPuunKaato, osuus, "KuunPuunKaato");
         } else {
             m.PuitaJäljellä = 0;
         }

@@ -1,7 +1,10 @@
 #include "land/Sadonkorjuu.h"
 
+#include <algorithm>
+
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "land/Kylvosuunnitelma.h"
 #include "shell/Rahakyltti.h"
 
@@ -15,7 +18,8 @@ Nostolaskelma LaskeNosto(const Muuttujat& m)
         Satorivi& r = n.rivit[static_cast<std::size_t>(i)];
         r.kylvetty = m.KasviAla[k];
         r.nostettu = m.KasviSato[k];
-        r.hinta = SingleArvo(m.KasviKurssi[k] + 2.0f * m.KasviHinta[k]);
+        // A crop never sells below nothing, whatever its rate.
+        r.hinta = std::max(SingleArvo(m.KasviKurssi[k] + 2.0f * m.KasviHinta[k]), 0.0f);
         r.arvo = Int(Int(r.nostettu) * static_cast<double>(r.hinta));
         n.yhteensä += Int(r.arvo);
     }
@@ -67,7 +71,7 @@ void KorjaaSato(Peli& peli)
 {
     Muuttujat& m = peli.m;
     const Nostolaskelma n = LaskeNosto(m);
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) + Int(n.tulos));
+    MuutaRahaa(m, Int(n.tulos));
     for (Kasvilaji k : Kasvit) {
         m.KasviAla[k] = 0;
         m.KasviSato[k] = 0;

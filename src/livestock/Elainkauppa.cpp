@@ -6,6 +6,7 @@
 #include "gamestate/Maararajat.h"
 #include "property/VarastonTaytto.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "livestock/Elainlajit.h"
 #include "shell/Rahakyltti.h"
 
@@ -127,7 +128,7 @@ void MyyEläimiä(Peli& peli, const Eläinvalinta& v)
             Torju(peli, "Tarkasta eläinten määrä!\n\nOlet myymässä " + v.Määrä + " eläintä\n\n");
             return;
         }
-        m.Raha = SingleArvo(static_cast<double>(m.Raha) + LueLuku(v.yhtmyynti));
+        MuutaRahaa(m, LueLuku(v.yhtmyynti));
         n = LongArvo(static_cast<double>(n) - määrä);
     }
     PäivitäRahakyltti(peli);

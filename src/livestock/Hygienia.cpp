@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "core/Virhe.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -56,7 +57,7 @@ void SiivoojienYlityö(Peli& peli)
     if (Eläimiä(m) <= 0 || !m.YlityöPäällä[Siivooja])
         return;
     const Long osuus = Jako(m.Palkka[Siivooja], m.Viikonloppu ? 30 : 200);
-    m.Ylityökorvaukset = SingleArvo(static_cast<double>(m.Ylityökorvaukset) + osuus);
+    Laskuriin(m.Ylityökorvaukset, osuus, "Ylityökorvaukset");
 }
 
 } // namespace torpi

@@ -4,6 +4,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Tyovuoro.h"
 
 namespace torpi {
@@ -113,8 +114,8 @@ void Ratsastustunnit(Peli& peli)
     // Hours and income are counted wide: a big stable must not lose its day to an overflow.
     const Long summa = LongArvo(static_cast<double>(tunnit) * m.RatsastusTuntihinta);
     loki.push_back(RatsastusRivi(m.Päivä, m.Kuukausi, tunnit, summa, m.Viikonloppu));
-    m.RatsastusTulot = LongArvo(static_cast<double>(m.RatsastusTulot) + summa);
-    m.Liikevaihto = SingleArvo(m.Liikevaihto + static_cast<double>(summa));
+    Laskuriin(m.RatsastusTulot, static_cast<double>(summa), "RatsastusTulot");
+    Liikevaihtoon(m, static_cast<double>(summa));
     if (m.Viikonloppu)
         LisääYlityö(m, Int(m.Palkka[Tallimestari] / 15.0));
 }

@@ -6,6 +6,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -98,8 +99,7 @@ void Ruokinta(Peli& peli)
         }
         Single& rehu = m.TuoteVarasto[Tuote::Rehu];
         rehu = SingleArvo(rehu - syöty);
-        Long& syönnit = m.Syönnit[r.laji];
-        syönnit = LongArvo(syönnit + syöty);
+        Laskuriin(m.Syönnit[r.laji], syöty, "Syönnit");
     }
 }
 

@@ -157,6 +157,14 @@ void Lattiat(Muuttujat& m)
 
 } // namespace
 
+Long MaanAlinHinta(Maalaji laji)
+{
+    for (const Maakurssi& k : Maakurssit)
+        if (k.laji == laji)
+            return k.alinHinta;
+    Heitä(virhe::Indeksi);
+}
+
 std::string KurssiUutinen(int k, const std::string& nimi)
 {
     switch (k) {

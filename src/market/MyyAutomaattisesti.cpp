@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "market/Automaattiasetukset.h"
 #include "market/Kausilisa.h"
 #include "market/Pakkaamo.h"
@@ -29,10 +30,8 @@ void MyyRivi(Peli& peli, Tuote t, const tila::Automaattimyynti& rivi)
     const Integer hinta =
         IntegerArvo(Myyntihinta(m.Perushinta[t], m.TuoteKurssi[t], AutomaattiKausilisä(t, m.Vuodenaika)));
     const Single tulo = SingleArvo(hinta * määrä);
-    m.Liikevaihto = SingleArvo(m.Liikevaihto + tulo);
-    m.Raha = SingleArvo(m.Raha + tulo);
+    TuotteenTuloksi(m, t, tulo);
     PakkaamonOsuus(m, tulo, määrä);
-    m.TuoteTulot[t] = SingleArvo(m.TuoteTulot[t] + tulo);
     Single& varasto = m.TuoteVarasto[t];
     varasto = SingleArvo(varasto - määrä);
     if (varasto == 0.5f)

@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/Muuttujat.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -26,11 +27,8 @@ Rehuosto OstaRehua(Muuttujat& m, Integer hinta)
     Single& varasto = m.TuoteVarasto[Tuote::Rehu];
     const double tila = static_cast<double>(m.SiilonKoko) - varasto;
     const Single täyteen = SingleArvo(tila * hinta);
-    const auto maksa = [&](double summa) {
-        m.Raha = SingleArvo(m.Raha - summa);
-        m.Liikevaihto = SingleArvo(m.Liikevaihto - summa);
-        m.TuoteTulot[Tuote::Rehu] = SingleArvo(m.TuoteTulot[Tuote::Rehu] - summa);
-    };
+    // Bought fodder counts against the month's sales.
+    const auto maksa = [&](double summa) { TuotteenTuloksi(m, Tuote::Rehu, -summa); };
     if (täyteen <= m.Raha) {
         if (tila <= 0)
             return Rehuosto::EiTilaa;

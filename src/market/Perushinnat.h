@@ -11,12 +11,18 @@ struct Peli;
 // that) is told in a plain message box; that value keeps what it held and the rest are set.
 void MääritäPerushinnat(Peli& peli);
 
-// What a sale pays for a unit: the base price, the product's rate and any seasonal bonus
+// A unit's price at the market, bought or sold: the base price and the product's rate
 // together, and nothing when a rate has fallen below the base price: never a negative price.
+constexpr double Kurssihinta(double perushinta, double kurssi)
+{
+    const double hinta = perushinta + kurssi;
+    return hinta > 0 ? hinta : 0.0;
+}
+
+// What a sale pays for a unit: the market's price with any seasonal bonus in the rate.
 constexpr double Myyntihinta(double perushinta, double kurssi, double lisä = 0)
 {
-    const double hinta = perushinta + kurssi + lisä;
-    return hinta > 0 ? hinta : 0.0;
+    return Kurssihinta(perushinta, kurssi + lisä);
 }
 
 } // namespace torpi

@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -28,9 +29,9 @@ void RehunValmistus(Peli& peli, Long rehuntarve)
     if (!(uusiRehu < m.SiilonKoko))
         return;
     rehu = uusiRehu;
-    m.KuunRehuTuotto = LongArvo(m.KuunRehuTuotto + erä * 1.2);
+    Laskuriin(m.KuunRehuTuotto, erä * 1.2, "KuunRehuTuotto");
     vilja = SingleArvo(vilja - erä);
-    m.KuunViljaRehuksi = LongArvo(m.KuunViljaRehuksi + erä);
+    Laskuriin(m.KuunViljaRehuksi, erä, "KuunViljaRehuksi");
 }
 
 } // namespace torpi

@@ -5,6 +5,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "market/Pakkaamo.h"
 #include "market/Perushinnat.h"
 #include "market/Tuotepaneeli.h"
@@ -18,13 +19,6 @@ namespace {
 double PuoletKokonaisina(double varasto)
 {
     return varasto > 0 ? static_cast<double>(Jako(PyöristäTasan(varasto), 2)) : 0.0;
-}
-
-void Tuloksi(Muuttujat& m, Tuote t, double arvo)
-{
-    m.TuoteTulot[t] = SingleArvo(m.TuoteTulot[t] + arvo);
-    m.Raha = SingleArvo(m.Raha + arvo);
-    m.Liikevaihto = SingleArvo(m.Liikevaihto + arvo);
 }
 
 // Under the law a product without demand cannot be sold: the player is told why.
@@ -44,7 +38,7 @@ bool MyyRehua(Peli& peli, Tuotevalinta& v, double määrä)
 {
     Muuttujat& m = peli.m;
     m.TuoteVarasto[Tuote::Rehu] = SingleArvo(m.TuoteVarasto[Tuote::Rehu] - määrä);
-    Tuloksi(m, Tuote::Rehu, static_cast<double>(v.yhinta) * määrä);
+    TuotteenTuloksi(m, Tuote::Rehu, static_cast<double>(v.yhinta) * määrä);
     v = ValitseTuote(peli, Tuote::Rehu);
     return true;
 }
@@ -84,7 +78,7 @@ bool Myy(Peli& peli, Tuotevalinta& v)
         }
         const double arvo = määrä * Myyntihinta(v.hinta, m.TuoteKurssi[t]);
         m.TuoteVarasto[t] = SingleArvo(varasto - määrä);
-        Tuloksi(m, t, arvo);
+        TuotteenTuloksi(m, t, arvo);
         m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
         v.kpl = m.TuoteVarasto[t];
         // The bonus on what was paid, not on the shown total the demand may have cut.
@@ -129,15 +123,13 @@ bool MyyPuolet(Peli& peli, Tuotevalinta& v)
     }
     m.TuoteVarasto[t] = SingleArvo(varasto - määrä);
     v.yhthinta = SingleArvo(määrä * Myyntihinta(v.hinta, m.TuoteKurssi[t]));
-    m.TuoteTulot[t] = SingleArvo(m.TuoteTulot[t] + v.yhthinta);
+    Laskuriin(m.TuoteTulot[t], v.yhthinta, "TuoteTulot");
     m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
     v.kpl = m.TuoteVarasto[t];
     v.kysyntä = SingleArvo(PyöristäTasan(m.TuoteKysyntä[t]));
-    const double maksettu = PyöristäTasan(v.yhthinta);
-    m.Liikevaihto = SingleArvo(m.Liikevaihto + maksettu);
-    m.Raha = SingleArvo(m.Raha + maksettu);
+    Tuloksi(m, PyöristäTasan(v.yhthinta));
     // Half sales use up packing capacity but earn no bonus.
-    m.PakkaamoMäärä = SingleArvo(m.PakkaamoMäärä + määrä);
+    Laskuriin(m.PakkaamoMäärä, määrä, "PakkaamoMäärä");
     Lopuksi(peli);
     return true;
 }

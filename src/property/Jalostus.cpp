@@ -9,6 +9,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Tyovuoro.h"
 
 namespace torpi {
@@ -110,7 +111,7 @@ void Pellot(Peli& peli, double kasvu)
     for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
     Lisää(m, Tuote::Vilja, Int(sato));
-    m.KuunViljaNosto = LongArvo(m.KuunViljaNosto + sato);
+    Laskuriin(m.KuunViljaNosto, sato, "KuunViljaNosto");
 }
 
 // The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a

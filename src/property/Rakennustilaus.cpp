@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Tallennekohteet.h"
 #include "property/Rakennuslajit.h"
 #include "property/Rakennusvalinta.h"
@@ -143,7 +144,7 @@ void TilaaRakennus(Peli& peli)
 
     const double maksu = LueLuku(r.hintanäky);
     m.Raha = SingleArvo(m.Raha - maksu);
-    m.Verovähennykset = LongArvo(static_cast<double>(m.Verovähennykset) + Jako(LongArvo(maksu), 10));
+    Laskuriin(m.Verovähennykset, static_cast<double>(Jako(LongArvo(maksu), 10)), "Verovähennykset");
     r.info = TilausAnnettu;
     PäivitäRakennustila(peli);
     PäivitäRahakyltti(peli);

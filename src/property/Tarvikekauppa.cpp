@@ -2,6 +2,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "property/Tarvikelistat.h"
 #include "shell/Rahakyltti.h"
 
@@ -81,7 +82,7 @@ void Myynti(Peli& peli)
     Muuttujat& m = peli.m;
     if (t.hinta.empty())
         return;
-    m.Raha = SingleArvo(m.Raha + static_cast<double>(LongArvo(LueLuku(t.hinta))));
+    MuutaRahaa(m, static_cast<double>(LongArvo(LueLuku(t.hinta))));
     if (Valittu(t) && TarvikeNimellä(t.Lista[static_cast<std::size_t>(t.valittu)])) {
         PalautaKauppaan(peli, t.valittu);
         t.Lista.erase(t.Lista.begin() + t.valittu);

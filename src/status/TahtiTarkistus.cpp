@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "status/Pisteet.h"
 
 namespace torpi {
@@ -49,7 +50,7 @@ void TähtiTarkistus(Peli& peli)
     const Tähtitaso& taso = Tähtitasot[seuraava];
     m.Tähdet = ByteArvo(seuraava);
     peli.ui.Tapahtuma(std::string(OnnitteluKuva), std::string(taso.teksti), false);
-    m.Raha = SingleArvo(m.Raha + static_cast<double>(taso.bonus));
+    MuutaRahaa(m, static_cast<double>(taso.bonus));
 }
 
 std::string TähdenVaatimukset(int kuva)

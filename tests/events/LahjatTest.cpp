@@ -5,6 +5,7 @@
 #include "gamestate/Maararajat.h"
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/Tallennus.h"
+#include "livestock/Elainlajit.h"
 
 namespace torpi {
 namespace {
@@ -188,6 +189,41 @@ TEST_F(Lahja, TheLargestHerdTakesNoAnimalFromTheDaysGift)
         Muuttujat luettu;
         Ikkunatila ik;
         EXPECT_NO_THROW(LueTallenne(KirjoitaTallenne(m, peli.ik), luettu, ik));
+        EXPECT_EQ(RajanYlittäväKohde(m, peli.ik), nullptr);
+    }
+}
+
+// The young count towards the largest herd: a herd of adults with room for the gift, but none
+// with its young, takes no animal.
+TEST_F(Lahja, TheYoungCountTowardsTheLargestHerd)
+{
+    constexpr Long nuoria = 7;
+    struct Tapaus {
+        Long vapaana; // what the herd, young included, lacks of the largest
+        bool annetaan;
+    };
+    // A poor player's hens: Int(Rnd × 3) + 1 plus one, four.
+    const Tapaus tapaukset[] = {{4, true}, {3, false}, {0, false}};
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.vapaana);
+        m = Muuttujat{};
+        ui.kutsut.clear();
+        ui.lista.clear();
+        m.Päivä = 14;
+        m.Kuukausi = 8;
+        m.Vuosi = 1981;
+        m.Raha = 500;
+        m.NavetanKoko = 2 * EläimiäEnintään;
+        m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Nuori] = 5;
+        m.EläinMäärät[Eläinlaji::Sika][Eläinluokka::Vastasyntynyt] = nuoria - 5;
+        const Long kanoja = EläimiäEnintään - nuoria - t.vapaana;
+        m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras] = kanoja;
+        rnd.arvot = {D(14, 15), D(0, 29), D(14, 60), D(0, 2), D(0, 12), D(2, 3)};
+        torpi::Sattumat(peli);
+        EXPECT_TRUE(rnd.arvot.empty());
+        EXPECT_EQ(m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras], t.annetaan ? kanoja + 4 : kanoja);
+        EXPECT_EQ(ui.lista.size(), t.annetaan ? 1u : 0u);
+        EXPECT_LE(EläimiäYhteensä(m), EläimiäEnintään);
         EXPECT_EQ(RajanYlittäväKohde(m, peli.ik), nullptr);
     }
 }

@@ -99,6 +99,14 @@ TEST_F(Koodit, JokainenKoodiRajallaan)
          }},
         {"jurppoköllyt", [&](Muuttujat& m) { aikuisia(m, 400, 100); }, {},
          "Sinulla on eläimiä jo yli 500, et voi huijaa enempää!"},
+        // At the largest herd nothing could be doubled: the code is refused, not accepted.
+        {"jurppoköllyt",
+         [&](Muuttujat& m) {
+             aikuisia(m, 300, 100);
+             m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Nuori] = EläimiäEnintään - 400;
+             m.NavetanKoko = 500;
+         },
+         {}, "Sinulla on eläimiä jo niin paljon kuin tilalla voi olla, et voi huijaa enempää!"},
         {"wendeltrukko", [](Muuttujat& m) { m.Raha = 1e9f; }, [](const Muuttujat&) {}},
         {"kolvenraudusbet", [](Muuttujat& m) { m.Tähdet = 4; }, [](const Muuttujat& m) { EXPECT_EQ(m.Tähdet, 5); }},
         {"kolvenraudusbet", [](Muuttujat& m) { m.Tähdet = 5; }, {}, "Sinulla on jo täydet tähtipisteet!"},

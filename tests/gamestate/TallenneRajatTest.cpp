@@ -2,7 +2,8 @@
 // range's edges, the check recomputed as the game writes it, and opened as the status window's
 // "Avaa" opens it: either refused at that line with the running game untouched, or taken in and
 // played on with no error dialog, nothing below zero, no day that works far past the largest
-// holding, and every month end's save opening again. The range's edges are taken in, unless the
+// holding, and its save opening again at every month end and on each day of the first and the
+// last week. The range's edges are taken in, unless the
 // item must fit the items before it. The cases come from the saved-item table itself, so a new
 // item is walked without a new test. The holding stands in its first winter, so the days played
 // cross a year's end and every month's end; other lengths by hand:
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <span>
@@ -23,10 +25,15 @@
 #include "game/Avaus.h"
 #include "game/LatausNayttoTesti.h"
 #include "game/UusiPeli.h"
+#include "gamestate/Maararajat.h"
 #include "gamestate/Tallennekohteet.h"
+#include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"
+#include "land/Maakauppa.h"
+#include "market/Tukkukauppa.h"
+#include "market/Tuotepaneeli.h"
 #include "whole/Kokonaispeli.h"
 #include "whole/Torppari.h"
 
@@ -274,27 +281,33 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
             if (!otettu) {
                 EXPECT_TRUE(peli.m == ennenM);
                 EXPECT_TRUE(peli.ik == ennenIk);
-                // A run's total is passed at the line that passes it, where the value stands.
+                // A value outside its range is refused at its line; a run's total passed by a
+                // value within it is told as the sum, at the line that passes it.
                 const bool yksin = k.yhteensä == std::numeric_limits<double>::infinity();
-                const std::string odotettu =
-                    yksin ? "Tilanteen rivi " + std::to_string(rivit[i] + 1) + " (" + kohde + ") ei kelpaa"
-                          : " (" + std::string(k.nimi) + " (";
+                const std::string omaRivi = "Tilanteen rivi " + std::to_string(rivit[i] + 1) + " (" + kohde + ") ei kelpaa";
+                const std::string summa = " yhteensä yli " + Teksti(k.yhteensä) + ", ";
                 const auto viestit = ui.Kutsut("Viesti");
                 ASSERT_EQ(viestit.size(), 1u);
-                EXPECT_NE(viestit[0].find(odotettu), std::string::npos) << viestit[0];
+                EXPECT_TRUE(viestit[0].find(omaRivi) != std::string::npos ||
+                            (!yksin && viestit[0].find(summa) != std::string::npos))
+                    << viestit[0];
                 continue;
             }
             ASSERT_TRUE(ui.viat.empty()) << "on the open: " << ui.viat.front();
-            for (int d = 0; d < Päiviä(); ++d) {
+            const int päiviä = Päiviä();
+            for (int d = 0; d < päiviä; ++d) {
                 const long long ennen = rnd.nostot;
                 const int kuukausi = peli.m.Kuukausi;
                 SeuraavaPäivä(peli);
                 ui.SuljeRaportti(peli);
-                if (peli.m.Kuukausi != kuukausi) {
+                // A save between month ends opens too: the first and last week's days read
+                // back, so a value carried past its top by a day's play is seen the day it passes.
+                const bool kuunvaihde = peli.m.Kuukausi != kuukausi;
+                if (kuunvaihde || d < 7 || d >= päiviä - 7) {
                     const Kohde* ohi = RajanYlittäväKohde(peli.m, peli.ik);
                     ASSERT_EQ(testi::TallenneTakaisin(peli), "")
-                        << "the month end before day " << d + 1 << ": " << (ohi ? ohi->nimi : "")
-                        << " outside its range";
+                        << (kuunvaihde ? "the month end before day " : "day ") << d + 1 << ": "
+                        << (ohi ? ohi->nimi : "") << " outside its range";
                 }
                 ASSERT_TRUE(ui.viat.empty()) << "day " << d << ": " << ui.viat.front();
                 EXPECT_LE(rnd.nostot - ennen, LaskevaSatunnainen::Raskas) << "day " << d;
@@ -302,6 +315,131 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
                 ASSERT_TRUE(viat.empty()) << "day " << d << ": " << ::testing::PrintToString(viat);
             }
         }
+}
+
+// A game saved at the top of a range, or with a rate at the bottom of its range, opened, played
+// and saved by hand the same day: "Tallenna" writes it and "Avaa" opens it again from the file.
+TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
+{
+    const Pelattu& pelattu = Tila();
+    const auto ylä = [](std::string_view nimi) { return KohteenVäli(nimi).ylä; };
+    const auto ala = [](std::string_view nimi) { return KohteenVäli(nimi).ala; };
+    const auto myy = [](bool puolet) {
+        return [puolet](Peli& p) {
+            Tuotevalinta v = ValitseTuote(p, Tuote::Maito);
+            ASSERT_TRUE(puolet ? MyyPuolet(p, v) : Myy(p, v));
+        };
+    };
+    struct Tapaus {
+        const char* nimi;
+        std::function<void(Muuttujat&)> aseta;
+        std::function<void(Peli&)> pelaa; // empty: the next day
+        // What the play must still do, checked on the game as it was before the save.
+        std::function<void(const Muuttujat& ennen, const Muuttujat& jälkeen)> tarkista;
+    };
+    const auto maitoa = [](Muuttujat& m) {
+        // Past half the money's last step: a small sale would round away in the Single.
+        m.TuoteVarasto[Tuote::Maito] = 1e6f;
+        m.KysyntäLaki = false;
+    };
+    const auto myyty = [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+        EXPECT_LT(jälkeen.TuoteVarasto[Tuote::Maito], ennen.TuoteVarasto[Tuote::Maito]) << "the sale happens";
+    };
+    const auto eiMaksa = [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+        EXPECT_LE(jälkeen.Raha, ennen.Raha) << "no purchase pays the buyer";
+    };
+    const Tapaus tapaukset[] = {
+        {"money at its top, a sale", [&](Muuttujat& m) { maitoa(m); m.Raha = SingleArvo(ylä("Raha")); }, myy(false),
+         myyty},
+        {"money at its top, a half sale", [&](Muuttujat& m) { maitoa(m); m.Raha = SingleArvo(ylä("Raha")); },
+         myy(true), myyty},
+        {"money at its top, the accountant's sale",
+         [&](Muuttujat& m) {
+             maitoa(m);
+             m.Raha = SingleArvo(ylä("Raha"));
+             m.Päivä = 18; // the next day sells, with the products' bar at 1
+         },
+         {}, myyty},
+        {"the turnover at its top, a sale", [&](Muuttujat& m) { maitoa(m); m.Liikevaihto = SingleArvo(ylä("Liikevaihto")); },
+         myy(false), myyty},
+        {"the milk's income at its top, a sale",
+         [&](Muuttujat& m) { maitoa(m); m.TuoteTulot[Tuote::Maito] = SingleArvo(ylä("TuoteTulot")); }, myy(false),
+         myyty},
+        {"the feeding counters at their top", [&](Muuttujat& m) {
+             for (Long& n : m.Syönnit)
+                 n = static_cast<Long>(ylä("Syönnit"));
+         }, {}, {}},
+        {"the month's felling at its top", [&](Muuttujat& m) {
+             m.KuunPuunKaato = static_cast<Long>(ylä("KuunPuunKaato"));
+             m.PuitaJäljellä = 100000;
+         }, {}, {}},
+        {"the riding income at its top", [&](Muuttujat& m) {
+             m.RatsastusTulot = static_cast<Long>(ylä("RatsastusTulot"));
+         }, {}, {}},
+        {"the manure's rate at its bottom, a sowing with bought manure", [&](Muuttujat& m) {
+             m.TuoteKurssi[Tuote::Lannoite] = static_cast<Integer>(ala("TuoteKurssi"));
+             m.TuoteVarasto[Tuote::Lannoite] = 0;
+             TyhjennäKylvö(m);
+         },
+         [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).Kylvä(Kasvilaji::Peruna, 10, true)); },
+         [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             eiMaksa(ennen, jälkeen);
+             EXPECT_GE(jälkeen.KylvämisenKulut, 0);
+         }},
+        {"the crop's rate at its bottom, a sowing", [&](Muuttujat& m) {
+             TyhjennäKylvö(m);
+             m.KasviKurssi[Kasvilaji::Rypsi] = static_cast<Integer>(ala("KasviKurssi"));
+         },
+         [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).Kylvä(Kasvilaji::Rypsi, 1, false)); },
+         [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             eiMaksa(ennen, jälkeen);
+             EXPECT_GE(jälkeen.KylvämisenKulut, 0);
+         }},
+        {"the field's rate at its bottom, a purchase of field", [&](Muuttujat& m) {
+             m.MaanKurssi[Maalaji::Pelto] = static_cast<Long>(ala("MaanKurssi"));
+         },
+         [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).OstaMaata(Maalaji::Pelto, 10)); }, eiMaksa},
+    };
+
+    const Kansiosiivous kansio;
+    int n = 0;
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        testi::Kokonaispelaaja ui;
+        PeliSatunnainen rnd;
+        Peli peli{ui, rnd, Kansio{kansio.juuri}};
+        peli.m = pelattu.peli.m;
+        peli.ik = pelattu.peli.ik;
+        peli.pää = pelattu.peli.pää;
+        peli.ik.Tuotteet.rulla = 1;
+        t.aseta(peli.m);
+        // Saved and opened by hand, then saved again: each hand save opens again from its file.
+        const auto tallennaJaAvaa = [&] {
+            peli.ik.Tilanne.Kohde = "Raja" + std::to_string(++n);
+            ui.kutsut.clear();
+            if (!PaneeliTallenna(peli))
+                return false;
+            const bool auki = PaneeliAvaa(peli);
+            EXPECT_EQ(ui.Kutsut("Viesti"), (std::vector<std::string>{"Viesti 0: Tilanne tallennettu",
+                                                                     "Viesti 0: Tilanne avattu onnistuneesti"}));
+            return auki && ui.viat.empty();
+        };
+        ASSERT_TRUE(tallennaJaAvaa()) << "the game at the edge itself";
+        const Muuttujat ennen = peli.m;
+        if (t.pelaa) {
+            t.pelaa(peli);
+        } else {
+            SeuraavaPäivä(peli);
+            ui.SuljeRaportti(peli);
+            ASSERT_EQ(peli.m.Kuukausi, ennen.Kuukausi) << "the day crossed a month end";
+        }
+        ASSERT_TRUE(ui.viat.empty()) << ui.viat.front();
+        if (t.tarkista)
+            t.tarkista(ennen, peli.m);
+        const Kohde* ohi = RajanYlittäväKohde(peli.m, peli.ik);
+        EXPECT_EQ(testi::TallenneTakaisin(peli), "") << (ohi ? ohi->nimi : "") << " outside its range";
+        EXPECT_TRUE(tallennaJaAvaa());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kohteittain, Ääriarvot, ::testing::ValuesIn(Tapaukset()),

@@ -267,6 +267,27 @@ TEST_F(TallennusLukija, AFileTooBigToReadIsSaidToBeTooBig)
     }
 }
 
+// A folder where a file of the game should be is said to be one, not a tampered game.
+TEST_F(TallennusLukija, AFolderInPlaceOfAFileIsSaidToBeOne)
+{
+    for (const char* pääte : {".sav", ".fxf"}) {
+        SCOPED_TRACE(pääte);
+        for (const char* tiedosto : {"Kansio.sav", "Kansio.fxf"})
+            fs::remove_all(Data(tiedosto));
+        fs::copy_file(Data("Rikas.sav"), Data("Kansio.sav"));
+        fs::copy_file(Data("Rikas.fxf"), Data("Kansio.fxf"));
+        fs::remove(Data(std::string("Kansio") + pääte));
+        fs::create_directory(Data(std::string("Kansio") + pääte));
+        const Muuttujat ennen = peli.m;
+        ui.kutsut.clear();
+        EXPECT_FALSE(Avaa("Kansio"));
+        EXPECT_TRUE(peli.m == ennen);
+        EXPECT_EQ(ui.kutsut, std::vector<std::string>{"Viesti 0: \nTilanteen avaamisessa esiintyi virhe.\nTilannetta "
+                                                      "\"Kansio\" ei voi avata, koska sen tiedoston Kansio" +
+                                                      std::string(pääte) + " paikalla on kansio.\n"});
+    }
+}
+
 TEST_F(TallennusLukija, AGameOfAnotherVersionGetsOnlyTheVersionAdvice)
 {
     peli.m.OhjelmaVersio = 1.7f;
@@ -426,7 +447,9 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
         const char* nimi;
         std::function<void(Muuttujat&)> muuta;
         const char* kohde; // "" when the game loads
+        const char* loppu = " ei kelpaa";
     };
+    const char* const Lauma = "Tilanteessa on eläimiä yhteensä yli 100000, enemmän kuin tilalla voi olla (rivi ";
     using L = Eläinlaji;
     using C = Eläinluokka;
     const Tapaus tapaukset[] = {
@@ -445,16 +468,17 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
         {"contracts kept below zero", [](Muuttujat& m) { m.OnnistuneetSopimukset = -1; }, "(OnnistuneetSopimukset)"},
         {"a care of the sowing no plan gives", [](Muuttujat& m) { m.KylvönHoito = 5; }, "(KylvönHoito)"},
         {"10^9 hectares of field", [](Muuttujat& m) { m.PeltoHa = 1e9f; }, "(PeltoHa)"},
+        // A herd past the largest is told as the sum of its animals, at the line that passes it.
         {"the largest herd in every class", [](Muuttujat& m) {
              for (auto& laji : m.EläinMäärät)
                  for (Long& n : laji)
                      n = EläimiäEnintään;
-         }, "(EläinMäärät (2/24))"},
+         }, Lauma, "13, EläinMäärät (2/24))."},
         {"one animal past the largest herd in all", [](Muuttujat& m) {
              m.EläinMäärät = {};
              m.EläinMäärät[L::Siipikarja][C::Naaras] = EläimiäEnintään;
              m.EläinMäärät[L::Kettu][C::Nuori] = 1;
-         }, "(EläinMäärät (18/24))"},
+         }, Lauma, "29, EläinMäärät (18/24))."},
         {"every edge play can reach", [](Muuttujat& m) {
              m.Palkka[Ammatti::Metsuri] = 0;
              m.TuotantoProsentti[0] = 100;
@@ -485,7 +509,7 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
             continue;
         EXPECT_TRUE(peli.m == ennen);
         ASSERT_EQ(ui.kutsut.size(), 1u);
-        EXPECT_NE(ui.kutsut[0].find(std::string(t.kohde) + " ei kelpaa"), std::string::npos) << ui.kutsut[0];
+        EXPECT_NE(ui.kutsut[0].find(std::string(t.kohde) + t.loppu), std::string::npos) << ui.kutsut[0];
     }
 }
 

@@ -37,6 +37,35 @@ TEST_F(Maakauppa, APurchaseTheCashCannotPayIsRefusedWithTheShortfall)
     EXPECT_EQ(m.PeltoHa, 4);
 }
 
+// A saved game may bring a land rate far below the base price: a hectare still costs the
+// kind's lowest price, so no purchase pays the buyer and no sale charges the seller.
+TEST_F(Maakauppa, AHectaresPriceNeverFallsBelowTheKindsLowest)
+{
+    struct Tapaus {
+        Maalaji laji;
+        Long perus;
+        Long kurssi;
+        Long hinta;
+    };
+    const Tapaus tapaukset[] = {
+        {Maalaji::Pelto, 12000, -100000, 8000},   {Maalaji::Pelto, 10000, -1999, 8001},
+        {Maalaji::Metsä, 10000, -2000, 8000},     {Maalaji::Metsä, 10000, -2001, 8000},
+        {Maalaji::Joutomaa, 5000, -100000, 4000}, {Maalaji::Laidunmaa, 8000, -100000, 7000},
+        {Maalaji::Laidunmaa, 8000, 100000, 108000},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(t.laji) << " " << t.kurssi);
+        m.MaanPerushinta[t.laji] = t.perus;
+        m.MaanKurssi[t.laji] = t.kurssi;
+        EXPECT_EQ(MaanHinta(m, t.laji), t.hinta);
+    }
+    m.MaanPerushinta[Maalaji::Pelto] = 12000;
+    m.MaanKurssi[Maalaji::Pelto] = -100000;
+    m.Raha = 100000;
+    EXPECT_TRUE(OstaMaata(peli, Maalaji::Pelto, 2, 2.0 * MaanHinta(m, Maalaji::Pelto)));
+    EXPECT_EQ(m.Raha, 84000);
+}
+
 TEST_F(Maakauppa, CashEqualToThePriceBuysAndTheSignFollows)
 {
     m.Raha = 1200;

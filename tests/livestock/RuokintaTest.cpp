@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Virhe.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennekohteet.h"
 #include "livestock/Ruokinta.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -121,17 +121,15 @@ TEST_F(Ruokinta_, SuurinLuokkaIlmanArvontaaLasketaanKerralla)
     Ruokinta(peli);
     EXPECT_EQ(rnd.nostot, 0);
     EXPECT_FLOAT_EQ(m.TuoteVarasto[Tuote::Rehu], 100.0f - 2147483647.0f);
-    EXPECT_EQ(m.Syönnit[L::Siipikarja], 2147483647);
+    // The month's count of rations stops at what a saved game holds.
+    const auto ylä = static_cast<Long>(KohteenVäli("Syönnit").ylä);
+    EXPECT_EQ(m.Syönnit[L::Siipikarja], ylä);
 
-    // One more: the rations eaten no longer fit their Long, the game's overflow error.
+    // One more, past what a Long holds: no overflow, the count stays at its top.
     m.Syönnit[L::Siipikarja] = 0;
     m.EläinMäärät[L::Siipikarja][K::Naaras] = 2147483647;
-    try {
-        Ruokinta(peli);
-        ADD_FAILURE() << "no overflow";
-    } catch (const Virhe& v) {
-        EXPECT_EQ(v.Numero(), virhe::Ylivuoto);
-    }
+    EXPECT_NO_THROW(Ruokinta(peli));
+    EXPECT_EQ(m.Syönnit[L::Siipikarja], ylä);
 }
 
 TEST_F(Ruokinta_, LaitumeltaOsaJaSiiloVoiMennäMiinukselle)

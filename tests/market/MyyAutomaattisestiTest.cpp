@@ -112,6 +112,21 @@ TEST_F(MyyAutomaattisesti, ATickedProductIsPaidAndBooked)
     EXPECT_TRUE(ui.kutsut.empty()); // no sound, no message
 }
 
+// A rate as low as a saved game may bring: the stock goes for nothing, and the seller pays nothing.
+TEST_F(MyyAutomaattisesti, ARateFarBelowTheBasePriceNeverChargesTheSeller)
+{
+    peli.m.TuoteVarasto[Maito] = 40;
+    peli.m.TuoteKurssi[Maito] = -2000;
+    peli.m.Raha = 100;
+    peli.m.Liikevaihto = 10;
+    Rasti(Maito);
+    Aja();
+    EXPECT_EQ(peli.m.TuoteVarasto[Maito], 0);
+    EXPECT_EQ(peli.m.Raha, 100);
+    EXPECT_EQ(peli.m.Liikevaihto, 10);
+    EXPECT_EQ(peli.m.TuoteTulot[Maito], 0);
+}
+
 TEST_F(MyyAutomaattisesti, TheLawSellsAtMostTheRoundedDemandAndLowersItOnlyThen)
 {
     struct Tapaus {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Luvut.h"
+#include "gamestate/Tallennekohteet.h"
 #include "property/RakennusTesti.h"
 #include "property/Rakennustilaus.h"
 #include "property/Rakennustyot.h"
@@ -100,6 +102,50 @@ TEST_F(Tilaus, KieltäytymistenJärjestys)
     }
     EXPECT_EQ(r.info, "Rakennus on parhaimmillaan rakenteilla. Voit nopeuttaa rakennuksen valmistumista hankkimalla "
                       "lautatavaraa rakennukselle.");
+}
+
+// An order that brings a building exactly to the top of its saved range is taken; with one
+// unit more on order it is refused, its top named.
+TEST_F(Tilaus, TilausYlärajaanAstiHyväksytään)
+{
+    struct Rivi {
+        Rakennuslaji laji;
+        const char* kohde;
+        int ylös;
+    };
+    const Rivi rivit[] = {{Navetta, "NavetanKoko", 1}, {Siilo, "SiilonKoko", 2}, {Varasto, "VarastonKoko", 0},
+                          {Meijeri, "RakennusKoko", 0}};
+    for (const Rivi& rivi : rivit)
+        for (Integer tilattuna : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << RakennusNimi[static_cast<int>(rivi.laji)] << " tilattuna " << tilattuna);
+            m.RakennusMääräys = {};
+            m.Raha = 1e9f;
+            PäivitäRakennustila(peli);
+            ValitseRakennus(peli, rivi.laji);
+            for (int i = 0; i < rivi.ylös; ++i)
+                PäivitäHintaJaKesto(peli, 1);
+            const double määrä = LueLuku(r.Määrä);
+            const double koko = KohteenVäli(rivi.kohde).ylä - määrä;
+            switch (rivi.laji) {
+            case Navetta: m.NavetanKoko = SingleArvo(koko); break;
+            case Siilo: m.SiilonKoko = SingleArvo(koko); break;
+            case Varasto: m.VarastonKoko = SingleArvo(koko); break;
+            default: Taso(rivi.laji) = ByteArvo(koko);
+            }
+            Tilattu(rivi.laji) = tilattuna;
+            ui.kutsut.clear();
+            TilaaRakennus(peli);
+            if (tilattuna == 0) {
+                EXPECT_TRUE(Viestit().empty());
+                EXPECT_EQ(Tilattu(rivi.laji), määrä);
+                EXPECT_GT(Päiviä(rivi.laji), 0);
+            } else {
+                ASSERT_EQ(Viestit().size(), 1u);
+                EXPECT_EQ(Viestit()[0].rfind("Viesti 0: Et voi laajentaa enempää!\n\n", 0), 0u) << Viestit()[0];
+                EXPECT_EQ(Tilattu(rivi.laji), 1);
+                EXPECT_EQ(Päiviä(rivi.laji), 0);
+            }
+        }
 }
 
 TEST_F(Tilaus, TähdetAvaavatLaitoksia)

@@ -188,6 +188,33 @@ TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
     EXPECT_TRUE(tui.viat.empty());
 }
 
+// An order that brings the silo exactly to its top is taken, and the silo built saves and opens.
+TEST_F(RakennuksetTesti, AnOrderReachingTheTopExactlyIsTaken)
+{
+    UusiPeli("Normaali", false);
+    const double ylä = KohteenVäli("SiilonKoko").ylä;
+    peli->m.SiilonKoko = SingleArvo(ylä - 1000);
+    peli->m.Raha = 1e8f;
+    Avaa();
+    Napauta("Picture2");
+    Napauta("määräplus");
+    Napauta("määräplus");
+    ASSERT_EQ(Teksti(R, "Määrä"), "1000");
+    Napauta("Command2");
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1], 1000);
+    EXPECT_LT(peli->m.Raha, 1e8f);
+    Napauta("Command1");
+    peli->m.Työläiset[Ammatti::Kirvesmies] = 200;
+    peli->m.KäytäLautoja = true;
+    peli->m.VarastonKoko = 100000;
+    peli->m.TuoteVarasto[Tuote::Lauta] = 5000;
+    SeuraavaPäivä();
+    EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo)], 0);
+    EXPECT_EQ(peli->m.SiilonKoko, SingleArvo(ylä));
+    EXPECT_EQ(RajanYlittäväKohde(peli->m, peli->ik), nullptr);
+    EXPECT_TRUE(tui.viat.empty());
+}
+
 // A dairy at level 4 with one level already on order has no room for another.
 TEST_F(RakennuksetTesti, APlantIsNotOrderedPastItsTopLevel)
 {
