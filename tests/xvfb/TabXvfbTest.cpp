@@ -1,7 +1,10 @@
-// Tab on a bare X display: real Tab and Shift+Tab presses through the X server go round the
-// animals and buildings windows and stay inside them, and Esc still leaves them.
+// Tab on a bare X display: real Tab and Shift+Tab presses through the X server move the keys
+// round the animals and buildings windows, their panels open, and keep them inside; Esc still
+// leaves them.
 #include <QApplication>
 #include <QProcess>
+
+#include <utility>
 
 #include "land/windows/MaaKuori.h"
 #include "xvfb/Xvfb.h"
@@ -33,20 +36,29 @@ struct XTab : MaaKuori {
 
 TEST_F(XTab, TabJaShiftTabPysyvätIkkunassaJaEscPoistuu)
 {
-    for (const char* nappi : {"Command1", "Command2"}) {
+    // The window's button, and the picture whose panel gives Tab more than "Takaisin" to go to.
+    for (const auto& [nappi, kuva] : {std::pair{"Command1", "Image1"}, std::pair{"Command2", "Picture1"}}) {
         SCOPED_TRACE(nappi);
         Napsauta("Torpi", nappi);
         PeliIkkuna* ikkuna = pohja.Aktiivinen();
         ASSERT_NE(ikkuna, pohja.Etsi("Torpi"));
         const std::string nimi = ikkuna->objectName().toStdString();
+        QWidget* kuvake = ikkuna->findChild<QWidget*>(kuva);
+        ASSERT_NE(kuvake, nullptr) << kuva;
+        QTest::mouseClick(kuvake, Qt::LeftButton, {}, QPoint(5, 5));
         for (const char* näppäin : {"Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab"}) {
             SCOPED_TRACE(näppäin);
+            const QWidget* ennen = pohja.focusWidget();
             // Before, the key went to "Takaisin" as any key does and the window went at once.
-            EXPECT_FALSE(Näppäile(näppäin, [&] { return ikkuna->isHidden(); })) << näppäin << " left " << nimi;
+            Näppäile(näppäin, [&] { return ikkuna->isHidden() || pohja.focusWidget() != ennen; });
+            EXPECT_FALSE(ikkuna->isHidden()) << näppäin << " left " << nimi;
             ASSERT_TRUE(ikkuna->isAncestorOf(pohja.focusWidget())) << näppäin << " took the keys out of " << nimi;
+            EXPECT_NE(pohja.focusWidget(), ennen) << näppäin << " left the keys where they were";
         }
-        QProcess::execute("xdotool", {"key", "Escape"});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ikkuna->isHidden(); }, AikarajaMs() / 10)) << "Esc left " << nimi << " up";
+        // The first Esc may close the open panel.
+        const bool poissa = Näppäile("Escape", [&] { return ikkuna->isHidden(); }) ||
+                            Näppäile("Escape", [&] { return ikkuna->isHidden(); });
+        EXPECT_TRUE(poissa) << "Esc left " << nimi << " up";
         ASSERT_TRUE(Näkyy("Torpi"));
     }
 }

@@ -75,7 +75,7 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
         bool auki = false;
         Toimi("Pankki. Ota lainaa kohdassa.", [&] { auki = AvaaLainalappu(peli(), lappu); });
         if (auki)
-            AvaaArkki(lappu_, napit_[1], summa_);
+            AvaaArkki(lappu_, summa_);
     });
     connect(napit_[2], &QPushButton::clicked, this,
             [this] { Toimi("Pankki. Maksa lainat kohdassa.", [this] { MaksaLainat(peli()); }); });
@@ -83,7 +83,7 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
         bool auki = false;
         Toimi("Pankki. Talleta rahaa kohdassa.", [&] { auki = AvaaTalletuslappu(peli(), lappu); });
         if (auki)
-            AvaaArkki(lappu_, napit_[3], summa_);
+            AvaaArkki(lappu_, summa_);
     });
     connect(napit_[4], &QPushButton::clicked, this,
             [this] { Toimi("Pankki. Nosta talletukset kohdassa.", [this] { NostaTalletukset(peli()); }); });
@@ -92,7 +92,7 @@ Pankki::Pankki(Pohja& pohja) : SiirtymaIkkuna(pohja, "Pankki", 12000, 9000, Reun
     connect(napit_[8], &QPushButton::clicked, this, [this] {
         Toimi("Pankki. Vakuutukset kohdassa.", [this] {
             AvaaVakuutukset(peli());
-            AvaaArkki(vakuLappu_, napit_[8], nullptr);
+            AvaaArkki(vakuLappu_, ruudut_[0]);
         });
     });
 }
@@ -202,15 +202,12 @@ void Pankki::LuoVakuLappu()
     });
 }
 
-void Pankki::AvaaArkki(Kuvaruutu* arkki, KuvaNappi* nappi, QWidget* ohjain)
+void Pankki::AvaaArkki(Kuvaruutu* arkki, QWidget* ohjain)
 {
-    avaaja_ = nappi;
     for (Kuvaruutu* muu : {lappu_, vakuLappu_})
         if (muu != arkki)
             muu->hide();
     arkki->show();
-    if (!ohjain)
-        return;
     ohjain->setFocus(Qt::OtherFocusReason);
     // The amount offered is taken whole or typed over.
     if (auto* rivi = qobject_cast<QLineEdit*>(ohjain))
@@ -219,11 +216,7 @@ void Pankki::AvaaArkki(Kuvaruutu* arkki, KuvaNappi* nappi, QWidget* ohjain)
 
 void Pankki::SuljeArkki(Kuvaruutu* arkki)
 {
-    // Hidden with the keys on it, a sheet would leave them on no control the player can see.
-    const bool piti = arkki->isAncestorOf(focusWidget());
     arkki->hide();
-    if (piti && avaaja_ && avaaja_->isVisible() && avaaja_->isEnabled())
-        avaaja_->setFocus(Qt::OtherFocusReason);
 }
 
 void Pankki::Toimi(const char* paikka, const std::function<void()>& teko)

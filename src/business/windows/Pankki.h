@@ -5,8 +5,6 @@
 #include <array>
 #include <functional>
 
-#include <QPointer>
-
 #include "business/Pankkiasiat.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 
@@ -47,9 +45,9 @@ private:
     void LuoVakuLappu();
     void NäytäLappu();
     void NäytäVakuutukset();
-    // A sheet opened by the button `nappi`, with the keys on `ohjain` (none: they stay).
-    void AvaaArkki(Kuvaruutu* arkki, KuvaNappi* nappi, QWidget* ohjain);
-    // A sheet closed: the keys it held go back to the button that opened it.
+    // A sheet opened with the keys on `ohjain`; when it closes the window gives them back to
+    // the button that opened it.
+    void AvaaArkki(Kuvaruutu* arkki, QWidget* ohjain);
     void SuljeArkki(Kuvaruutu* arkki);
     // `Vakuinfo`: the text of the box under the pointer, or none.
     void Vakuinfo();
@@ -76,7 +74,6 @@ private:
     QLabel* vakuinfo_;
     QLabel* vakusummaz_;
     Pankkilappu lappu;
-    QPointer<KuvaNappi> avaaja_;
 };
 
 } // namespace torpi

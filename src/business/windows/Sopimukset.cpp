@@ -204,6 +204,10 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
         picture2_->setVisible(picture2_->isHidden());
         Päivitälukemat();
     });
+    connect(napit_[6], &QPushButton::clicked, this, [this] {
+        peli().ui.Ääni("klik");
+        picture2_->hide();
+    });
     connect(napit_[7], &QPushButton::clicked, this, [this] {
         Toimi("Sopimukset. Sulje kohdassa.", [this] {
             peli().ui.Ääni("klik");

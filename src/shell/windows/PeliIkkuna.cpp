@@ -66,7 +66,8 @@ QStyle* KuvienTyyli()
 } // namespace
 
 // The client area: draws the window's background and tells the window where the pointer
-// moves over it. The controls made on it are prepared as they are polished (Valmistele).
+// moves over it and which of its controls and panels open and close. The controls made on it
+// are prepared as they are polished (Valmistele).
 class IkkunanPinta : public QWidget {
 public:
     explicit IkkunanPinta(PeliIkkuna& ikkuna) : QWidget(&ikkuna), ikkuna_(ikkuna)
@@ -79,12 +80,12 @@ public:
     // A control of the window and everything on it: a control that ignores a bare mouse move
     // (a label, a picture, a gauge, a button) gets the moves and so hands them on to the
     // surface, where the window's hover reactions are; a label's picture keeps its colours.
-    // Lists and text boxes keep the moves they use.
+    // Lists and text boxes keep the moves they use; they are watched only as they show and hide.
     void Valmistele(QWidget* w)
     {
+        w->installEventFilter(this); // for the controls put on it later
         if (qobject_cast<QAbstractScrollArea*>(w))
             return;
-        w->installEventFilter(this); // for the controls put on it later
         w->setMouseTracking(true);
         if (qobject_cast<QLabel*>(w) && w->style() != KuvienTyyli())
             w->setStyle(KuvienTyyli());
@@ -96,11 +97,23 @@ public:
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override
     {
-        // A control is polished before it first shows, its own children before it.
-        if (e->type() == QEvent::ChildPolished) {
-            QObject* lapsi = static_cast<QChildEvent*>(e)->child();
-            if (lapsi && lapsi->isWidgetType())
+        switch (e->type()) {
+        case QEvent::ChildPolished:
+            // A control is polished before it first shows, its own children before it.
+            if (QObject* lapsi = static_cast<QChildEvent*>(e)->child();
+                lapsi && lapsi->isWidgetType() && !qobject_cast<QAbstractScrollArea*>(kohde))
                 Valmistele(static_cast<QWidget*>(lapsi));
+            break;
+        case QEvent::ShowToParent: // shown by itself, not with its parent
+            ikkuna_.AlaikkunaAukesi(static_cast<QWidget*>(kohde));
+            break;
+        case QEvent::Hide:
+            // Hidden by itself; still holding the keys, which Qt moves on after this.
+            if (static_cast<QWidget*>(kohde)->isHidden())
+                ikkuna_.AlaikkunaSulkeutui(static_cast<QWidget*>(kohde));
+            break;
+        default:
+            break;
         }
         return QWidget::eventFilter(kohde, e);
     }
@@ -225,6 +238,61 @@ void PeliIkkuna::AnnaFokus()
         f = ketju.isEmpty() ? this : ketju.front();
     }
     f->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+// A sub-window holds controls the keys go round, or is one itself (the statistics' picture).
+bool OttaaNäppäimiä(const QWidget* w)
+{
+    const auto tabilla = [](const QWidget* o) { return (o->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
+    if (tabilla(w))
+        return true;
+    const QList<QWidget*> lapset = w->findChildren<QWidget*>();
+    return std::any_of(lapset.begin(), lapset.end(), tabilla);
+}
+
+} // namespace
+
+void PeliIkkuna::AlaikkunaAukesi(QWidget* ali)
+{
+    std::erase_if(avaajat_, [ali](const auto& a) { return !a.first || !a.second || a.first == ali; });
+    // Only what the player opens from the window in use: a control with the keys outside it.
+    QWidget* avaaja = pohja_.focusWidget();
+    if (ali == pinta_ || isHidden() || !isVisible() || !avaaja || !isAncestorOf(avaaja) || avaaja == ali ||
+        ali->isAncestorOf(avaaja) || !OttaaNäppäimiä(ali))
+        return;
+    avaajat_.emplace_back(ali, avaaja);
+}
+
+void PeliIkkuna::AlaikkunaSulkeutui(QWidget* ali)
+{
+    const auto it = std::find_if(avaajat_.begin(), avaajat_.end(), [ali](const auto& a) { return a.first == ali; });
+    if (it == avaajat_.end())
+        return;
+    QPointer<QWidget> avaaja = it->second;
+    avaajat_.erase(it);
+    // A window that goes takes its sub-windows with it; so do the keys.
+    QWidget* fokus = pohja_.focusWidget();
+    if (isHidden() || !avaaja || avaaja->isHidden() || !fokus || (fokus != ali && !ali->isAncestorOf(fokus)))
+        return;
+    // Given now when the window can take them, else as soon as it is enabled in front again.
+    viimeisin_ = avaaja;
+    if (pohja_.Aktiivinen() == this && avaaja->isVisible() && avaaja->isEnabled())
+        avaaja->setFocus(Qt::OtherFocusReason);
+}
+
+void PeliIkkuna::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::EnabledChange || !isEnabled() || pohja_.Aktiivinen() != this)
+        return;
+    // The window came to the front while it was locked (a list or sheet closed before it was
+    // enabled again) and could not take the keys then.
+    QWidget* f = pohja_.focusWidget();
+    if (f == this || (f && isAncestorOf(f) && f->isVisible() && f->isEnabled()))
+        return;
+    AnnaFokus();
 }
 
 void PeliIkkuna::setVisible(bool näkyvä)

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Tyypit.h"
 #include "shell/windows/Asettelu.h"
@@ -114,9 +115,15 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool seuraava) override;
+    // Enabled again while in front: keys left on no control of the window come back to it.
+    void changeEvent(QEvent* e) override;
 
 private:
     friend class IkkunanPinta;
+    // A list, sheet, panel or box of the surface shown, or hidden, by itself while the window
+    // shows. What closes gives the keys it held back to the control that had them when it opened.
+    void AlaikkunaAukesi(QWidget* ali);
+    void AlaikkunaSulkeutui(QWidget* ali);
     // The controls Tab goes round, in order.
     QList<QWidget*> Tabketju() const;
     void PiirräPinta(QPainter& p);
@@ -133,6 +140,8 @@ private:
     QPixmap taustakuva_;
     QSize asiakas_;
     QPointer<QWidget> viimeisin_;
+    // Each open sub-window with the control that opened it.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> avaajat_;
 };
 
 } // namespace torpi

@@ -115,6 +115,11 @@ Ennätyslista Topten::Näkyvä() const
     return lista;
 }
 
+QWidget* Topten::OletusOhjain() const
+{
+    return command1_;
+}
+
 void Topten::Piirrä(QPainter& p)
 {
     // The rule under the first rank, drawn so it shows on any picture.

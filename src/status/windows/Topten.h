@@ -27,6 +27,8 @@ public:
 
 protected:
     void Piirrä(QPainter& p) override;
+    // "Sulje", not "Tyhjennä listat", where a key meant to close the list would empty it.
+    QWidget* OletusOhjain() const override;
 
 private:
     bool LataaTausta();

@@ -1,8 +1,11 @@
 // Every window by the keyboard alone: reached from the main window with Tab and Return, Tab
 // all the way round it and Shift+Tab all the way back, each stop a visible, enabled control
 // that wears the mark, the window in front all along, and Esc or its close button back home.
+// Every list, sheet and panel a window opens by a button gives the keys back to that button
+// when it closes, by its own button or by Esc.
 #include <QApplication>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -25,9 +28,13 @@ struct TabKierros : TorpiKuori {
         ASSERT_EQ(pohja.focusWidget(), Nappi("Command4"));
     }
 
+    // Shift+Tab as X sends it: the back-tab key with Shift.
     void Tab(bool eteen = true)
     {
-        QTest::keyClick(pohja.windowHandle(), Qt::Key_Tab, eteen ? Qt::NoModifier : Qt::ShiftModifier);
+        if (eteen)
+            QTest::keyClick(pohja.windowHandle(), Qt::Key_Tab);
+        else
+            QTest::keyClick(pohja.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     }
 
     static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
@@ -93,10 +100,16 @@ struct TabKierros : TorpiKuori {
     {
         QWidget* kohde = Nappi(nappi);
         ASSERT_NE(kohde, nullptr) << nappi;
-        for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i)
-            Tab();
-        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << nappi;
+        TabKohteeseen(kohde);
         Paina(Qt::Key_Return);
+    }
+
+    // Tab in the window in front until `kohde` has the keys.
+    void TabKohteeseen(const QWidget* kohde)
+    {
+        for (int i = 0; i < 60 && pohja.focusWidget() != kohde; ++i)
+            Tab();
+        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
     }
 };
 
@@ -162,6 +175,93 @@ INSTANTIATE_TEST_SUITE_P(
                       Ikkunalle{"Command10", "Sopimukset", nullptr}, Ikkunalle{"Command11", "Mainonta", nullptr},
                       Ikkunalle{"Hepotalli", "Hevostalli", nullptr}, Ikkunalle{"Stat", "Käyrät", nullptr}),
     [](const ::testing::TestParamInfo<Ikkunalle>& i) { return std::string(i.param.nappi); });
+
+struct Alaikkunalle {
+    const char* nappi;  // the main window's button to the window
+    const char* ikkuna;
+    const char* avaaja; // the window's button that opens the sub-window
+    const char* ali;    // a panel of the window, or a window of its own
+    const char* alussa; // the control with the keys as it opens
+    const char* sulje;  // its button that closes it; nullptr: Return on the sub-window itself
+    bool esc;           // Esc closes it too
+};
+
+void PrintTo(const Alaikkunalle& a, std::ostream* ulos)
+{
+    *ulos << a.ikkuna << "." << a.ali;
+}
+
+class JokainenAlaikkuna : public TabKierros, public ::testing::WithParamInterface<Alaikkunalle> {
+protected:
+    QWidget* Ali() const
+    {
+        const Alaikkunalle& t = GetParam();
+        if (PeliIkkuna* oma = pohja.Etsi(QString::fromUtf8(t.ali)))
+            return oma;
+        return Osa(t.ikkuna, t.ali);
+    }
+};
+
+TEST_P(JokainenAlaikkuna, SulkeutuessaNäppäimetPalaavatAvaajalle)
+{
+    const Alaikkunalle& t = GetParam();
+    AvaaNäppäimin(t.nappi);
+    PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(t.ikkuna));
+    ASSERT_TRUE(ikkuna && ikkuna->isVisible()) << t.ikkuna;
+    QWidget* avaaja = Osa(t.ikkuna, t.avaaja);
+    ASSERT_NE(avaaja, nullptr) << t.avaaja;
+    for (const bool escillä : {false, true}) {
+        if (escillä && !t.esc)
+            continue;
+        SCOPED_TRACE(escillä ? "Esc" : t.sulje ? t.sulje : "Return");
+        TabKohteeseen(avaaja);
+        Paina(Qt::Key_Return);
+        QWidget* ali = Ali();
+        ASSERT_TRUE(ali && ali->isVisible()) << t.avaaja << " opened no " << t.ali;
+        PeliIkkuna* edessä = pohja.Aktiivinen();
+        ASSERT_NE(edessä, nullptr);
+        EXPECT_EQ(Nimi(pohja.focusWidget()), t.alussa) << t.ali << " opened with the keys elsewhere";
+        if (QWidget* alussa = pohja.focusWidget())
+            EXPECT_GE(Kultaa(pohja.grab().toImage(), *alussa, pohja), Kehyksen(*alussa)) << "no mark on " << t.alussa;
+        if (escillä) {
+            Paina(Qt::Key_Escape);
+        } else if (t.sulje) {
+            QWidget* sulje = edessä == ikkuna ? Osa(t.ikkuna, t.sulje) : edessä->findChild<QWidget*>(t.sulje);
+            ASSERT_NE(sulje, nullptr) << t.sulje;
+            TabKohteeseen(sulje);
+            Paina(Qt::Key_Return);
+        } else {
+            TabKohteeseen(ali);
+            Paina(Qt::Key_Return);
+        }
+        ASSERT_FALSE(ali->isVisible()) << t.ali << " stayed open";
+        EXPECT_EQ(pohja.Aktiivinen(), ikkuna);
+        ASSERT_EQ(pohja.focusWidget(), avaaja) << "the keys went to " << Nimi(pohja.focusWidget());
+        QImage kuva = pohja.grab().toImage();
+        EXPECT_GE(Kultaa(kuva, *avaaja, pohja), Kehyksen(*avaaja)) << "no mark on " << t.avaaja;
+        QWidget* seuraava = Askel(*ikkuna, true, kuva);
+        EXPECT_TRUE(seuraava && seuraava != avaaja) << "Tab did not move on from " << t.avaaja;
+    }
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ikkunoista, JokainenAlaikkuna,
+    ::testing::Values(Alaikkunalle{"Command7", "Tilanne", "Command1", "akkuna", "Kohde", "Command2", true},
+                      Alaikkunalle{"Command7", "Tilanne", "Command8", "Topten", "Command1", "Command1", false},
+                      Alaikkunalle{"Command6", "Pankki", "Command2", "Lappu", "Summa", "Command7", true},
+                      Alaikkunalle{"Command6", "Pankki", "Command4", "Lappu", "Summa", "Command7", true},
+                      Alaikkunalle{"Command6", "Pankki", "vaku", "VakuLappu", "VakuutusPalo", "Command11", true},
+                      Alaikkunalle{"Command6", "Pankki", "Command6", "Raportti", "Command1", "Command1", true},
+                      Alaikkunalle{"Command10", "Sopimukset", "Command5", "Picture1", "Command5", "Command9", true},
+                      Alaikkunalle{"Command10", "Sopimukset", "Command6", "Picture2", "Command6", "Command8", true},
+                      Alaikkunalle{"Stat", "Käyrät", "Command10", "KuukaudenvaihdeKuva", "KuukaudenvaihdeKuva", nullptr, true},
+                      Alaikkunalle{"Hepotalli", "Hevostalli", "Command3", "Hinnasto", "Command3", "Command3", false}),
+    [](const ::testing::TestParamInfo<Alaikkunalle>& i) {
+        std::string nimi = std::string(i.param.ikkuna) + "_" + i.param.avaaja;
+        std::erase_if(nimi, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+        return nimi;
+    });
 
 } // namespace
 } // namespace torpi::testi

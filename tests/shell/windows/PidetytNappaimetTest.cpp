@@ -150,6 +150,25 @@ TEST_F(PidetytNäppäimet, RaportinJaTapahtumanSulkenutNäppäinEiAskella)
     }
 }
 
+// The month's report closed by the mouse while Space is still down from the days: the main
+// window came to the front under the held key, and its repeats step no day there.
+TEST_F(PidetytNäppäimet, HiirelläSuljetunRaportinAllaPidettyEiAskella)
+{
+    Aloita();
+    PidäKuunLoppuun();
+    Pidä(Välilyönti, 3);
+    QTest::mouseClick(Osa("Raportti", "Command1"), Qt::LeftButton);
+    ASSERT_FALSE(Näkyy("Raportti"));
+    ASSERT_EQ(QApplication::focusWidget(), Nappi("Command4"));
+    Pidä(Välilyönti, 30);
+    Ylös(Välilyönti);
+    EXPECT_EQ(Päivämäärä(), "1.7.1980");
+    // A new press steps its day.
+    Alas(Välilyönti);
+    Ylös(Välilyönti);
+    EXPECT_EQ(Päivämäärä(), "2.7.1980");
+}
+
 // Return on the day menu runs a week and leaves the keys on the day button: still held, it
 // steps no more days there.
 TEST_F(PidetytNäppäimet, ValikostaPidettyEiAskellaPäivänapilla)
