@@ -139,7 +139,8 @@ bool Testiohjain(const PeliIkkuna& ikkuna, const QWidget& w)
     return ikkuna.objectName() == QLatin1String("Torpi") && w.objectName() == QLatin1String("Command12");
 }
 
-// A list's rows are drawn in its viewport: the mark on the list changes no pixel of it.
+// A list's rows, and a text box's lines, are drawn in its viewport: the mark on it changes no
+// pixel there. Every list and text box that Tab reaches wears the mark.
 TEST_F(MerkinVarat, JokaisenListanRivitMerkinSisäpuolella)
 {
     std::vector<std::string> listat;
@@ -163,10 +164,10 @@ TEST_F(MerkinVarat, JokaisenListanRivitMerkinSisäpuolella)
     });
     // The walk met the lists: the stable's, the labour's, the supplies', the saves', the
     // music player's, the forester's, the contracts', the headlines, the day menu and the
-    // start screen's.
+    // start screen's, and a text box.
     for (const char* nimi : {"Hevostalli.Ratsastus", "Työvoima.Lista", "Tarvikkeet.Lista", "Tilanne.File",
                              "Torpi.MidiFile", "Pellot.Metsuri_Prioriteetti", "Sopimukset.Sopimuksia",
-                             "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista"})
+                             "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista", "Pankki.info"})
         EXPECT_NE(std::find(listat.begin(), listat.end(), nimi), listat.end()) << nimi;
 }
 
