@@ -66,14 +66,16 @@ std::string ÄäniPolku(std::string_view nimi);
 inline constexpr int TalikkoKärkiX = 1;
 inline constexpr int TalikkoKärkiY = 1;
 
-// The report notebook "\Kuvat\Vihko.gif": the report prints a line between each two rules, so
-// the picture and the printing share its ruling (pixels).
+// The report notebook "\Kuvat\Vihko.gif": the report and the bank's insurance sheet write a line
+// between each two rules, so the picture and the writing share its ruling (pixels).
 inline constexpr int VihkonLeveys = 334;
 inline constexpr int VihkonKorkeus = 416;
 inline constexpr int VihkonEnsimmäinenViiva = 24; // the rule under the first line
 inline constexpr int VihkonRivi = 16;             // from rule to rule
 inline constexpr int VihkonMarginaali = 26;       // the red margin line
 inline constexpr int VihkonTekstinAlku = 32;      // no text left of this
+// A line's baseline above the rule under it: its descenders clear that rule, its capitals the one above.
+inline constexpr int VihkonViivanYllä = 4;
 
 // How many horse names "\Data\RaviHevoset.txt" may hold after its heading line.
 inline constexpr int HevosnimiäEnintään = 100;

@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 #include "business/Porssikurssit.h"
 #include "business/Vakuutus.h"
 #include "core/Luvut.h"
+#include "platform/Aineistot.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "shell/windows/Asettelu.h"
@@ -18,6 +24,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -46,6 +53,77 @@ constexpr Nappi Vasemmat[] = {
 };
 
 constexpr const char* Paikka = "Pankki formi";
+
+// The insurance sheet is a page of the month report's notebook, written as the report is.
+using aineistot::VihkonEnsimmäinenViiva;
+using aineistot::VihkonKorkeus;
+using aineistot::VihkonRivi;
+using aineistot::VihkonViivanYllä;
+
+// Rule `n` of the page, 0 the first, in pixels from its top.
+constexpr int Viiva(int n)
+{
+    return VihkonEnsimmäinenViiva + n * VihkonRivi;
+}
+
+// A line of text on the page: its baseline above rule `n` as the report's, or as far as its
+// descenders need; the label exactly one line high.
+template <class W>
+W* Viivalle(W* teksti, int n)
+{
+    const QFontMetrics mitat(teksti->font());
+    const int pohja = Viiva(n) - std::max(VihkonViivanYllä, mitat.descent() + 1);
+    teksti->setGeometry(teksti->x(), pohja - mitat.ascent(), teksti->width(), mitat.height());
+    return teksti;
+}
+
+// The help under the boxes, wrapped and centred, a line between each two rules from its top,
+// which lies on a rule.
+class Vihkoteksti : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTextLayout asettelu(text(), font());
+        QTextOption valinta(Qt::AlignHCenter);
+        valinta.setWrapMode(QTextOption::WordWrap);
+        asettelu.setTextOption(valinta);
+        asettelu.beginLayout();
+        for (int pohja = VihkonRivi - VihkonViivanYllä;; pohja += VihkonRivi) {
+            QTextLine rivi = asettelu.createLine();
+            if (!rivi.isValid())
+                break;
+            rivi.setLineWidth(width());
+            rivi.setPosition(QPointF(0, pohja - rivi.ascent()));
+        }
+        asettelu.endLayout();
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        asettelu.draw(&p, QPointF(0, 0));
+    }
+};
+
+// The page with its own edges, where it ends on the bank's picture.
+class Vihkolehti : public Kuvaruutu {
+public:
+    using Kuvaruutu::Kuvaruutu;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        Kuvaruutu::paintEvent(e);
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(QColor(0xc8, 0xc0, 0xac));
+        p.drawLine(r.right() - 1, r.top(), r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.left(), r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.setPen(QColor(0x6c, 0x60, 0x48));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+};
 
 } // namespace
 
@@ -111,6 +189,7 @@ void Pankki::LuoLappu()
     // Its texts are a line or two: a bar only for a text it cannot hold, never an empty one.
     info_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     info_->setFont(PeliFontti("MS Sans Serif", 9.75));
+    Fokusmerkki::VäistäRivit(*info_);
 
     auto* txt1 = Teksti(lappu_, "txt1", QRect(16, 172, 190, 24), "Lainan maksuaika :", f);
     auto* miinus = Lapsi<QPushButton>(lappu_, "Command9", QRect(210, 172, 26, 24), "<");
@@ -153,7 +232,8 @@ void Pankki::LuoLappu()
 
 void Pankki::LuoVakuLappu()
 {
-    vakuLappu_ = Luo<Kuvaruutu>("VakuLappu", 4800, 600, 5385, 6240, true);
+    // As tall as the notebook picture, so its rules lie where the shared ruling says.
+    vakuLappu_ = Luo<Vihkolehti>("VakuLappu", 4800, 600, 5385, VihkonKorkeus * Twip, true);
     QPixmap vihko;
     LataaKuva(vihko, "\\kuvat\\vihko.gif");
     vakuLappu_->AsetaKuva(vihko);
@@ -161,21 +241,29 @@ void Pankki::LuoVakuLappu()
     vakuLappu_->setMouseTracking(true);
 
     const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
-    // The left column starts right of the notebook's red margin.
-    Teksti(vakuLappu_, "Label3", QRect(36, 14, 299, 28), "Vakuutussopimus", PeliFontti("Times New Roman", 15, true, true));
-    Teksti(vakuLappu_, "Label4", QRect(36, 46, 299, 22), "Rastita haluamasi vakuutukset listalta.",
-           PeliFontti("MS Sans Serif", 8.25));
+    // The left column starts right of the notebook's red margin; each text stands on a rule.
+    Viivalle(Teksti(vakuLappu_, "Label3", QRect(36, 0, 299, 0), "Vakuutussopimus",
+                    PeliFontti("Times New Roman", 15, true, true)),
+             0);
+    Viivalle(Teksti(vakuLappu_, "Label4", QRect(36, 0, 299, 0), "Rastita haluamasi vakuutukset listalta.",
+                    PeliFontti("MS Sans Serif", 8.25)),
+             1);
     for (int i = 0; i < 5; ++i) {
         const Vakuutuslaji& l = Vakuutuslajit[static_cast<std::size_t>(i)];
-        const int y = 80 + 38 * i;
-        ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(), QRect(32, y, 230, 30), Q(l.teksti));
+        // A box's line lies between rules 2 + 2i and 3 + 2i; the box reaches half a line past
+        // each, so the mark round it stays on the empty lines.
+        const int viiva = 3 + 2 * i;
+        ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(),
+                                      QRect(32, Viiva(viiva) - VihkonRivi - VihkonRivi / 2, 236, 2 * VihkonRivi),
+                                      Q(l.teksti));
         ruudut_[i]->setFont(PeliFontti("MS Sans Serif", 8.25, true));
         Väri(ruudut_[i], QPalette::WindowText, Qt::black);
         ruudut_[i]->setMouseTracking(true);
         ruudut_[i]->installEventFilter(this);
-        hinnat_[i] = Teksti(vakuLappu_, std::string(l.hintaLabel).c_str(), QRect(262, y + 4, 44, 22), "0", f,
-                            Qt::AlignRight | Qt::AlignVCenter);
-        Teksti(vakuLappu_, "Label6", QRect(310, y + 4, 40, 22), "/ kk", f);
+        hinnat_[i] = Viivalle(Teksti(vakuLappu_, std::string(l.hintaLabel).c_str(), QRect(268, 0, 40, 0), "0", f,
+                                     Qt::AlignRight | Qt::AlignVCenter),
+                              viiva);
+        Viivalle(Teksti(vakuLappu_, "Label6", QRect(312, 0, 40, 0), "/ kk", f), viiva);
         connect(ruudut_[i], &QCheckBox::toggled, this, [this, i](bool päällä) {
             Yritä(peli(), "Pankki. Vakuutukset kohdassa.", [&] {
                 peli().ik.Pankki.*Vakuutuslajit[static_cast<std::size_t>(i)].valittu = päällä ? 1 : 0;
@@ -184,16 +272,18 @@ void Pankki::LuoVakuLappu()
             NäytäVakuutukset();
         });
     }
-    vakuinfo_ = Teksti(vakuLappu_, "Vakuinfo", QRect(32, 276, 307, 62), "", PeliFontti("MS Sans Serif", 8.25),
-                       Qt::AlignCenter);
-    vakuinfo_->setWordWrap(true);
+    // Four lines of help, from rule 12 on.
+    vakuinfo_ = Lapsi<Vihkoteksti>(vakuLappu_, "Vakuinfo", QRect(32, Viiva(12), 307, 4 * VihkonRivi));
+    vakuinfo_->setFont(PeliFontti("MS Sans Serif", 8.25));
+    Väri(vakuinfo_, QPalette::WindowText, Qt::black);
     vakuinfo_->installEventFilter(this);
     vakuinfo_->setMouseTracking(true);
-    auto* yhteensä = Teksti(vakuLappu_, "Label5", QRect(32, 342, 318, 24),
-                            "Vakuutusmaksut yhteensä :                   / kk", f);
-    vakusummaz_ = Teksti(vakuLappu_, "Vakusummaz", QRect(200, 342, 80, 24), "0", f, Qt::AlignCenter);
+    auto* yhteensä = Viivalle(Teksti(vakuLappu_, "Label5", QRect(32, 0, 318, 0),
+                                     "Vakuutusmaksut yhteensä :                   / kk", f),
+                              19);
+    vakusummaz_ = Teksti(vakuLappu_, "Vakusummaz", QRect(200, 0, 80, 0), "0", f, Qt::AlignCenter);
     Väliin(yhteensä, vakusummaz_);
-    vakuSulje_ = Lapsi<KuvaNappi>(vakuLappu_, "Command11", QRect(110, 374, 140, 30), "Sulje");
+    vakuSulje_ = Lapsi<KuvaNappi>(vakuLappu_, "Command11", QRect(110, Viiva(21) + 1, 140, 30), "Sulje");
     vakuSulje_->AsetaFontti("Times New Roman", 12, true, true);
     vakuLappu_->hide();
     connect(vakuSulje_, &QPushButton::clicked, this, [this] {

@@ -68,6 +68,14 @@ PeliIkkuna* KosketaIkkunaa(Pohja& pohja, std::string_view nimi)
     return pohja.Etsi(Q(nimi));
 }
 
+std::vector<PeliIkkuna*> KaikkiIkkunat(Pohja& pohja)
+{
+    std::vector<PeliIkkuna*> ikkunat;
+    for (const Tehdas& t : Tehtaat)
+        ikkunat.push_back(&t.luo(pohja));
+    return ikkunat;
+}
+
 QWidget* EtsiOhjain(PeliIkkuna& ikkuna, std::string_view nimi)
 {
     if (nimi.empty())

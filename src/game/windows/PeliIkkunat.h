@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -15,6 +16,9 @@ class Pohja;
 
 // The window, created on its first touch; nullptr for a name no window answers to.
 PeliIkkuna* KosketaIkkunaa(Pohja& pohja, std::string_view nimi);
+
+// Every window the program builds, each created hidden where it is not made yet.
+std::vector<PeliIkkuna*> KaikkiIkkunat(Pohja& pohja);
 
 // A control of a window by its name; "" is the window itself. nullptr when it is not there.
 QWidget* EtsiOhjain(PeliIkkuna& ikkuna, std::string_view nimi);

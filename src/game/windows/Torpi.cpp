@@ -37,6 +37,7 @@
 #include "status/Paivitalukemat.h"
 #include "status/TahtiTarkistus.h"
 #include "status/windows/Kayrat.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -134,6 +135,7 @@ void Torpi::LuoMuut()
     lista_->setToolTip("Ilmoitus lista");
     lista_->setFont(PeliFontti("Tahoma", 9.75, true));
     lista_->setFrameShape(QFrame::Box);
+    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette lp = lista_->palette();
     lp.setColor(QPalette::Base, Qt::black);

@@ -17,6 +17,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -89,7 +90,8 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
     QCheckBox** boksit[] = {&lannoitetaan_, &myrkytetään_, &ojitetaan_};
     Integer tila::Kylvö::*kentät[] = {&tila::Kylvö::Lannoitetaan, &tila::Kylvö::Myrkytetään, &tila::Kylvö::Ojitetaan};
     for (int i = 0; i < 3; ++i) {
-        *boksit[i] = Lapsi<QCheckBox>(Pinta(), laatikot[i], QRect(120, 236 + 26 * i, 240, 24), Q(tekstit[i]));
+        // A row high, so the descenders stay inside the focus mark's band.
+        *boksit[i] = Lapsi<QCheckBox>(Pinta(), laatikot[i], QRect(120, 235 + 26 * i, 240, 26), Q(tekstit[i]));
         (*boksit[i])->setFont(f);
         Integer tila::Kylvö::*kenttä = kentät[i];
         connect(*boksit[i], &QCheckBox::clicked, this, [this, kenttä](bool päällä) {
@@ -118,6 +120,7 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 32, 250, 40));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("Times New Roman", 9.75));
+    Fokusmerkki::VäistäRivit(*info_);
     kuva_ = Lapsi<Kuvalaatikko>(akkuna_, "kuva", QRect(280, 20, 44, 44), true);
     kuva_->setCursor(Qt::ArrowCursor);
     const QFont pf = Fontti(9.75);

@@ -22,6 +22,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -199,6 +200,7 @@ void Elaimet::LuoAkkuna()
     info_->setFont(PeliFontti("Arial", 6.75, true));
     info_->setReadOnly(true);
     info_->setFrameShape(QFrame::Box);
+    Fokusmerkki::VäistäRivit(*info_);
     elukka_ = asettelu::Lapsi<Kuvalappu>(a, "Elukka", 2760, 480, 2415, 2055);
     elukka_->setScaledContents(true);
 
@@ -227,14 +229,15 @@ void Elaimet::LuoAkkuna()
         n->AsetaFontti("Times New Roman", pt, true, true);
         return n;
     };
-    miinus_ = nappi("määrämiinus", 360, 2760, 615, 285, "-", 12);
+    // The signs stand inside the focus mark's band, level with the count between them.
+    miinus_ = nappi("määrämiinus", 360, 2715, 615, 360, "-", 12);
     miinus_->setToolTip(Q("Vähentää urakan määrää"));
     määrä_ = asettelu::Lapsi<QLabel>(a, "Määrä", 1080, 2760, 495, 255, QString("1"));
     määrä_->setFont(PeliFontti("MS Sans Serif", 9.75, true));
     määrä_->setAlignment(Qt::AlignCenter);
     Väritä(määrä_, Qt::black);
     Seuraa(määrä_);
-    plus_ = nappi("määräplus", 1680, 2760, 615, 285, "+", 12);
+    plus_ = nappi("määräplus", 1680, 2715, 615, 360, "+", 12);
     plus_->setToolTip(Q("Lisää urakan määrää"));
 
     command2_ = nappi("Command2", 360, 3240, 1335, 375, "Teurasta", 9.75);

@@ -15,6 +15,7 @@
 #include "platform/qt/Fontit.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -98,14 +99,18 @@ Teuraspaneelit::Teuraspaneelit(Elaimet& ikkuna)
 QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä, const char* teksti,
                                     const char* vihje, Integer tila::Eläimet::* ruutu)
 {
-    auto* l = asettelu::Lapsi<QCheckBox>(paneeli, nimi, 120, ylä, 4335, 255, QString::fromUtf8(teksti));
+    // A row high, so its square lies inside the focus mark's band; level with the limit boxes.
+    auto* l = asettelu::Lapsi<QCheckBox>(paneeli, nimi, 120, ylä - 45, 4335, 360, QString::fromUtf8(teksti));
     l->setToolTip(QString::fromUtf8(vihje));
     // Up to the limit boxes, the caption drawn narrower where our face runs wide.
     l->resize(asettelu::Pikseleinä((paneeli == teuras_ ? 4320 : 3960) - 120) - 4, l->height());
     QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
     l->setFont(fontti);
-    // The box and its spacing as the style draws them, not a guess.
-    const int muu = l->sizeHint().width() - QFontMetrics(fontti).horizontalAdvance(l->text());
+    // The box and its spacing as the style draws them, not a guess, and the square's step in
+    // from the focus mark's band, which the window's style adds as the box is first shown (and
+    // a pixel for the narrowed face's rounding).
+    const int muu =
+        l->sizeHint().width() - QFontMetrics(fontti).horizontalAdvance(l->text()) + Fokusmerkki::Leveys + 1;
     l->setFont(Kavennettu(fontti, l->text(), l->width() - muu));
     l->setBackgroundRole(QPalette::Window);
     l->setAutoFillBackground(true);

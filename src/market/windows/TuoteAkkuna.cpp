@@ -81,7 +81,8 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     tuote->setFont(PeliFontti("Times New Roman", 12, true, true));
     asettelu::Nauhaotsikko(ots, tuote);
 
-    Tuotelisäasetus = Lapsi<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 450, 4575, 285, "Tuotteiden lisäasetusvalikko");
+    // Tall enough for its square inside the focus mark's band.
+    Tuotelisäasetus = Lapsi<QCheckBox>(akkuna, "Tuotelisäasetus", 360, 405, 4575, 360, "Tuotteiden lisäasetusvalikko");
     Tuotelisäasetus->setFont(PeliFontti("Tahoma", 8.25, true));
     Tuotelisäasetus->hide();
 

@@ -23,6 +23,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -174,6 +175,7 @@ void Rakennukset::LuoPaneeli()
     info_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     info_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info_->setFrameShape(QFrame::Box);
+    Fokusmerkki::VäistäRivit(*info_);
     info_->installEventFilter(this);
 
     laajennusTeksti_ = Nimike(a, "LaajennusTeksti", 2760, 480, 1815, 255, "Rakennuksen koko : ", 8.25, true);
@@ -192,11 +194,12 @@ void Rakennukset::LuoPaneeli()
     kesto_ = Nimike(a, "Kesto", 1080, 2160, 735, 255, "0", 8.25, true);
     kesto_->setToolTip("Kuinka kauan rakentaminen tulee kestämään");
 
-    miinus_ = Nappi(a, "määrämiinus", 360, 2520, 615, 285, "-");
+    // The signs stand inside the focus mark's band, level with the count between them.
+    miinus_ = Nappi(a, "määrämiinus", 360, 2475, 615, 360, "-");
     miinus_->setToolTip("Vähentää urakan määrää");
     määrä_ = Nimike(a, "Määrä", 1080, 2520, 615, 255, "1", 8.25, true);
     määrä_->setAlignment(Qt::AlignCenter);
-    plus_ = Nappi(a, "määräplus", 1800, 2520, 615, 285, "+");
+    plus_ = Nappi(a, "määräplus", 1800, 2475, 615, 360, "+");
     plus_->setToolTip("Lisää urakan määrää");
     command2_ = Nappi(a, "Command2", 360, 2880, 2055, 450, "Rakenna");
     command2_->setToolTip("Rakentaa valitun määrän rakennusta");

@@ -21,8 +21,8 @@ public:
 
     // The mark takes a control's outer five pixels.
     static constexpr int Leveys = 5;
-    // A list draws its first row at its very edge, where the mark lies: its rows are moved
-    // in from the edge, clear of it, `Leveys` in from the outside.
+    // A list or a text box draws its first row at its very edge, where the mark lies: its rows
+    // are moved in from the edge, clear of it, `Leveys` in from the outside.
     static void VäistäRivit(QAbstractScrollArea& lista);
 
 protected:

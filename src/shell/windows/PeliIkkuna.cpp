@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -19,6 +21,7 @@
 #include "platform/qt/Kuvat.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
@@ -42,8 +45,9 @@ int OtsikonKorkeus(PeliIkkuna::Reuna reuna)
 }
 
 // The message box and the report disable the windows under them; a picture that greyed out
-// with its window would read as lost (an earned star as a missing one).
-class VäritPysyvät : public QProxyStyle {
+// with its window would read as lost (an earned star as a missing one). A check box's square
+// and caption stand in from its left edge, clear of the focus mark's band.
+class OhjaintenTyyli : public QProxyStyle {
 public:
     QPixmap generatedIconPixmap(QIcon::Mode tila, const QPixmap& kuva, const QStyleOption* valinta) const override
     {
@@ -51,13 +55,44 @@ public:
             return kuva;
         return QProxyStyle::generatedIconPixmap(tila, kuva, valinta);
     }
+    // The game's own mark shows the keys; the style's dotted frame would be a second one.
+    void drawPrimitive(PrimitiveElement osa, const QStyleOption* valinta, QPainter* p, const QWidget* w) const override
+    {
+        if (osa != PE_FrameFocusRect)
+            QProxyStyle::drawPrimitive(osa, valinta, p, w);
+    }
+    void drawControl(ControlElement osa, const QStyleOption* valinta, QPainter* p, const QWidget* w) const override
+    {
+        const auto* ruutu = osa == CE_CheckBox ? qstyleoption_cast<const QStyleOptionButton*>(valinta) : nullptr;
+        if (!ruutu) {
+            QProxyStyle::drawControl(osa, valinta, p, w);
+            return;
+        }
+        QStyleOptionButton sisempi = *ruutu;
+        sisempi.rect.setLeft(sisempi.rect.left() + Fokusmerkki::Leveys);
+        QProxyStyle::drawControl(osa, &sisempi, p, w);
+    }
+    // The click lands where the square and the caption are drawn.
+    QRect subElementRect(SubElement osa, const QStyleOption* valinta, const QWidget* w) const override
+    {
+        const QRect r = QProxyStyle::subElementRect(osa, valinta, w);
+        return osa == SE_CheckBoxClickRect ? r.translated(Fokusmerkki::Leveys, 0) : r;
+    }
+    QSize sizeFromContents(ContentsType laji, const QStyleOption* valinta, const QSize& koko,
+                           const QWidget* w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(laji, valinta, koko, w);
+        if (laji == CT_CheckBox)
+            s.rwidth() += Fokusmerkki::Leveys;
+        return s;
+    }
 };
 
-QStyle* KuvienTyyli()
+QStyle* YhteinenTyyli()
 {
-    static QPointer<VäritPysyvät> tyyli;
+    static QPointer<OhjaintenTyyli> tyyli;
     if (!tyyli) {
-        tyyli = new VäritPysyvät;
+        tyyli = new OhjaintenTyyli;
         tyyli->setParent(qApp);
     }
     return tyyli;
@@ -79,7 +114,8 @@ public:
 
     // A control of the window and everything on it: a control that ignores a bare mouse move
     // (a label, a picture, a gauge, a button) gets the moves and so hands them on to the
-    // surface, where the window's hover reactions are; a label's picture keeps its colours.
+    // surface, where the window's hover reactions are; a label's picture keeps its colours, a
+    // check box's square stands clear of the mark.
     // Lists and text boxes keep the moves they use; they are watched only as they show and hide.
     void Valmistele(QWidget* w)
     {
@@ -87,8 +123,8 @@ public:
         if (qobject_cast<QAbstractScrollArea*>(w))
             return;
         w->setMouseTracking(true);
-        if (qobject_cast<QLabel*>(w) && w->style() != KuvienTyyli())
-            w->setStyle(KuvienTyyli());
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) && w->style() != YhteinenTyyli())
+            w->setStyle(YhteinenTyyli());
         for (QObject* lapsi : w->children())
             if (lapsi->isWidgetType())
                 Valmistele(static_cast<QWidget*>(lapsi));

@@ -36,8 +36,8 @@ using asettelu::Q;
 
 Topten::Topten(Pohja& pohja)
     : PeliIkkuna(pohja, "Topten", 4635, 5400, Reuna::Otsikollinen),
-      // Tall enough for the descenders of its caption; it still ends above "Sulje".
-      command2_(Luo<KuvaNappi>("Command2", 1320, 4440, 2055, 330, "Tyhjennä listat")),
+      // Tall enough for its caption inside the focus mark's band; it still ends above "Sulje".
+      command2_(Luo<KuvaNappi>("Command2", 1320, 4290, 2055, 450, "Tyhjennä listat")),
       command1_(Luo<KuvaNappi>("Command1", 1320, 4800, 2055, 495, "Sulje"))
 {
     AsetaOtsikko("Parhaiden maajussien taulu");

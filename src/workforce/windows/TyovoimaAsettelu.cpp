@@ -17,6 +17,7 @@
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/windows/Tyovoima.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -156,6 +157,7 @@ void Tyovoima::LuoPaneeli()
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("MS Sans Serif", 8.25));
     info_->setStyleSheet("QTextEdit { background: rgb(192, 192, 192); color: black; }");
+    Fokusmerkki::VäistäRivit(*info_);
 
     erota_ = Nappi(akkuna_, "Command5", "Erota", "Erottaa yhden työntekijän", 3000, 2280, 1575, 375, 11.25);
     otaTöihin_ = Nappi(akkuna_, "Command3", "Ota töihin", "Ottaa yhden työntekijän töihin", 3000, 2880, 1575, 375,
@@ -171,8 +173,9 @@ void Tyovoima::LuoPaneeli()
     mittari_->setPageStep(100);
     mittari_->setValue(0);
 
-    ei_ = Nappi(akkuna_, "Command6", "Ei", "Poistaa ylityöt käytöstä", 5160, 3000, 855, 300, 8.25);
-    kyllä_ = Nappi(akkuna_, "Command7", "Kyllä", "Asettaa ylityöt päälle", 6120, 3000, 855, 300, 8.25);
+    // Tall enough for their captions inside the focus mark's band.
+    ei_ = Nappi(akkuna_, "Command6", "Ei", "Poistaa ylityöt käytöstä", 5160, 2955, 855, 390, 8.25);
+    kyllä_ = Nappi(akkuna_, "Command7", "Kyllä", "Asettaa ylityöt päälle", 6120, 2955, 855, 390, 8.25);
 
     akkuna_->hide();
 }

@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 #include "business/windows/Pankki.h"
 #include "business/windows/PankkiKuori.h"
 #include "platform/Aineistot.h"
@@ -113,8 +115,10 @@ TEST_F(PankkiTesti, TheSheetsTextShowsNoEmptyScrollBar)
         auto* info = Osa<QPlainTextEdit>("Pankki", "info");
         ASSERT_FALSE(info->toPlainText().isEmpty());
         EXPECT_FALSE(info->verticalScrollBar()->isVisible());
-        // The text fills the box's width, where the bar stood.
-        EXPECT_EQ(info->viewport()->width(), info->contentsRect().width());
+        // The text fills the box's width, where the bar stood: as far from its right edge as
+        // from its left.
+        const QRect teksti = info->viewport()->geometry();
+        EXPECT_EQ(info->width() - 1 - teksti.right(), teksti.left());
     }
     auto* info = Osa<QPlainTextEdit>("Pankki", "info");
     info->setPlainText(QString("Rivi\n").repeated(20));
@@ -133,6 +137,52 @@ TEST_F(PankkiTesti, TheInsuranceSheetStandsRightOfItsMargin)
     for (QWidget* w : lappu->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->isVisibleTo(lappu))
             EXPECT_GT(w->x(), marginaali + 2) << w->objectName().toStdString();
+}
+
+// The insurance sheet is a page of the report's notebook, written as the report is: no rule
+// crosses a text, a box or the help under them, the picture is ruled where the texts expect
+// it, and the page ends in edges of its own at its right and its bottom.
+TEST_F(PankkiTesti, TheInsuranceSheetsTextsStandBetweenItsRules)
+{
+    using namespace aineistot;
+    Avaa<Pankki>();
+    Napsauta("Pankki", "vaku");
+    ASSERT_TRUE(Näkyvä("VakuLappu"));
+    Napsauta("Pankki", "VakuutusPalo"); // a box with its tick
+    QTest::mouseMove(Osa("Pankki", "VakuutusEläin"));
+    ASSERT_FALSE(Teksti("Pankki", "Vakuinfo").isEmpty());
+    Osa("Pankki", "Command11")->setFocus(); // the focus mark crosses the rules where it lies
+    QWidget* lappu = Osa("Pankki", "VakuLappu");
+    ASSERT_EQ(lappu->height(), VihkonKorkeus);
+    const QImage kuva = lappu->grab().toImage();
+    const QRect sulje = Osa("Pankki", "Command11")->geometry();
+    const int marginaali = VihkonMarginaali * lappu->width() / VihkonLeveys;
+    // Ink is the core of a letter or a box's edge; paper, rules, margin and holes are lighter.
+    const auto muste = [&](int x, int y) {
+        const QColor c = kuva.pixelColor(x, y);
+        return std::min({c.red(), c.green(), c.blue()}) < 110;
+    };
+    int viivoja = 0;
+    for (int y = VihkonEnsimmäinenViiva; y < lappu->height() - 2; y += VihkonRivi, ++viivoja) {
+        SCOPED_TRACE(y);
+        const QColor viiva = kuva.pixelColor(kuva.width() - 5, y);
+        EXPECT_GT(viiva.blue(), viiva.red() + 30);
+        for (int x = marginaali + 2; x < kuva.width() - 2; ++x)
+            if (!sulje.contains(x, y))
+                ASSERT_FALSE(muste(x, y)) << x;
+    }
+    EXPECT_EQ(viivoja, (VihkonKorkeus - VihkonEnsimmäinenViiva - 3) / VihkonRivi + 1);
+    // The texts the rules were held against were all on the page.
+    for (const char* nimi : {"Label3", "Label4", "VakuutusPalo", "VakuTarvike", "Vakuinfo", "Label5"}) {
+        QWidget* w = Osa("Pankki", nimi);
+        ASSERT_NE(w, nullptr) << nimi;
+        EXPECT_TRUE(w->isVisible()) << nimi;
+    }
+    // The edges: darker than the paper along the whole right side and bottom.
+    for (int y = 0; y < kuva.height(); y += 7)
+        EXPECT_LT(kuva.pixelColor(kuva.width() - 1, y).lightness(), 150) << y;
+    for (int x = 0; x < kuva.width(); x += 7)
+        EXPECT_LT(kuva.pixelColor(x, kuva.height() - 1).lightness(), 150) << x;
 }
 
 TEST_F(PankkiTesti, InsuranceBoxesPriceAndTotal)

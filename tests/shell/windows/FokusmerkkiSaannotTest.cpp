@@ -40,7 +40,7 @@ struct MerkinSäännöt : MaaKuori {
     }
 };
 
-// A check box 17 pixels tall still wears a whole frame, as a button does.
+// A check box one row high still wears a whole frame, as a button does.
 TEST_F(MerkinSäännöt, PieniOhjainSaaMerkin)
 {
     Napsauta("Torpi", "Command1");
@@ -49,13 +49,13 @@ TEST_F(MerkinSäännöt, PieniOhjainSaaMerkin)
     ruudut.removeIf([](const QCheckBox* r) { return !r->isVisible(); });
     ASSERT_FALSE(ruudut.isEmpty());
     QCheckBox* ruutu = ruudut.front();
-    EXPECT_EQ(ruutu->height(), 17);
+    EXPECT_LE(ruutu->height(), 24);
     TabKohteeseen(ruutu);
     const QImage kuva = Kuva();
     EXPECT_GE(Kultaa(kuva, *ruutu, pohja), Kehyksen(*ruutu));
     // Gold along its top and its bottom alike.
     EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, 0, ruutu->width() - 40, 5)), ruutu->width() / 2);
-    EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, 12, ruutu->width() - 40, 5)), ruutu->width() / 2);
+    EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, ruutu->height() - 5, ruutu->width() - 40, 5)), ruutu->width() / 2);
 }
 
 // The mark follows a control that grows and shrinks: its frame lies along the new edges.

@@ -1,0 +1,223 @@
+// The focus mark lies in a control's outer band: every window's lists keep their rows inside
+// it, and every button's and check box's caption and square stay clear of it. Each control
+// of every window the game builds is tried, shown and given the keys in turn, so a control
+// added without its clearance fails here.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/windows/AlkuKuori.h"
+#include "game/windows/PeliIkkunat.h"
+#include "shell/windows/PeliIkkuna.h"
+
+namespace torpi::testi {
+namespace {
+
+struct MerkinVarat : AlkuKuori {
+    // The start screen's controls, then every window of a new game's.
+    template <class F>
+    void JokaiseenIkkunaan(F&& tee)
+    {
+        Avaa();
+        ASSERT_TRUE(Näyttö());
+        tee(*Näyttö());
+        QTest::keyClicks(Ohjain("Nimesi"), "Testaaja");
+        Napsauta("Alku", "Command1");
+        ASSERT_TRUE(Odota([&] { return Näkyy("Torpi"); }));
+        for (PeliIkkuna* ikkuna : KaikkiIkkunat(pohja)) {
+            ikkuna->show();
+            ikkuna->raise();
+            ikkuna->setEnabled(true);
+            tee(*ikkuna);
+            ikkuna->hide();
+        }
+    }
+
+    static std::string Nimi(const PeliIkkuna& ikkuna, const QWidget& w)
+    {
+        return ikkuna.objectName().toStdString() + "." + w.objectName().toStdString();
+    }
+
+    // The control with the keys, and its mark, on the screen: the control and everything up to
+    // its window shown and enabled for the while.
+    struct Merkitty {
+        Merkitty(PeliIkkuna& ikkuna, QWidget& w) : w_(w)
+        {
+            for (QWidget* v = &w; v && v != &ikkuna; v = v->parentWidget()) {
+                if (v->isHidden()) {
+                    v->show();
+                    näytetyt_.push_back(v);
+                }
+                if (!v->isEnabled()) {
+                    v->setEnabled(true);
+                    lukitut_.push_back(v);
+                }
+            }
+            w.setFocus(Qt::OtherFocusReason);
+            QCoreApplication::processEvents();
+            merkki = w.findChild<QWidget*>("Fokusmerkki", Qt::FindDirectChildrenOnly);
+        }
+        ~Merkitty()
+        {
+            w_.clearFocus();
+            for (QWidget* v : lukitut_)
+                v->setEnabled(false);
+            for (QWidget* v : näytetyt_)
+                v->hide();
+        }
+        bool Näkyy() const { return merkki && merkki->isVisible(); }
+        // The control as the screen shows it, over what lies under it, with its mark or without.
+        QImage Kuva(bool merkillä)
+        {
+            merkki->setVisible(merkillä);
+            QWidget* ruutu = w_.window();
+            QImage k = ruutu->grab(QRect(w_.mapTo(ruutu, QPoint(0, 0)), w_.size())).toImage();
+            merkki->show();
+            return k;
+        }
+
+        QWidget* merkki = nullptr;
+
+    private:
+        QWidget& w_;
+        std::vector<QWidget*> näytetyt_;
+        std::vector<QWidget*> lukitut_;
+    };
+
+    // Pixels where two pictures of one control differ.
+    static std::vector<QPoint> Erot(const QImage& a, const QImage& b, QRect alue)
+    {
+        std::vector<QPoint> erot;
+        alue &= a.rect();
+        for (int y = alue.top(); y <= alue.bottom(); ++y)
+            for (int x = alue.left(); x <= alue.right(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    erot.emplace_back(x, y);
+        return erot;
+    }
+};
+
+// The pixels a check box's style draws for it, in row order: its square and its caption.
+std::vector<QPoint> Piirretyt(const QCheckBox& c)
+{
+    QStyleOptionButton o;
+    o.initFrom(&c);
+    o.text = c.text();
+    o.icon = c.icon();
+    o.iconSize = c.iconSize();
+    o.state |= c.isChecked() ? QStyle::State_On : QStyle::State_Off;
+    QImage kuva(c.size(), QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    {
+        QPainter p(&kuva);
+        p.setFont(c.font());
+        c.style()->drawControl(QStyle::CE_CheckBox, &o, &p, &c);
+    }
+    std::vector<QPoint> pisteet;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x)
+            if (qAlpha(kuva.pixel(x, y)) > 0)
+                pisteet.emplace_back(x, y);
+    return pisteet;
+}
+
+bool TabinTavoitettava(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The main window's test button, which the player never sees.
+bool Testiohjain(const PeliIkkuna& ikkuna, const QWidget& w)
+{
+    return ikkuna.objectName() == QLatin1String("Torpi") && w.objectName() == QLatin1String("Command12");
+}
+
+// A list's rows, and a text box's lines, are drawn in its viewport: the mark on it changes no
+// pixel there. Every list and text box that Tab reaches wears the mark.
+TEST_F(MerkinVarat, JokaisenListanRivitMerkinSisäpuolella)
+{
+    std::vector<std::string> listat;
+    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+        for (QAbstractScrollArea* lista : ikkuna.findChildren<QAbstractScrollArea*>()) {
+            if (!TabinTavoitettava(lista))
+                continue;
+            const std::string nimi = Nimi(ikkuna, *lista);
+            SCOPED_TRACE(nimi);
+            listat.push_back(nimi);
+            Merkitty m(ikkuna, *lista);
+            if (!m.Näkyy()) {
+                ADD_FAILURE() << "no mark on the list";
+                continue;
+            }
+            const QWidget* rivit = lista->viewport();
+            const QRect alue(rivit->mapTo(lista, QPoint(0, 0)), rivit->size());
+            EXPECT_FALSE(alue.isEmpty());
+            EXPECT_TRUE(Erot(m.Kuva(true), m.Kuva(false), alue).empty()) << "the mark lies over the rows";
+        }
+    });
+    // The walk met the lists: the stable's, the labour's, the supplies', the saves', the
+    // music player's, the forester's, the contracts', the headlines, the day menu and the
+    // start screen's, and a text box.
+    for (const char* nimi : {"Hevostalli.Ratsastus", "Työvoima.Lista", "Tarvikkeet.Lista", "Tilanne.File",
+                             "Torpi.MidiFile", "Pellot.Metsuri_Prioriteetti", "Sopimukset.Sopimuksia",
+                             "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista", "Pankki.info"})
+        EXPECT_NE(std::find(listat.begin(), listat.end(), nimi), listat.end()) << nimi;
+}
+
+// A button's or a check box's caption, and a check box's square, lie inside the band the
+// mark takes: no pixel the mark changes is one that the caption or the square has.
+TEST_F(MerkinVarat, JokaisenNapinTekstiMerkinSisäpuolella)
+{
+    int napit = 0, ruudut = 0;
+    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+        for (QAbstractButton* nappi : ikkuna.findChildren<QAbstractButton*>()) {
+            if (!TabinTavoitettava(nappi) || nappi->text().trimmed().isEmpty() || Testiohjain(ikkuna, *nappi))
+                continue;
+            const std::string nimi = Nimi(ikkuna, *nappi);
+            SCOPED_TRACE(nimi + " \"" + nappi->text().toStdString() + "\"");
+            Merkitty m(ikkuna, *nappi);
+            if (!m.Näkyy()) {
+                ADD_FAILURE() << "no mark on the control";
+                continue;
+            }
+            const QImage merkillä = m.Kuva(true);
+            const QImage ilman = m.Kuva(false);
+            const QString teksti = nappi->text();
+            nappi->setText(QString());
+            const QImage tyhjä = m.Kuva(false);
+            nappi->setText(teksti);
+            const std::vector<QPoint> merkki = Erot(merkillä, ilman, nappi->rect());
+            auto* c = qobject_cast<QCheckBox*>(nappi);
+            // A check box's square and caption as its style draws them, on nothing.
+            const std::vector<QPoint> sisältö = c ? Piirretyt(*c) : Erot(ilman, tyhjä, nappi->rect());
+            if (merkki.empty() || sisältö.empty()) {
+                ADD_FAILURE() << "no mark or no caption drawn: " << merkki.size() << ", " << sisältö.size();
+                continue;
+            }
+            ++(c ? ruudut : napit);
+            int peitetty = 0;
+            QPoint eka(-1, -1);
+            for (const QPoint& p : merkki) {
+                const bool osuu = std::binary_search(sisältö.begin(), sisältö.end(), p, [](QPoint a, QPoint b) {
+                    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+                });
+                if (osuu && peitetty++ == 0)
+                    eka = p;
+            }
+            EXPECT_EQ(peitetty, 0) << "the mark lies over the caption, first at " << eka.x() << ", " << eka.y()
+                                   << " of " << nappi->width() << " x " << nappi->height();
+        }
+    });
+    EXPECT_GT(napit, 50);
+    EXPECT_GT(ruudut, 10);
+}
+
+} // namespace
+} // namespace torpi::testi
