@@ -65,6 +65,19 @@ TEST_F(Pilaantuminen, EmptyStockOfTheDrawnProductGivesNoEvent)
 class Lahja : public testi::SattumaTesti {
 protected:
     void SetUp() override { m.Raha = 5000; }
+
+    // A fresh poor holding on the day of the hens' gift, with a cowshed far larger than any herd.
+    void LahjanPäivä()
+    {
+        m = Muuttujat{};
+        ui.kutsut.clear();
+        ui.lista.clear();
+        m.Päivä = 14;
+        m.Kuukausi = 8;
+        m.Vuosi = 1981;
+        m.Raha = 500;
+        m.NavetanKoko = 2 * EläimiäEnintään;
+    }
 };
 
 TEST_F(Lahja, OnlyAHoldingBelowAHundredThousandReceives)
@@ -169,14 +182,7 @@ TEST_F(Lahja, TheLargestHerdTakesNoAnimalFromTheDaysGift)
     };
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.kanoja);
-        m = Muuttujat{};
-        ui.kutsut.clear();
-        ui.lista.clear();
-        m.Päivä = 14;
-        m.Kuukausi = 8;
-        m.Vuosi = 1981;
-        m.Raha = 500;
-        m.NavetanKoko = 2 * EläimiäEnintään;
+        LahjanPäivä();
         m.EläinMäärät[Eläinlaji::Siipikarja][Eläinluokka::Naaras] = t.kanoja;
         // The day's events: no wage claim, the gate open, the hens' gift, its picture, its giver.
         rnd.arvot = {D(14, 15), D(0, 29), D(14, 60), D(0, 2), D(0, 12), t.määräarvo};
@@ -206,14 +212,7 @@ TEST_F(Lahja, TheYoungCountTowardsTheLargestHerd)
     const Tapaus tapaukset[] = {{4, true}, {3, false}, {0, false}};
     for (const Tapaus& t : tapaukset) {
         SCOPED_TRACE(t.vapaana);
-        m = Muuttujat{};
-        ui.kutsut.clear();
-        ui.lista.clear();
-        m.Päivä = 14;
-        m.Kuukausi = 8;
-        m.Vuosi = 1981;
-        m.Raha = 500;
-        m.NavetanKoko = 2 * EläimiäEnintään;
+        LahjanPäivä();
         m.EläinMäärät[Eläinlaji::Nauta][Eläinluokka::Nuori] = 5;
         m.EläinMäärät[Eläinlaji::Sika][Eläinluokka::Vastasyntynyt] = nuoria - 5;
         const Long kanoja = EläimiäEnintään - nuoria - t.vapaana;

@@ -20,11 +20,7 @@ struct XAlaikkunat : MaaKuori {
         UusiPeli();
         peli->m.Animaatiot = false;
         peli->m.KevytOdotus = false;
-        // Nothing activates the game on this display; the keys go to the window under the pointer.
-        QApplication::setActiveWindow(nullptr);
-        const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
-        QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pohja));
+        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
     static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }

@@ -46,12 +46,7 @@ struct XNäppäimet : MaaKuori {
         pohja.Kiinnitä(*peli);
         peli->m.OhjelmaVersio = 1.6f;
         UusiPeli();
-        // The fixture's stand-in activation undone: on this display nothing activates the game.
-        QApplication::setActiveWindow(nullptr);
-        // The player's pointer rests on the game, where a bare display sends the keys.
-        const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
-        QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pohja));
+        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
     // Whether the window is up and done with its showing.

@@ -19,11 +19,7 @@ struct XTab : MaaKuori {
             GTEST_SKIP() << XvfbPuuttuu;
         UusiPeli();
         peli->m.Animaatiot = false;
-        // Nothing activates the game on this display; the keys go to the window under the pointer.
-        QApplication::setActiveWindow(nullptr);
-        const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
-        QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pohja));
+        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
     // A key through the X server; whether `perillä` came true in a short while.

@@ -1,10 +1,25 @@
 #pragma once
 // What the test program on its own X server tells its tests.
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+#include <QtTest/QTest>
+
 #include <string>
 
 namespace torpi::testi {
 
 // Why the X server is missing ("" when the tests run on it).
 extern std::string XvfbPuuttuu;
+
+// The game as it stands on a bare display: nothing activates its window, and the player's
+// pointer rests on it, where such a display sends the keys. True once the window is exposed.
+inline bool PaljaallaNäytöllä(QWidget& pohja)
+{
+    QApplication::setActiveWindow(nullptr);
+    const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
+    QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
+    return QTest::qWaitForWindowExposed(&pohja);
+}
 
 } // namespace torpi::testi

@@ -30,6 +30,27 @@ struct RakennuksetTesti : OmaisuusKuori {
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
+    // A silo `vajaa` below its saved top, money to spare, and the window open on a 1000 order.
+    void TilaaSiilo(double vajaa)
+    {
+        UusiPeli("Normaali", false);
+        peli->m.SiilonKoko = SingleArvo(KohteenVäli("SiilonKoko").ylä - vajaa);
+        peli->m.Raha = 1e8f;
+        Avaa();
+        Napauta("Picture2");
+        Napauta("määräplus");
+        Napauta("määräplus");
+        ASSERT_EQ(Teksti(R, "Määrä"), "1000");
+    }
+    // Carpenters with boards finish an order in a day.
+    void RakennaPäivässä()
+    {
+        peli->m.Työläiset[Ammatti::Kirvesmies] = 200;
+        peli->m.KäytäLautoja = true;
+        peli->m.VarastonKoko = 100000;
+        peli->m.TuoteVarasto[Tuote::Lauta] = 5000;
+        SeuraavaPäivä();
+    }
 };
 
 TEST_F(RakennuksetTesti, NavettaTilataanJaValmistuuPäiväaskelissa)
@@ -150,15 +171,9 @@ TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
 // From a rich holding the silo orders once reached 3 000 100, and no save of it opened again.
 TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
 {
-    UusiPeli("Normaali", false);
     const double ylä = KohteenVäli("SiilonKoko").ylä;
-    peli->m.SiilonKoko = SingleArvo(ylä - 600);
-    peli->m.Raha = 1e8f;
-    Avaa();
-    Napauta("Picture2");
-    Napauta("määräplus");
-    Napauta("määräplus");
-    ASSERT_EQ(Teksti(R, "Määrä"), "1000");
+    TilaaSiilo(600);
+    ASSERT_FALSE(HasFatalFailure());
     {
         std::string viesti;
         auto askel = SuljeViesti(viesti);
@@ -176,12 +191,7 @@ TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
     Napauta("Command2");
     EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1], 500);
     Napauta("Command1");
-    // Carpenters with boards finish it in a day.
-    peli->m.Työläiset[Ammatti::Kirvesmies] = 200;
-    peli->m.KäytäLautoja = true;
-    peli->m.VarastonKoko = 100000;
-    peli->m.TuoteVarasto[Tuote::Lauta] = 5000;
-    SeuraavaPäivä();
+    RakennaPäivässä();
     EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo)], 0);
     EXPECT_EQ(peli->m.SiilonKoko, SingleArvo(ylä - 100));
     EXPECT_EQ(RajanYlittäväKohde(peli->m, peli->ik), nullptr);
@@ -191,24 +201,14 @@ TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
 // An order that brings the silo exactly to its top is taken, and the silo built saves and opens.
 TEST_F(RakennuksetTesti, AnOrderReachingTheTopExactlyIsTaken)
 {
-    UusiPeli("Normaali", false);
     const double ylä = KohteenVäli("SiilonKoko").ylä;
-    peli->m.SiilonKoko = SingleArvo(ylä - 1000);
-    peli->m.Raha = 1e8f;
-    Avaa();
-    Napauta("Picture2");
-    Napauta("määräplus");
-    Napauta("määräplus");
-    ASSERT_EQ(Teksti(R, "Määrä"), "1000");
+    TilaaSiilo(1000);
+    ASSERT_FALSE(HasFatalFailure());
     Napauta("Command2");
     EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1], 1000);
     EXPECT_LT(peli->m.Raha, 1e8f);
     Napauta("Command1");
-    peli->m.Työläiset[Ammatti::Kirvesmies] = 200;
-    peli->m.KäytäLautoja = true;
-    peli->m.VarastonKoko = 100000;
-    peli->m.TuoteVarasto[Tuote::Lauta] = 5000;
-    SeuraavaPäivä();
+    RakennaPäivässä();
     EXPECT_EQ(peli->m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo)], 0);
     EXPECT_EQ(peli->m.SiilonKoko, SingleArvo(ylä));
     EXPECT_EQ(RajanYlittäväKohde(peli->m, peli->ik), nullptr);
