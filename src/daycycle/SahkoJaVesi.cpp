@@ -166,8 +166,8 @@ void SähköJaVesi(Peli& peli)
         Muuta(m.Vedenkulutus, l.vesi);
     }
     // The month's meters stop at what a saved game holds.
-    Laskuriin(m.Sähkönkulutus, 0, "Sähkönkulutus");
-    Laskuriin(m.Vedenkulutus, 0, "Vedenkulutus");
+    Rajoihin(m.Sähkönkulutus, "Sähkönkulutus");
+    Rajoihin(m.Vedenkulutus, "Vedenkulutus");
 }
 
 } // namespace torpi

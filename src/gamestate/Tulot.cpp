@@ -72,4 +72,9 @@ void Laskuriin(Single& laskuri, double x, std::string_view kohde)
     laskuri = SingleRajoissa(static_cast<double>(laskuri) + x, Välinä(kohde));
 }
 
+void Rajoihin(Single& arvo, std::string_view kohde)
+{
+    arvo = SingleRajoissa(arvo, Välinä(kohde));
+}
+
 } // namespace torpi

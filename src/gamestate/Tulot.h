@@ -22,5 +22,8 @@ void Liikevaihtoon(Muuttujat& m, double x);
 // x added to a sum or a counter of the month, within the range of the saved item `kohde`.
 void Laskuriin(Long& laskuri, double x, std::string_view kohde);
 void Laskuriin(Single& laskuri, double x, std::string_view kohde);
+// A value brought back within the range of the saved item `kohde` (a meter multiplied as well
+// as added to).
+void Rajoihin(Single& arvo, std::string_view kohde);
 
 } // namespace torpi

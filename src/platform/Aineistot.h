@@ -76,6 +76,11 @@ inline constexpr int VihkonMarginaali = 26;       // the red margin line
 inline constexpr int VihkonTekstinAlku = 32;      // no text left of this
 // A line's baseline above the rule under it: its descenders clear that rule, its capitals the one above.
 inline constexpr int VihkonViivanYllä = 4;
+// Rule `n` of the page, 0 the first, in pixels from its top.
+constexpr int VihkonViiva(int n)
+{
+    return VihkonEnsimmäinenViiva + n * VihkonRivi;
+}
 
 // How many horse names "\Data\RaviHevoset.txt" may hold after its heading line.
 inline constexpr int HevosnimiäEnintään = 100;

@@ -342,6 +342,10 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
         m.TuoteVarasto[Tuote::Maito] = 1e6f;
         m.KysyntäLaki = false;
     };
+    const auto rahaaHuipulla = [&](Muuttujat& m) {
+        maitoa(m);
+        m.Raha = SingleArvo(ylä("Raha"));
+    };
     const auto myyty = [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
         EXPECT_LT(jälkeen.TuoteVarasto[Tuote::Maito], ennen.TuoteVarasto[Tuote::Maito]) << "the sale happens";
     };
@@ -349,14 +353,11 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
         EXPECT_LE(jälkeen.Raha, ennen.Raha) << "no purchase pays the buyer";
     };
     const Tapaus tapaukset[] = {
-        {"money at its top, a sale", [&](Muuttujat& m) { maitoa(m); m.Raha = SingleArvo(ylä("Raha")); }, myy(false),
-         myyty},
-        {"money at its top, a half sale", [&](Muuttujat& m) { maitoa(m); m.Raha = SingleArvo(ylä("Raha")); },
-         myy(true), myyty},
+        {"money at its top, a sale", rahaaHuipulla, myy(false), myyty},
+        {"money at its top, a half sale", rahaaHuipulla, myy(true), myyty},
         {"money at its top, the accountant's sale",
          [&](Muuttujat& m) {
-             maitoa(m);
-             m.Raha = SingleArvo(ylä("Raha"));
+             rahaaHuipulla(m);
              m.Päivä = 18; // the next day sells, with the products' bar at 1
          },
          {}, myyty},

@@ -2,8 +2,6 @@
 // quotes, opened and closed by real key presses through the X server, give the keys back to
 // the button that opened them, which wears the mark, and Tab goes on from there. The record
 // list and the quotes close while their window is still locked under them.
-#include <QApplication>
-#include <QProcess>
 
 #include "land/windows/MaaKuori.h"
 #include "shell/windows/Kultamerkki.h"
@@ -25,19 +23,12 @@ struct XAlaikkunat : MaaKuori {
 
     static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
 
-    // A key through the X server; whether `perillä` came true in a short while.
-    bool Näppäile(const char* näppäin, const std::function<bool()>& perillä)
-    {
-        QProcess::execute("xdotool", {"key", näppäin});
-        return QTest::qWaitFor(perillä, 1000);
-    }
-
     // Tab through the X server until `kohde` has the keys.
     void TabKohteeseen(const QWidget* kohde)
     {
         for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i) {
             QWidget* ennen = pohja.focusWidget();
-            ASSERT_TRUE(Näppäile("Tab", [&] { return pohja.focusWidget() != ennen; }))
+            ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }))
                 << "Tab left the keys on " << Nimi(ennen);
         }
         ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
@@ -71,7 +62,7 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
                 return oma;
             return Osa(t.ikkuna, t.ali);
         };
-        ASSERT_TRUE(Näppäile("Return", [&] { return ali() && ali()->isVisible(); })) << t.avaaja << " opened nothing";
+        ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return ali() && ali()->isVisible(); })) << t.avaaja << " opened nothing";
         PeliIkkuna* edessä = pohja.Aktiivinen();
         QWidget* sulje = edessä->findChild<QWidget*>(t.sulje, Qt::FindChildrenRecursively);
         if (edessä == ikkuna)
@@ -79,7 +70,7 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
         ASSERT_NE(sulje, nullptr);
         TabKohteeseen(sulje);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(Näppäile("Return", [&] { return !ali()->isVisible(); })) << t.sulje << " left it open";
+        ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !ali()->isVisible(); })) << t.sulje << " left it open";
 
         // Before, the keys stayed on the locked window, and Tab, Esc and Return did nothing.
         EXPECT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == avaaja; }, 1000))
@@ -88,10 +79,10 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
         EXPECT_EQ(pohja.Aktiivinen(), ikkuna);
         const QImage kuva = pohja.grab().toImage();
         EXPECT_GE(Kultaa(kuva, *avaaja, pohja), Kehyksen(*avaaja)) << "no mark on " << t.avaaja;
-        EXPECT_TRUE(Näppäile("Tab", [&] { return pohja.focusWidget() != avaaja; })) << "Tab stayed on " << t.avaaja;
+        EXPECT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != avaaja; })) << "Tab stayed on " << t.avaaja;
         EXPECT_TRUE(ikkuna->isAncestorOf(pohja.focusWidget())) << "Tab took the keys to " << Nimi(pohja.focusWidget());
         EXPECT_FALSE(ali()->isVisible()) << "a key reopened " << t.ali;
-        EXPECT_TRUE(Näppäile("Escape", [&] { return ikkuna->isHidden(); })) << "Esc left " << t.ikkuna << " up";
+        EXPECT_TRUE(NäppäileJaOdota("Escape", [&] { return ikkuna->isHidden(); })) << "Esc left " << t.ikkuna << " up";
         ASSERT_TRUE(Näkyy("Torpi"));
     }
 }

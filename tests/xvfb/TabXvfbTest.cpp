@@ -1,8 +1,6 @@
 // Tab on a bare X display: real Tab and Shift+Tab presses through the X server move the keys
 // round the animals and buildings windows, their panels open, and keep them inside; Esc still
 // leaves them.
-#include <QApplication>
-#include <QProcess>
 
 #include <utility>
 
@@ -20,13 +18,6 @@ struct XTab : MaaKuori {
         UusiPeli();
         peli->m.Animaatiot = false;
         ASSERT_TRUE(PaljaallaNäytöllä(pohja));
-    }
-
-    // A key through the X server; whether `perillä` came true in a short while.
-    bool Näppäile(const char* näppäin, const std::function<bool()>& perillä)
-    {
-        QProcess::execute("xdotool", {"key", näppäin});
-        return QTest::qWaitFor(perillä, 500);
     }
 };
 
@@ -46,14 +37,14 @@ TEST_F(XTab, TabJaShiftTabPysyvätIkkunassaJaEscPoistuu)
             SCOPED_TRACE(näppäin);
             const QWidget* ennen = pohja.focusWidget();
             // Before, the key went to "Takaisin" as any key does and the window went at once.
-            Näppäile(näppäin, [&] { return ikkuna->isHidden() || pohja.focusWidget() != ennen; });
+            NäppäileJaOdota(näppäin, [&] { return ikkuna->isHidden() || pohja.focusWidget() != ennen; }, 500);
             EXPECT_FALSE(ikkuna->isHidden()) << näppäin << " left " << nimi;
             ASSERT_TRUE(ikkuna->isAncestorOf(pohja.focusWidget())) << näppäin << " took the keys out of " << nimi;
             EXPECT_NE(pohja.focusWidget(), ennen) << näppäin << " left the keys where they were";
         }
         // The first Esc may close the open panel.
-        const bool poissa = Näppäile("Escape", [&] { return ikkuna->isHidden(); }) ||
-                            Näppäile("Escape", [&] { return ikkuna->isHidden(); });
+        const auto esc = [&] { return NäppäileJaOdota("Escape", [&] { return ikkuna->isHidden(); }, 500); };
+        const bool poissa = esc() || esc();
         EXPECT_TRUE(poissa) << "Esc left " << nimi << " up";
         ASSERT_TRUE(Näkyy("Torpi"));
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <string>
 
 namespace torpi::testi {
@@ -20,6 +21,13 @@ inline bool PaljaallaNäytöllä(QWidget& pohja)
     const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
     QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});
     return QTest::qWaitForWindowExposed(&pohja);
+}
+
+// A key through the X server; whether `perillä` came true within `ms` after it.
+inline bool NäppäileJaOdota(const char* näppäin, const std::function<bool()>& perillä, int ms = 1000)
+{
+    QProcess::execute("xdotool", {"key", näppäin});
+    return QTest::qWaitFor(perillä, ms);
 }
 
 } // namespace torpi::testi

@@ -55,16 +55,10 @@ constexpr Nappi Vasemmat[] = {
 constexpr const char* Paikka = "Pankki formi";
 
 // The insurance sheet is a page of the month report's notebook, written as the report is.
-using aineistot::VihkonEnsimmäinenViiva;
 using aineistot::VihkonKorkeus;
 using aineistot::VihkonRivi;
+using aineistot::VihkonViiva;
 using aineistot::VihkonViivanYllä;
-
-// Rule `n` of the page, 0 the first, in pixels from its top.
-constexpr int Viiva(int n)
-{
-    return VihkonEnsimmäinenViiva + n * VihkonRivi;
-}
 
 // A line of text on the page: its baseline above rule `n` as the report's, or as far as its
 // descenders need; the label exactly one line high.
@@ -72,7 +66,7 @@ template <class W>
 W* Viivalle(W* teksti, int n)
 {
     const QFontMetrics mitat(teksti->font());
-    const int pohja = Viiva(n) - std::max(VihkonViivanYllä, mitat.descent() + 1);
+    const int pohja = VihkonViiva(n) - std::max(VihkonViivanYllä, mitat.descent() + 1);
     teksti->setGeometry(teksti->x(), pohja - mitat.ascent(), teksti->width(), mitat.height());
     return teksti;
 }
@@ -254,7 +248,7 @@ void Pankki::LuoVakuLappu()
         // each, so the mark round it stays on the empty lines.
         const int viiva = 3 + 2 * i;
         ruudut_[i] = Lapsi<QCheckBox>(vakuLappu_, std::string(l.ruutu).c_str(),
-                                      QRect(32, Viiva(viiva) - VihkonRivi - VihkonRivi / 2, 236, 2 * VihkonRivi),
+                                      QRect(32, VihkonViiva(viiva) - VihkonRivi - VihkonRivi / 2, 236, 2 * VihkonRivi),
                                       Q(l.teksti));
         ruudut_[i]->setFont(PeliFontti("MS Sans Serif", 8.25, true));
         Väri(ruudut_[i], QPalette::WindowText, Qt::black);
@@ -273,7 +267,7 @@ void Pankki::LuoVakuLappu()
         });
     }
     // Four lines of help, from rule 12 on.
-    vakuinfo_ = Lapsi<Vihkoteksti>(vakuLappu_, "Vakuinfo", QRect(32, Viiva(12), 307, 4 * VihkonRivi));
+    vakuinfo_ = Lapsi<Vihkoteksti>(vakuLappu_, "Vakuinfo", QRect(32, VihkonViiva(12), 307, 4 * VihkonRivi));
     vakuinfo_->setFont(PeliFontti("MS Sans Serif", 8.25));
     Väri(vakuinfo_, QPalette::WindowText, Qt::black);
     vakuinfo_->installEventFilter(this);
@@ -283,7 +277,7 @@ void Pankki::LuoVakuLappu()
                               19);
     vakusummaz_ = Teksti(vakuLappu_, "Vakusummaz", QRect(200, 0, 80, 0), "0", f, Qt::AlignCenter);
     Väliin(yhteensä, vakusummaz_);
-    vakuSulje_ = Lapsi<KuvaNappi>(vakuLappu_, "Command11", QRect(110, Viiva(21) + 1, 140, 30), "Sulje");
+    vakuSulje_ = Lapsi<KuvaNappi>(vakuLappu_, "Command11", QRect(110, VihkonViiva(21) + 1, 140, 30), "Sulje");
     vakuSulje_->AsetaFontti("Times New Roman", 12, true, true);
     vakuLappu_->hide();
     connect(vakuSulje_, &QPushButton::clicked, this, [this] {

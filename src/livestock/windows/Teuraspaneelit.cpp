@@ -1,7 +1,6 @@
 #include "livestock/windows/Teuraspaneelit.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -104,14 +103,7 @@ QCheckBox* Teuraspaneelit::Laatikko(QWidget* paneeli, const char* nimi, int ylä
     l->setToolTip(QString::fromUtf8(vihje));
     // Up to the limit boxes, the caption drawn narrower where our face runs wide.
     l->resize(asettelu::Pikseleinä((paneeli == teuras_ ? 4320 : 3960) - 120) - 4, l->height());
-    QFont fontti = PeliFontti("MS Sans Serif", 8.25, true);
-    l->setFont(fontti);
-    // The box and its spacing as the style draws them, not a guess, and the square's step in
-    // from the focus mark's band, which the window's style adds as the box is first shown (and
-    // a pixel for the narrowed face's rounding).
-    const int muu =
-        l->sizeHint().width() - QFontMetrics(fontti).horizontalAdvance(l->text()) + Fokusmerkki::Leveys + 1;
-    l->setFont(Kavennettu(fontti, l->text(), l->width() - muu));
+    Fokusmerkki::SovitaTeksti(*l, PeliFontti("MS Sans Serif", 8.25, true));
     l->setBackgroundRole(QPalette::Window);
     l->setAutoFillBackground(true);
     Värjää(l, Harmaa);

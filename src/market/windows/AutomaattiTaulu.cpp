@@ -1,7 +1,6 @@
 #include "market/windows/AutomaattiTaulu.h"
 
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,12 +78,8 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
         // A row high, so its square lies inside the focus mark's band; level with the row.
         r.valinta = Lapsi<QCheckBox>(taulu, Nimi(i, "").c_str(), 120, y - 45, 1320, Väli,
                                      QString::fromUtf8(Nimet[i].otsikko));
-        r.valinta->setFont(lihava);
-        // The longest names drawn narrower, clear of the focus mark's band that the window's
-        // style steps the square in from (and a pixel for the narrowed face's rounding).
-        const int muu = r.valinta->sizeHint().width() - QFontMetrics(lihava).horizontalAdvance(r.valinta->text()) +
-                        Fokusmerkki::Leveys + 1;
-        r.valinta->setFont(Kavennettu(lihava, r.valinta->text(), r.valinta->width() - muu));
+        // The longest names drawn narrower.
+        Fokusmerkki::SovitaTeksti(*r.valinta, lihava);
         r.nappi = Lapsi<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
         r.nappi->AsetaFontti("Tahoma", 8.25, true);
         r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1455, 255);

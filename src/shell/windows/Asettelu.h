@@ -89,6 +89,12 @@ inline void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
     w->setPalette(p);
 }
 
+// Whether Tab stops on the control.
+inline bool TabinTavoitettava(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
 // A heading strip's heading stands this far in from the strip's left end, in every window.
 inline constexpr int OtsikonSisennys = 14;
 

@@ -1,12 +1,17 @@
 #include "shell/windows/Fokusmerkki.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
 #include <algorithm>
+
+#include "platform/qt/Fontit.h"
+#include "shell/windows/Asettelu.h"
 
 namespace torpi {
 
@@ -67,10 +72,7 @@ struct Reunat : QAbstractScrollArea {
         static_cast<void (QAbstractScrollArea::*)(const QMargins&)>(&Reunat::setViewportMargins);
 };
 
-bool TabinTavoitettava(const QWidget* w)
-{
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-}
+using asettelu::TabinTavoitettava;
 
 // Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds
 // controls of its own (the music player), show nothing.
@@ -106,6 +108,15 @@ void Fokusmerkki::VäistäRivit(QAbstractScrollArea& lista)
     // The band between the frame and the rows in the rows' own colour.
     lista.setBackgroundRole(lista.viewport()->backgroundRole());
     lista.setAutoFillBackground(true);
+}
+
+void Fokusmerkki::SovitaTeksti(QCheckBox& ruutu, const QFont& fontti)
+{
+    ruutu.setFont(fontti);
+    // The square and its spacing as the style draws them, not a guess, the step in from the
+    // band, and a pixel for the narrowed face's rounding.
+    const int muu = ruutu.sizeHint().width() - QFontMetrics(fontti).horizontalAdvance(ruutu.text()) + Leveys + 1;
+    ruutu.setFont(Kavennettu(fontti, ruutu.text(), ruutu.width() - muu));
 }
 
 void Fokusmerkki::Seuraa()

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QAbstractScrollArea;
+class QCheckBox;
+class QFont;
 
 namespace torpi {
 
@@ -24,6 +26,9 @@ public:
     // A list or a text box draws its first row at its very edge, where the mark lies: its rows
     // are moved in from the edge, clear of it, `Leveys` in from the outside.
     static void VäistäRivit(QAbstractScrollArea& lista);
+    // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
+    // square, which the window's style steps in from the mark's band as the box first shows.
+    static void SovitaTeksti(QCheckBox& ruutu, const QFont& fontti);
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;

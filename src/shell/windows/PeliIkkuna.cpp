@@ -281,11 +281,10 @@ namespace {
 // A sub-window holds controls the keys go round, or is one itself (the statistics' picture).
 bool OttaaNäppäimiä(const QWidget* w)
 {
-    const auto tabilla = [](const QWidget* o) { return (o->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
-    if (tabilla(w))
+    if (asettelu::TabinTavoitettava(w))
         return true;
     const QList<QWidget*> lapset = w->findChildren<QWidget*>();
-    return std::any_of(lapset.begin(), lapset.end(), tabilla);
+    return std::any_of(lapset.begin(), lapset.end(), asettelu::TabinTavoitettava);
 }
 
 } // namespace
@@ -416,7 +415,7 @@ QList<QWidget*> PeliIkkuna::Tabketju() const
     // are out of the keys' reach.
     QList<QWidget*> ketju;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisible() && w->isEnabled())
+        if (isAncestorOf(w) && asettelu::TabinTavoitettava(w) && w->isVisible() && w->isEnabled())
             ketju.append(w);
     return ketju;
 }

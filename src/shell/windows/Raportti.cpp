@@ -68,7 +68,7 @@ void Raportti::Tulosta(const std::string& teksti, int sisennys)
     const QString rivi = QString::fromStdString(teksti);
     // Each line between two rules of the notebook, and clear of its margin.
     const int x = std::max(VihkonTekstinAlku, std::max(0, sisennys) * QFontMetrics(fontti).averageCharWidth());
-    const int y = VihkonEnsimmäinenViiva + rivejä_ * VihkonRivi - VihkonViivanYllä;
+    const int y = VihkonViiva(rivejä_) - VihkonViivanYllä;
     // A line the page cannot hold (a huge sum) takes the narrower face rather than lose its end.
     fontti = Kavennettu(fontti, rivi, SisäLeveys() - x - 2);
     painetut_.push_back({rivi, kynä_, fontti, QPoint(x, y - QFontMetrics(fontti).ascent())});

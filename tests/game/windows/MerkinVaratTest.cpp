@@ -15,10 +15,13 @@
 
 #include "game/windows/AlkuKuori.h"
 #include "game/windows/PeliIkkunat.h"
+#include "shell/windows/Asettelu.h"
 #include "shell/windows/PeliIkkuna.h"
 
 namespace torpi::testi {
 namespace {
+
+using asettelu::TabinTavoitettava;
 
 struct MerkinVarat : AlkuKuori {
     // The start screen's controls, then every window of a new game's.
@@ -126,11 +129,6 @@ std::vector<QPoint> Piirretyt(const QCheckBox& c)
             if (qAlpha(kuva.pixel(x, y)) > 0)
                 pisteet.emplace_back(x, y);
     return pisteet;
-}
-
-bool TabinTavoitettava(const QWidget* w)
-{
-    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
 // The main window's test button, which the player never sees.

@@ -13,7 +13,7 @@ struct TilannePalautus : TilanneKuori {
     static constexpr const char* Palkkasumma = "17000";
 
     // A holding with workers, a stable and two mares, saved by hand as "Talli" through the
-    // save panel.
+    // save panel on the day the checks expect back.
     void TallennaTalli()
     {
         Avaa();
@@ -29,6 +29,7 @@ struct TilannePalautus : TilanneKuori {
         Paina("Command5");
         ASSERT_TRUE(Tiedosto("Talli.sav"));
         ASSERT_EQ(Tilanneosa<QListWidget>("File")->count(), 1);
+        päivä_ = m.Päivä;
     }
 
     // The main window as the game comes back, then the labour window opened by its button.
@@ -49,7 +50,6 @@ struct TilannePalautus : TilanneKuori {
 TEST_F(TilannePalautus, JatkettuPeliNäyttääTallinJaPalkat)
 {
     TallennaTalli();
-    päivä_ = peli->m.Päivä;
 
     tilanne().alkuavaus.esittely = false;
     vui.vastaukset = {"Kyllä"};
@@ -65,7 +65,6 @@ TEST_F(TilannePalautus, JatkettuPeliNäyttääTallinJaPalkat)
 TEST_F(TilannePalautus, AvattuPeliNäyttääTallinJaPalkat)
 {
     TallennaTalli();
-    päivä_ = peli->m.Päivä;
 
     Muuttujat& m = peli->m;
     m.Työläiset[Ammatti::Metsuri] = 0;
