@@ -41,8 +41,8 @@ void Liukusaadin::paintEvent(QPaintEvent* e)
 
 void Liukusaadin::keyPressEvent(QKeyEvent* e)
 {
-    // The scroll bar's own reading of the keys turns them round (Left adds, Up takes back); on
-    // a slider Right and Up mean more, Left and Down less.
+    // A scroll bar reads the arrows as a scroll bar, not as a slider (its Left adds); here
+    // Right and Up mean more, Left and Down less.
     SliderAction teko = SliderNoAction;
     switch (e->key()) {
     case Qt::Key_Right:
