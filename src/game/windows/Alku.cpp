@@ -229,7 +229,6 @@ Alku::Alku(Pohja& pohja) : PeliIkkuna(pohja, "Alku", 12000, 9000, Reuna::Ei)
     connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(command3_, &QPushButton::clicked, this, [this] { Porras(+1); });
     connect(command4_, &QPushButton::clicked, this, [this] { Porras(-1); });
-    connect(nimesi_, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     // The name is saved with the game: the box keeps only what a saved game can hold.
     connect(nimesi_, &QLineEdit::textEdited, this, [this](const QString& teksti) {
         const QString kelpaa = QString::fromStdString(Tallennettavat(teksti.toStdString()));
@@ -363,6 +362,10 @@ void Alku::Näppäin(QKeyEvent& e)
     // Esc leaves the game from the start screen; nothing is in play to save.
     if (e.key() == Qt::Key_Escape && !latautuu_)
         pohja().close();
+    // Return on the name, the mode list, a check box or the panel itself starts the game as
+    // "Aloita uusi tilanne" does; a button takes its own Return and never passes it here.
+    else if ((e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !e.isAutoRepeat())
+        Command1_Click();
 }
 
 void Alku::HiiriNapilla(KuvaNappi& nappi)

@@ -15,6 +15,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/Fokusmerkki.h"
+#include "shell/windows/Liukusaadin.h"
 
 namespace torpi {
 
@@ -113,7 +114,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
 
     MyyntiAika = Lapsi<QLabel>(taulu, "MyyntiAika", 240, 7680, 1800, 285, "joka viikko");
     MyyntiAika->setFont(lihava);
-    rulla = Lapsi<QScrollBar>(taulu, "rulla", 2160, 7680, 1920, 255, Qt::Horizontal);
+    rulla = Lapsi<Liukusaadin>(taulu, "rulla", 2160, 7680, 1920, 255);
     rulla->setRange(0, 1);
     rulla->setPageStep(1);
     rulla->setValue(1);

@@ -24,6 +24,7 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/Fokusmerkki.h"
+#include "shell/windows/Liukusaadin.h"
 
 namespace torpi {
 
@@ -215,7 +216,7 @@ void Rakennukset::LuoPaneeli()
     // As tall as its text, so the digits are not cut; the bar below stays on top of it.
     prosentti_ = Nimike(a, "Prosentti", 3840, 2880, 735, 255, "0", 8.25, true);
     prosentti_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    palkki_ = new QScrollBar(Qt::Horizontal, a);
+    palkki_ = new Liukusaadin(a);
     palkki_->setObjectName("Rakennus_Tuotanto");
     Sijoita(palkki_, 3240, 3040, 1455, 255);
     palkki_->setRange(0, 10);

@@ -1,11 +1,14 @@
 #include "shell/windows/Liukusaadin.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace torpi {
 
 Liukusaadin::Liukusaadin(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
 {
+    // A scroll bar takes no keys of its own; a slider the player sets must.
+    setFocusPolicy(Qt::StrongFocus);
     // A wooden thumb on a pale groove, so the position shows on any field.
     setStyleSheet(
         "QScrollBar:horizontal { background: rgb(244, 236, 208); border: 1px solid rgb(90, 70, 40);"
@@ -34,6 +37,40 @@ void Liukusaadin::paintEvent(QPaintEvent* e)
     const int v = 8, o = width() - 8;
     p.drawPolygon(QPolygon({QPoint(v - w / 2, k), QPoint(v + w / 2, k - w), QPoint(v + w / 2, k + w)}));
     p.drawPolygon(QPolygon({QPoint(o + w / 2, k), QPoint(o - w / 2, k - w), QPoint(o - w / 2, k + w)}));
+}
+
+void Liukusaadin::keyPressEvent(QKeyEvent* e)
+{
+    // A scroll bar reads the arrows as a scroll bar, not as a slider (its Left adds); here
+    // Right and Up mean more, Left and Down less.
+    SliderAction teko = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        teko = SliderSingleStepAdd;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        teko = SliderSingleStepSub;
+        break;
+    case Qt::Key_PageUp:
+        teko = SliderPageStepAdd;
+        break;
+    case Qt::Key_PageDown:
+        teko = SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        teko = SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        teko = SliderToMaximum;
+        break;
+    default:
+        QScrollBar::keyPressEvent(e);
+        return;
+    }
+    triggerAction(teko);
+    e->accept();
 }
 
 } // namespace torpi

@@ -65,6 +65,8 @@ Message::Message(Pohja& pohja)
     txt_[0]->lower();
     AsetaTaustaväri(QColor(0x8c, 0x98, 0x86));
 
+    for (KuvaNappi* nappi : {kyllä_, ei_})
+        nappi->installEventFilter(this);
     connect(kyllä_, &QPushButton::clicked, this, [this] { Vastaa("Kyllä"); });
     connect(ei_, &QPushButton::clicked, this, [this] { Vastaa("Ei"); });
     connect(sulje_, &QPushButton::clicked, this, [this] { Vastaa("vastattu"); });
@@ -127,12 +129,9 @@ void Message::Aktivoitu()
         kyllä_->setVisible(kysymys);
         ei_->setVisible(kysymys);
         sulje_->setVisible(!kysymys);
-        // A question waits for a deliberate answer (a click, K or E); Space, which the player
-        // may be pressing for the next day, must not answer it.
-        if (kysymys)
-            setFocus(Qt::OtherFocusReason);
-        else
-            sulje_->setFocus(Qt::OtherFocusReason);
+        // A question opens on "Kyllä", the answer the player reads first and the one K gives;
+        // a fresh Return answers it, and Space, the day key, never does (see `eventFilter`).
+        (kysymys ? kyllä_ : sulje_)->setFocus(Qt::OtherFocusReason);
     }
     EstäMuut();
 }
@@ -212,10 +211,20 @@ void Message::Piirrä(QPainter& p)
     p.restore();
 }
 
+bool Message::eventFilter(QObject* kohde, QEvent* e)
+{
+    // Space plays the next day: a player pressing it for the days must not answer a question
+    // that a day brought up, so on "Kyllä" and "Ei" it presses nothing.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+        return true;
+    return PeliIkkuna::eventFilter(kohde, e);
+}
+
 void Message::Näppäin(QKeyEvent& e)
 {
-    // A key held down since before the box appeared is no answer to it. Return and Enter are
-    // the buttons' own: a question keeps the keys on the box, where they answer nothing.
+    // A key held down since before the box appeared is no answer to it; Return and Enter are
+    // the focused button's own.
     if (e.isAutoRepeat())
         return;
     if (e.key() == Qt::Key_K)

@@ -34,6 +34,7 @@ public:
 protected:
     void Piirrä(QPainter& p) override;
     void Näppäin(QKeyEvent& e) override;
+    bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:
     void Vastaa(const char* vastaus);

@@ -63,8 +63,8 @@ TEST_F(FokusTesti, TapahtumaSuljetaanNäppäimelläJaFokusPalaa)
     }
 }
 
-// The notice closes with Enter or Space on "Sulje"; a question waits for K or E. Keys held
-// since before the box answer nothing.
+// The notice closes with Enter or Space on "Sulje"; a question with K, E or a fresh Return on
+// "Kyllä", never with Space. Keys held since before the box answer nothing.
 TEST_F(FokusTesti, ViestiNäppäimillä)
 {
     KuvaNappi* seuraava = PääikkunanNappi();
@@ -75,18 +75,17 @@ TEST_F(FokusTesti, ViestiNäppäimillä)
     };
     for (const Tapaus& t : {Tapaus{0, Qt::Key_Return, "vastattu"}, Tapaus{0, Qt::Key_Enter, "vastattu"},
                             Tapaus{0, Qt::Key_Space, "vastattu"}, Tapaus{1, Qt::Key_K, "Kyllä"},
-                            Tapaus{1, Qt::Key_E, "Ei"}}) {
+                            Tapaus{1, Qt::Key_E, "Ei"}, Tapaus{1, Qt::Key_Return, "Kyllä"},
+                            Tapaus{1, Qt::Key_Enter, "Kyllä"}}) {
         SCOPED_TRACE(t.vastaus + std::to_string(t.näppäin));
         bool aukiPidetyistä = false;
         auto askel = Kun([&] { return Näkyy("Message"); },
                          [&] {
                              for (Qt::Key pidetty : {Qt::Key_Space, Qt::Key_Return, Qt::Key_K, Qt::Key_E})
                                  PidettyNäppäin(pidetty);
-                             // A question takes neither Space nor Enter.
-                             if (t.laji == 1) {
+                             // A question takes no Space.
+                             if (t.laji == 1)
                                  Paina(Qt::Key_Space);
-                                 Paina(Qt::Key_Return);
-                             }
                              aukiPidetyistä = Näkyy("Message");
                              Paina(t.näppäin);
                          });
