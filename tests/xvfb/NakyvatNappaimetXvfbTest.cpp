@@ -1,7 +1,7 @@
 // The keys live on what the player sees, on a bare X display with real presses through the
 // server: a click on an animal opens its panel with the keys still on "Takaisin",
 // where Esc closes the panel first; with the month's picture up every Tab leaves the mark in
-// sight.
+// sight, and the picture, grabbed from the report, holds no mark of its own.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -97,6 +97,7 @@ TEST_F(XNäkyvät, KuukaudenKuvanPäälläMerkkiNäkyy)
     // The month ends under the day key; its report is read and closed.
     peli->m.Päivä = 30;
     ASSERT_TRUE(NäppäileJaOdota("space", [&] { return Näkyy("Raportti"); }));
+    PeliIkkuna* raportti = pohja.Etsi("Raportti");
     QWidget* suljeRaportti = Osa("Raportti", "Command1");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == suljeRaportti; }, 1000));
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !Näkyy("Raportti"); }));
@@ -109,6 +110,10 @@ TEST_F(XNäkyvät, KuukaudenKuvanPäälläMerkkiNäkyy)
     TabKohteeseen(avaaja);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return kuva->isVisible(); }));
+
+    const QImage kuukausi = pohja.Ikkuna<Kayrat>().KuukaudenvaihdeKuva().toImage();
+    ASSERT_EQ(kuukausi.size(), raportti->size());
+    EXPECT_EQ(Kultaa(kuukausi, *suljeRaportti, *raportti), 0) << "the picture keeps the report's mark";
 
     for (const char* näppäin : {"Tab", "Tab", "Tab", "shift+Tab", "shift+Tab", "Tab"}) {
         SCOPED_TRACE(näppäin);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "game/windows/Nappainkierros.h"
+#include "shell/windows/Raportti.h"
 #include "status/windows/Kayrat.h"
 
 namespace torpi::testi {
@@ -176,6 +177,23 @@ TEST_F(Näppäinkierros, LainanJälkeenNäppäimetPysyvätLapulla)
     // Before, Qt moved them on to the window's first control, the bank's own "Sulje".
     EXPECT_EQ(pohja.focusWidget(), Osa("Pankki", "Command7")) << "the keys went to " << Nimi(pohja.focusWidget());
     EXPECT_TRUE(Merkitty(pohja.focusWidget()));
+}
+
+// The month's report is kept as the player read it, without the mark of its button.
+TEST_F(Näppäinkierros, KuukaudenKuvassaEiMerkkiä)
+{
+    peli->m.Päivä = 30;
+    Paina(Qt::Key_Space);
+    ASSERT_TRUE(Näkyy("Raportti"));
+    PeliIkkuna* raportti = pohja.Etsi("Raportti");
+    QWidget* sulje = Osa("Raportti", "Command1");
+    ASSERT_EQ(pohja.focusWidget(), sulje);
+    ASSERT_TRUE(Merkitty(sulje));
+    const QImage kuva = pohja.Ikkuna<Kayrat>().KuukaudenvaihdeKuva().toImage();
+    ASSERT_EQ(kuva.size(), raportti->size());
+    EXPECT_EQ(Kultaa(kuva, *sulje, *raportti), 0) << "the picture keeps the mark";
+    Paina(Qt::Key_Return);
+    EXPECT_FALSE(Näkyy("Raportti"));
 }
 
 } // namespace
