@@ -334,9 +334,10 @@ void Torpi::Command1_Click()
 void Torpi::OtaRaportinKuva()
 {
     // Without the report on the screen there is nothing to take, and the box goes without.
+    // The picture shows the report, not where the keys were on it.
     PeliIkkuna* raportti = pohja().Etsi("Raportti");
-    pohja().Ikkuna<Kayrat>().AsetaKuukaudenvaihdeKuva(raportti && !raportti->isHidden() ? raportti->grab()
-                                                                                          : QPixmap());
+    pohja().Ikkuna<Kayrat>().AsetaKuukaudenvaihdeKuva(
+        raportti && !raportti->isHidden() ? Fokusmerkki::IlmanMerkkiä(*raportti) : QPixmap());
 }
 
 void Torpi::Ohjeeksi(std::string_view teksti)

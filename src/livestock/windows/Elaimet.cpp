@@ -186,7 +186,6 @@ void Elaimet::LuoMuut()
 void Elaimet::LuoAkkuna()
 {
     akkuna_ = LuoPaneeli("akkuna", 6000, 4560, 5295, 3735);
-    akkuna_->setFocusPolicy(Qt::ClickFocus);
     Seuraa(akkuna_);
     QWidget* a = akkuna_;
 

@@ -191,8 +191,8 @@ bool Elaimet::NäppäinKohteelle(QObject* kohde, QKeyEvent& e)
             Takaisin();
         return true;
     }
-    const bool paneelissa = kohde == akkuna_ || kohde == miinus_ || kohde == plus_ || kohde == command2_ ||
-                            kohde == command3_ || kohde == command4_;
+    const bool paneelissa =
+        kohde == miinus_ || kohde == plus_ || kohde == command2_ || kohde == command3_ || kohde == command4_;
     if (paneelissa && e.key() == Qt::Key_Escape) {
         akkuna_->hide();
         return true;

@@ -73,7 +73,6 @@ TuoteAkkuna::TuoteAkkuna(QWidget* pinta)
     QPalette muste = akkuna->palette();
     muste.setColor(QPalette::WindowText, QColor(0x2a, 0x1e, 0x10));
     akkuna->setPalette(muste);
-    akkuna->setFocusPolicy(Qt::ClickFocus);
     akkuna->hide();
 
     ots = Lapsi<Kuvalaatikko>(akkuna, "ots(1)", 0, 0, 5295, 375);

@@ -158,7 +158,6 @@ void Rakennukset::LuoPaneeli()
     Väri(akkuna_, QPalette::Window, QColor(0xe0, 0xe0, 0xe0));
     Väri(akkuna_, QPalette::WindowText, Qt::black);
     akkuna_->setMouseTracking(true);
-    akkuna_->setFocusPolicy(Qt::ClickFocus);
     akkuna_->installEventFilter(this);
     QWidget* a = akkuna_;
 
@@ -423,7 +422,7 @@ bool Rakennukset::eventFilter(QObject* kohde, QEvent* e)
     }
     if (näppäin.key() != Qt::Key_Escape)
         return false;
-    if (kohde == command2_ || kohde == akkuna_)
+    if (kohde == command2_)
         Takaisin();
     // The other panel controls have no key of their own: Esc on them does nothing.
     return true;

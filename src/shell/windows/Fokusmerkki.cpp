@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ void Piirrä(QPainter& p, const QRect& alue)
     p.restore();
 }
 
+// While a picture is taken, no mark is drawn.
+bool kuvataan = false;
+
 // Lies over its control as a child of it, so it moves, hides and is cut with the control,
 // and lets the pointer through to it.
 class Merkki : public QWidget {
@@ -58,7 +62,7 @@ protected:
     // shows no mark; it comes back with the control.
     void paintEvent(QPaintEvent*) override
     {
-        if (!isEnabled())
+        if (!isEnabled() || kuvataan)
             return;
         QPainter p(this);
         Piirrä(p, rect());
@@ -138,6 +142,12 @@ void Fokusmerkki::Seuraa()
     merkki_->setGeometry(ohjain->rect());
     merkki_->raise();
     merkki_->show();
+}
+
+QPixmap Fokusmerkki::IlmanMerkkiä(QWidget& w)
+{
+    const QScopedValueRollback ohitus(kuvataan, true);
+    return w.grab();
 }
 
 } // namespace torpi

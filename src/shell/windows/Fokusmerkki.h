@@ -3,6 +3,7 @@
 // dark bed, so it reads on pale skies, dark skins and white lists alike. It shows whether or
 // not the desktop has made the game's window active: a bare X display still sends the keys to
 // the control, and the player must see which one.
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -29,6 +30,9 @@ public:
     // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
     // square, which the window's style steps in from the mark's band as the box first shows.
     static void SovitaTeksti(QCheckBox& ruutu, const QFont& fontti);
+
+    // A picture of `w` as the player sees it, less the mark: a picture takes no keys.
+    static QPixmap IlmanMerkkiä(QWidget& w);
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;

@@ -120,6 +120,10 @@ public:
     void Valmistele(QWidget* w)
     {
         w->installEventFilter(this); // for the controls put on it later
+        // The keys rest only where Tab reaches and the mark shows: a panel that a click alone
+        // would give them to takes none, and they stay on the control that had them.
+        if (w->focusPolicy() == Qt::ClickFocus)
+            w->setFocusPolicy(Qt::NoFocus);
         if (qobject_cast<QAbstractScrollArea*>(w))
             return;
         w->setMouseTracking(true);
@@ -142,6 +146,10 @@ protected:
             break;
         case QEvent::ShowToParent: // shown by itself, not with its parent
             ikkuna_.AlaikkunaAukesi(static_cast<QWidget*>(kohde));
+            ikkuna_.Peittyi(static_cast<QWidget*>(kohde));
+            break;
+        case QEvent::ZOrderChange:
+            ikkuna_.Peittyi(static_cast<QWidget*>(kohde));
             break;
         case QEvent::Hide:
             // Hidden by itself; still holding the keys, which Qt moves on after this.
@@ -174,7 +182,9 @@ PeliIkkuna::PeliIkkuna(Pohja& pohja, const QString& nimi, int leveys, int korkeu
       tausta_(QColor(0xc0, 0xc0, 0xc0)), asiakas_(Pikseleinä(leveys), Pikseleinä(korkeus))
 {
     setObjectName(nimi);
-    setFocusPolicy(Qt::ClickFocus);
+    // No focus by a click: a click on the window's surface or a picture on it leaves the keys
+    // on the control that has them.
+    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     const int kehys = Kehys(reuna);
     leveys_ = static_cast<Single>(leveys + 2 * kehys * Twip);
@@ -263,7 +273,7 @@ void PeliIkkuna::AnnaFokus()
     // Qt moves the focus on by itself when a focused window hides, so `focusWidget` may name a
     // control the player never chose: it counts only when nothing was remembered.
     const auto käy = [this](QWidget* f) {
-        return f && f != this && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled();
+        return f && f != this && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled() && !Peitetty(f);
     };
     QWidget* f = viimeisin_ ? viimeisin_.data() : focusWidget();
     if (!käy(f))
@@ -288,6 +298,44 @@ bool OttaaNäppäimiä(const QWidget* w)
 }
 
 } // namespace
+
+bool PeliIkkuna::Peitetty(const QWidget* ohjain) const
+{
+    const QWidget* osa = ohjain;
+    while (osa && osa->parentWidget() != pinta_)
+        osa = osa->parentWidget();
+    if (!osa)
+        return false;
+    const QRect alue(ohjain->mapTo(pinta_, QPoint(0, 0)), ohjain->size());
+    bool yllä = false;
+    for (const QObject* o : pinta_->children()) { // in stacking order, the topmost last
+        if (o == osa) {
+            yllä = true;
+            continue;
+        }
+        const auto* päällä = qobject_cast<const QWidget*>(o);
+        // A part that lets the pointer through is drawn on, not laid over.
+        if (yllä && päällä && !päällä->isHidden() && !päällä->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+            päällä->geometry().contains(alue))
+            return true;
+    }
+    return false;
+}
+
+void PeliIkkuna::Peittyi(QWidget* päällä)
+{
+    QWidget* fokus = pohja_.focusWidget();
+    if (päällä->parentWidget() != pinta_ || isHidden() || !fokus || !isAncestorOf(fokus) || !Peitetty(fokus))
+        return;
+    // Into what now lies over the keys, where it takes them, else on round the window.
+    const QList<QWidget*> ketju = Tabketju();
+    const auto sisään = std::find_if(ketju.begin(), ketju.end(),
+                                     [päällä](QWidget* w) { return w == päällä || päällä->isAncestorOf(w); });
+    if (sisään != ketju.end())
+        (*sisään)->setFocus(Qt::OtherFocusReason);
+    else if (!focusNextPrevChild(true))
+        setFocus(Qt::OtherFocusReason);
+}
 
 void PeliIkkuna::AlaikkunaAukesi(QWidget* ali)
 {
@@ -325,7 +373,7 @@ void PeliIkkuna::changeEvent(QEvent* e)
     // The window came to the front while it was locked (a list or sheet closed before it was
     // enabled again) and could not take the keys then.
     QWidget* f = pohja_.focusWidget();
-    if (f == this || (f && isAncestorOf(f) && f->isVisible() && f->isEnabled()))
+    if (f == this || (f && isAncestorOf(f) && f->isVisible() && f->isEnabled() && !Peitetty(f)))
         return;
     AnnaFokus();
 }
@@ -415,9 +463,29 @@ QList<QWidget*> PeliIkkuna::Tabketju() const
     // are out of the keys' reach.
     QList<QWidget*> ketju;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (isAncestorOf(w) && asettelu::TabinTavoitettava(w) && w->isVisible() && w->isEnabled())
+        if (isAncestorOf(w) && asettelu::TabinTavoitettava(w) && w->isVisible() && w->isEnabled() && !Peitetty(w))
             ketju.append(w);
     return ketju;
+}
+
+QWidget* PeliIkkuna::Seuraaja(const QList<QWidget*>& ketju, QWidget* nyt, bool seuraava) const
+{
+    if (!nyt || !pinta_->isAncestorOf(nyt))
+        return seuraava ? ketju.front() : ketju.back();
+    // The sheet or panel of the surface that holds it.
+    QWidget* osa = nyt;
+    while (osa->parentWidget() != pinta_)
+        osa = osa->parentWidget();
+    QWidget* ensimmäinen = nullptr;
+    for (QWidget* w = nyt; (w = seuraava ? w->nextInFocusChain() : w->previousInFocusChain()) != nyt;) {
+        if (!ketju.contains(w))
+            continue;
+        if (osa->isAncestorOf(w))
+            return w;
+        if (!ensimmäinen)
+            ensimmäinen = w;
+    }
+    return ensimmäinen ? ensimmäinen : ketju.front();
 }
 
 bool PeliIkkuna::focusNextPrevChild(bool seuraava)
@@ -425,10 +493,13 @@ bool PeliIkkuna::focusNextPrevChild(bool seuraava)
     const QList<QWidget*> ketju = Tabketju();
     if (ketju.isEmpty())
         return false;
-    const qsizetype nyt = ketju.indexOf(focusWidget());
+    QWidget* nyt = focusWidget();
+    const qsizetype kohta = ketju.indexOf(nyt);
     const qsizetype n = ketju.size();
-    const qsizetype uusi = nyt < 0 ? (seuraava ? 0 : n - 1) : (nyt + (seuraava ? 1 : n - 1)) % n;
-    ketju[uusi]->setFocus(seuraava ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // A control that has just gone grey, hidden or covered is out of the ring: the keys go to
+    // the one after it, in its own sheet while that is open.
+    QWidget* uusi = kohta < 0 ? Seuraaja(ketju, nyt, seuraava) : ketju[(kohta + (seuraava ? 1 : n - 1)) % n];
+    uusi->setFocus(seuraava ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -124,8 +124,15 @@ private:
     // shows. What closes gives the keys it held back to the control that had them when it opened.
     void AlaikkunaAukesi(QWidget* ali);
     void AlaikkunaSulkeutui(QWidget* ali);
-    // The controls Tab goes round, in order.
+    // A shown panel or picture of the surface, stacked above the part that holds the control,
+    // lies over the whole of it: the player cannot see it, and it takes no keys.
+    bool Peitetty(const QWidget* ohjain) const;
+    // A part of the surface was shown or raised: keys it now covers go into it, or on.
+    void Peittyi(QWidget* päällä);
+    // The controls Tab goes round, in order: visible, enabled and not covered.
     QList<QWidget*> Tabketju() const;
+    // Where the keys go from `nyt`, a control out of the ring.
+    QWidget* Seuraaja(const QList<QWidget*>& ketju, QWidget* nyt, bool seuraava) const;
     void PiirräPinta(QPainter& p);
     void PintaHiiri(const QPoint& kohta);
     void Sovita();

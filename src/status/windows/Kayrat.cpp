@@ -370,8 +370,11 @@ void Kayrat::HiiriPinnalla()
 
 void Kayrat::Näppäin(QKeyEvent& e)
 {
-    // The report's picture goes away on any key.
+    // The report's picture goes away on any key but the moves: Tab stays on it, the only
+    // control in sight.
     if (raportti_->isVisible() && focusWidget() == raportti_) {
+        if (Siirtonäppäin(e))
+            return;
         raportti_->hide();
         kuukaudenvaihde_->setFocus();
         return;

@@ -3,6 +3,7 @@
 
 #include "platform/Aineistot.h"
 #include "platform/qt/Kuvat.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Raportti.h"
@@ -139,7 +140,7 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     const QPixmap& kuva = pohja.Ikkuna<Kayrat>().KuukaudenvaihdeKuva();
     ASSERT_FALSE(kuva.isNull());
     EXPECT_EQ(kuva.size(), raportti.size());
-    EXPECT_EQ(kuva.toImage(), raportti.grab().toImage());
+    EXPECT_EQ(kuva.toImage(), Fokusmerkki::IlmanMerkkiä(raportti).toImage());
 
     // The sheet's button has the focus: the key that ran the days closes it and steps no day
     // itself; the next press steps one.
