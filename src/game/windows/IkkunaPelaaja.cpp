@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -17,6 +16,7 @@
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Raportti.h"
+#include "shell/windows/Syotelaatikko.h"
 #include "shell/windows/ikkuna.h"
 #include "status/windows/Tilanne.h"
 
@@ -190,16 +190,7 @@ void IkkunaPelaaja::LopetaPeli()
 
 std::string IkkunaPelaaja::Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus)
 {
-    if (OhjelmaSulkeutuu())
-        return "";
-    QInputDialog laatikko(Omistaja(pohja_));
-    laatikko.setWindowTitle(QString::fromStdString(otsikko));
-    laatikko.setLabelText(QString::fromStdString(kehote));
-    laatikko.setTextValue(QString::fromStdString(oletus));
-    laatikko.setOkButtonText("OK");
-    laatikko.setCancelButtonText("Peruuta");
-    // Cancelling gives the empty text.
-    return laatikko.exec() == QDialog::Accepted ? laatikko.textValue().toStdString() : std::string();
+    return pohja_.Ikkuna<Syotelaatikko>().Kysy(kehote, otsikko, oletus);
 }
 
 void IkkunaPelaaja::NäytäTarina()
