@@ -68,7 +68,7 @@ Syotelaatikko::Syotelaatikko(Pohja& pohja)
     AsetaTaustaväri(QColor(0x8c, 0x98, 0x86));
 
     teksti_->setFont(PeliFontti("Tahoma", 12));
-    // The typed name stands clear of the mark's band, inside as well as at the ends.
+    // The typed text stands clear of the mark's band.
     teksti_->setTextMargins(Fokusmerkki::Leveys, 0, Fokusmerkki::Leveys, 0);
 
     connect(ok_, &QPushButton::clicked, this, [this] { Vastaa(true); });
