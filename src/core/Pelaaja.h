@@ -63,8 +63,8 @@ public:
     // Whether the report, message or event window shows: a multi-day run stops before a day then.
     virtual bool IkkunaNäkyvissä() const { return false; }
 
-    // The platform's input box: a prompt, a title and the default text. Returns the text typed,
-    // "" when the player cancels.
+    // The input box: a prompt, a title and the default text. Returns the text typed, "" when
+    // the player cancels.
     virtual std::string Syöte(const std::string& /*kehote*/, const std::string& /*otsikko*/,
                               const std::string& oletus)
     {

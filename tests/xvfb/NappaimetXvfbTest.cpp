@@ -55,11 +55,13 @@ struct XNäppäimet : MaaKuori {
         const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
         return w && w->isVisible() && w->isEnabled();
     }
-    // The key goes out while the game's window is still not the active one, and `ikkuna`
-    // must go with it; one that stays is taken away, so the wait on it ends.
-    void Näppäile(const char* näppäin, const char* ikkuna)
+    // The key goes out while the game's window is still not the active one (`paljas`; after a
+    // box of the platform the game takes the keys back), and `ikkuna` must go with it; one that
+    // stays is taken away, so the wait on it ends.
+    void Näppäile(const char* näppäin, const char* ikkuna, bool paljas = true)
     {
-        EXPECT_FALSE(pohja.isActiveWindow()) << näppäin;
+        if (paljas)
+            EXPECT_FALSE(pohja.isActiveWindow()) << näppäin;
         testi::Näppäile(näppäin);
         if (!QTest::qWaitFor([&] { return !Näkyy(ikkuna); }, AikarajaMs() / 10)) {
             ADD_FAILURE() << näppäin << " left " << ikkuna << " up";
@@ -97,7 +99,7 @@ TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
             ilmoitukselle.emplace(Kun([&] { return Esillä("Message"); },
                 [&] {
                     ilmoitus = true;
-                    Näppäile("Return", "Message");
+                    Näppäile("Return", "Message", false);
                 }));
             // The system box takes its Return as the platform makes it: it is the active window.
             testi::Näppäile("Return");

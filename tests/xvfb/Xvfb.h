@@ -17,6 +17,9 @@ extern std::string XvfbPuuttuu;
 // pointer rests on it, where such a display sends the keys. True once the window is exposed.
 inline bool PaljaallaNäytöllä(QWidget& pohja)
 {
+    // The server's focus as it starts, on the pointer's window (PointerRoot, 1): a window that
+    // an earlier test's game made active would leave the keys with its successor.
+    QProcess::execute("xdotool", {"windowfocus", "1"});
     QApplication::setActiveWindow(nullptr);
     const QPoint keski = pohja.mapToGlobal(pohja.rect().center());
     QProcess::execute("xdotool", {"mousemove", QString::number(keski.x()), QString::number(keski.y())});

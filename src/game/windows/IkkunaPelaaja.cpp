@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QGraphicsView>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "gamestate/Peli.h"
 #include "shell/windows/Aanikortti.h"
@@ -16,6 +16,7 @@
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Raportti.h"
+#include "shell/windows/Syotelaatikko.h"
 #include "shell/windows/ikkuna.h"
 #include "status/windows/Tilanne.h"
 
@@ -47,6 +48,24 @@ QWidget* Omistaja(Pohja& pohja)
     return näkymä ? näkymä : &pohja;
 }
 
+// A box of the platform, shown until the player answers it. The box took the desktop's keys,
+// and nothing hands them back once it is gone (a bare X display has no window manager to do
+// it): the game's window takes them again, onto the control that had them, with its mark.
+int Näytä(QDialog& laatikko, Pohja& pohja)
+{
+    const QPointer<QWidget> ohjain = pohja.focusWidget();
+    const int vastaus = laatikko.exec();
+    if (OhjelmaSulkeutuu())
+        return vastaus;
+    if (QWidget* ikkuna = Omistaja(pohja)->window(); !ikkuna->isHidden())
+        ikkuna->activateWindow();
+    if (ohjain && ohjain->isVisible() && ohjain->isEnabled())
+        ohjain->setFocus(Qt::OtherFocusReason);
+    else if (PeliIkkuna* edessä = pohja.Aktiivinen(); edessä && edessä->isEnabled())
+        edessä->AnnaFokus();
+    return vastaus;
+}
+
 bool Näkyy(const Pohja& pohja, const char* nimi)
 {
     const PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(nimi));
@@ -67,7 +86,7 @@ void IkkunaPelaaja::Ilmoitus(const std::string& teksti, const std::string& otsik
     QMessageBox laatikko(QMessageBox::NoIcon, QString::fromStdString(otsikko), QString::fromStdString(teksti),
                          QMessageBox::Ok, Omistaja(pohja_));
     Suomeksi(laatikko);
-    laatikko.exec();
+    Näytä(laatikko, pohja_);
 }
 
 bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
@@ -79,7 +98,7 @@ bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
                          QMessageBox::Yes | QMessageBox::No, Omistaja(pohja_));
     laatikko.setDefaultButton(QMessageBox::Yes);
     Suomeksi(laatikko);
-    return laatikko.exec() == QMessageBox::Yes;
+    return Näytä(laatikko, pohja_) == QMessageBox::Yes;
 }
 
 void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota)
@@ -171,16 +190,7 @@ void IkkunaPelaaja::LopetaPeli()
 
 std::string IkkunaPelaaja::Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus)
 {
-    if (OhjelmaSulkeutuu())
-        return "";
-    QInputDialog laatikko(Omistaja(pohja_));
-    laatikko.setWindowTitle(QString::fromStdString(otsikko));
-    laatikko.setLabelText(QString::fromStdString(kehote));
-    laatikko.setTextValue(QString::fromStdString(oletus));
-    laatikko.setOkButtonText("OK");
-    laatikko.setCancelButtonText("Peruuta");
-    // Cancelling gives the empty text.
-    return laatikko.exec() == QDialog::Accepted ? laatikko.textValue().toStdString() : std::string();
+    return pohja_.Ikkuna<Syotelaatikko>().Kysy(kehote, otsikko, oletus);
 }
 
 void IkkunaPelaaja::NäytäTarina()

@@ -23,6 +23,7 @@
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
 #include "shell/windows/Raportti.h"
+#include "shell/windows/Syotelaatikko.h"
 #include "game/windows/Torpi.h"
 #include "shell/windows/ikkuna.h"
 #include "status/windows/Kayrat.h"
@@ -54,6 +55,7 @@ constexpr Tehdas Tehtaat[] = {
     {"Sopimukset", Luo<Sopimukset>}, {"Mainonta", Luo<Mainonta>},   {"Message", Luo<Message>},
     {"RahaKyltti", Luo<RahaKyltti>}, {"ikkuna", Luo<ikkuna>},       {"Ravit", Luo<Ravit>},
     {"Kylvö", Luo<Kylvo>},           {"Nosto", Luo<Nosto>},         {"Topten", Luo<Topten>},
+    {"Syötelaatikko", Luo<Syotelaatikko>},
 };
 
 using asettelu::Q;

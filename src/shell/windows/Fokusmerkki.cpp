@@ -1,6 +1,7 @@
 #include "shell/windows/Fokusmerkki.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -126,7 +127,10 @@ void Fokusmerkki::SovitaTeksti(QCheckBox& ruutu, const QFont& fontti)
 void Fokusmerkki::Seuraa()
 {
     QWidget* ohjain = ikkuna_.focusWidget();
-    if (!Merkittävä(ohjain, ikkuna_)) {
+    // A box of the platform over the game has the keys, not the control left under it.
+    const QWidget* laatikko = QApplication::activeModalWidget();
+    const bool muualla = laatikko && laatikko != &ikkuna_ && !laatikko->isAncestorOf(&ikkuna_);
+    if (muualla || !Merkittävä(ohjain, ikkuna_)) {
         if (merkki_)
             merkki_->hide();
         return;

@@ -1,0 +1,126 @@
+// Retiring on a bare X display by keys alone, to the end of the program: a saved game continued
+// from the start panel, "Tilanne", "Jää eläkkeelle" and "Kyllä", the story's "Sulje", the name
+// asked for the record list, and the record list's "Sulje", which ends the game. Every key goes
+// through the X server to whatever it gives the keys to.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <filesystem>
+#include <string>
+
+#include "game/windows/AlkuKuori.h"
+#include "shell/windows/Kultamerkki.h"
+#include "xvfb/Xvfb.h"
+
+namespace torpi::testi {
+namespace {
+
+struct XEläke : AlkuKuori {
+    void SetUp() override
+    {
+        if (!XvfbPuuttuu.empty())
+            GTEST_SKIP() << XvfbPuuttuu;
+        namespace fs = std::filesystem;
+        const fs::path lähde(TORPI_LAHDEKANSIO);
+        for (const char* pääte : {".sav", ".fxf"})
+            fs::copy_file(lähde / "tests/fixtures/saves" / ("Rikas" + std::string(pääte)),
+                          ohjelma / "Data" / ("Rikas" + std::string(pääte)));
+        for (const char* lista : {"Topten.dat", "Topmilj.dat", "Top10v.dat"})
+            fs::copy_file(lähde / "assets/Alkutila" / lista, ohjelma / "Data" / lista);
+        Kirjoita("Data/Savetus.dat", "Rikas\r\n");
+        Avaa();
+        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
+    }
+
+    static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
+
+    // Tab through the X server until `kohde` has the keys.
+    void TabKohteeseen(const QWidget* kohde)
+    {
+        ASSERT_NE(kohde, nullptr);
+        for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i) {
+            QWidget* ennen = pohja.focusWidget();
+            ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }))
+                << "Tab left the keys on " << Nimi(ennen);
+        }
+        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
+    }
+    // Tab to the button, then Return on it, which must bring `perillä` about.
+    void Paina(const char* ikkuna, const char* nappi, const std::function<bool()>& perillä)
+    {
+        TabKohteeseen(Osa(ikkuna, nappi));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(NäppäileJaOdota("Return", perillä, AikarajaMs() / 10)) << "Return on " << ikkuna << "." << nappi;
+    }
+    bool Edessä(const char* nimi) const
+    {
+        const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
+        return w && pohja.Aktiivinen() == w && w->isEnabled();
+    }
+    int Merkki(const QWidget* w) { return w ? Kultaa(pohja.grab().toImage(), *w, pohja) : 0; }
+};
+
+TEST_F(XEläke, NimiJaEnnätyslistaNäppäimilläOhjelmanLoppuun)
+{
+    Paina("Alku", "Command2", [&] { return Edessä("Torpi"); });
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string nimi = peli->m.PelaajanNimi;
+    ASSERT_FALSE(nimi.empty());
+    Paina("Torpi", "Command7", [&] { return Edessä("Tilanne"); });
+    ASSERT_FALSE(HasFatalFailure());
+    // The question waits inside the key that asked it, and is answered from that wait.
+    bool kysytty = false;
+    auto kysymykselle = Kun([&] { return Edessä("Message"); },
+        [&] {
+            kysytty = true;
+            TabKohteeseen(Osa("Message", "kyllä"));
+            QProcess::execute("xdotool", {"key", "Return"});
+        });
+    Paina("Tilanne", "Command4", [&] { return kysytty && !Näkyy("Message") && Osa("Tilanne", "Tarina")->isVisible(); });
+    ASSERT_FALSE(HasFatalFailure());
+    kysymykselle.Lopeta();
+    ASSERT_EQ(Nimi(pohja.focusWidget()), "Command7");
+
+    // The story's "Sulje" ranks the career and asks the name over the record list: the box has
+    // the keys, in its text with the name offered, and the only mark; Return takes the name.
+    QWidget* listanSulje = nullptr;
+    bool nimeä = false;
+    auto nimelle = Kun([&] { return Näkyy("Syötelaatikko") || QApplication::activeModalWidget(); },
+        [&] {
+            nimeä = true;
+            listanSulje = Osa("Topten", "Command1");
+            auto* teksti = Osa<QLineEdit>("Syötelaatikko", "Teksti");
+            EXPECT_TRUE(teksti && teksti->isVisible()) << "the name was asked in a box of the platform";
+            if (teksti) {
+                EXPECT_EQ(pohja.focusWidget(), teksti) << Nimi(pohja.focusWidget());
+                EXPECT_EQ(teksti->selectedText().toStdString(), nimi);
+                EXPECT_GE(Merkki(teksti), Kehyksen(*teksti)) << "no mark in the name's box";
+            }
+            // A few flecks of gold belong to a button's skin; a mark is a whole frame of it.
+            EXPECT_LT(Merkki(listanSulje), Kehyksen(*listanSulje) / 4) << "a mark on the record list's Sulje under the box";
+            QProcess::execute("xdotool", {"key", "Return"});
+        });
+    ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return nimeä && Edessä("Topten"); }, AikarajaMs() / 5))
+        << "the story's Sulje asked no name";
+    nimelle.Lopeta();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Näkyy("Syötelaatikko"); }, AikarajaMs() / 10));
+    bool listalla = false;
+    for (int i = 1; i <= 10; ++i)
+        listalla = listalla || Osa<QLabel>("Topten", ("n" + std::to_string(i)).c_str())->text().toStdString() == nimi;
+    EXPECT_TRUE(listalla) << "the name accepted is not on the list";
+
+    // The keys and the mark are back on the record list's "Sulje", and its Return ends the game.
+    ASSERT_NE(listanSulje, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == listanSulje; }, 1000))
+        << "the keys went to " << Nimi(pohja.focusWidget());
+    EXPECT_GE(Merkki(listanSulje), Kehyksen(*listanSulje)) << "no mark on the record list's Sulje";
+    EXPECT_TRUE(NäppäileJaOdota("Return", [&] { return ui.lopetukset > 0; }, AikarajaMs() / 10))
+        << "Return on the record list's Sulje did not end the game; the keys were on "
+        << Nimi(pohja.focusWidget());
+    EXPECT_EQ(ui.lopetukset, 1);
+}
+
+} // namespace
+} // namespace torpi::testi
