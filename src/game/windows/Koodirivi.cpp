@@ -17,7 +17,8 @@ namespace torpi {
 Koodirivi::Koodirivi(Peli& peli, QWidget* parent) : QLineEdit(parent), peli_(peli)
 {
     setObjectName("Koodirivi");
-    setGeometry(asettelu::Twipeistä(3600, 3120, 5895, 495));
+    // Two pixels higher about the same middle: the tall letters whole inside the mark's band.
+    setGeometry(asettelu::Twipeistä(3600, 3105, 5895, 525));
     setAlignment(Qt::AlignCenter);
     setFont(PeliFontti("Arial", 14.25, true));
     setToolTip(QString::fromUtf8("Syötä koodi riville. Kuulet äänen, kun koodi on oikein"));

@@ -5,9 +5,13 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -70,14 +74,34 @@ protected:
     }
 };
 
-// A scroll area's margins are open to its subclasses only; the lists are Qt's own, so the
-// setter is named through one.
-struct Reunat : QAbstractScrollArea {
-    static constexpr auto Aseta =
-        static_cast<void (QAbstractScrollArea::*)(const QMargins&)>(&Reunat::setViewportMargins);
+using asettelu::TabinTavoitettava;
+
+// What a list or a text field holds is laid inside the mark's band: a list's frame counts as
+// wide as the band, though drawn as thin as before, so its rows and its scroll bars lie inside
+// it, and a text field's text and cursor stand inside it. A field that never takes the keys
+// never wears the mark and keeps its whole room.
+class Kaistatyyli : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement osa, const QStyleOption* valinta, const QWidget* w) const override
+    {
+        const QRect r = QProxyStyle::subElementRect(osa, valinta, w);
+        const bool kentässä = osa == SE_LineEditContents && w && TabinTavoitettava(w);
+        if (osa != SE_ShapedFrameContents && !kentässä)
+            return r;
+        const int l = Fokusmerkki::Leveys;
+        return r & valinta->rect.adjusted(l, l, -l, -l);
+    }
 };
 
-using asettelu::TabinTavoitettava;
+QStyle* Kaista()
+{
+    static QPointer<Kaistatyyli> tyyli;
+    if (!tyyli) {
+        tyyli = new Kaistatyyli;
+        tyyli->setParent(qApp);
+    }
+    return tyyli;
+}
 
 // Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds
 // controls of its own (the music player), show nothing.
@@ -108,11 +132,16 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
 
 void Fokusmerkki::VäistäRivit(QAbstractScrollArea& lista)
 {
-    const int väli = std::max(0, Leveys - lista.frameWidth());
-    (lista.*Reunat::Aseta)(QMargins(väli, väli, väli, väli));
+    lista.setStyle(Kaista());
     // The band between the frame and the rows in the rows' own colour.
     lista.setBackgroundRole(lista.viewport()->backgroundRole());
     lista.setAutoFillBackground(true);
+}
+
+void Fokusmerkki::VäistäTeksti(QLineEdit& kenttä)
+{
+    if (kenttä.style() != Kaista())
+        kenttä.setStyle(Kaista());
 }
 
 void Fokusmerkki::SovitaTeksti(QCheckBox& ruutu, const QFont& fontti)

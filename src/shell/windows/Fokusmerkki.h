@@ -10,6 +10,7 @@
 class QAbstractScrollArea;
 class QCheckBox;
 class QFont;
+class QLineEdit;
 
 namespace torpi {
 
@@ -24,9 +25,13 @@ public:
 
     // The mark takes a control's outer five pixels.
     static constexpr int Leveys = 5;
-    // A list or a text box draws its first row at its very edge, where the mark lies: its rows
-    // are moved in from the edge, clear of it, `Leveys` in from the outside.
+    // A list or a text box draws its first row and its scroll bar at its very edge, where the
+    // mark lies: its rows and its scroll bars are moved in from the edge, clear of it, `Leveys`
+    // in from the outside.
     static void VäistäRivit(QAbstractScrollArea& lista);
+    // A text field's text and cursor likewise, when the field takes the keys; the window gives
+    // this to every text field as it prepares its controls.
+    static void VäistäTeksti(QLineEdit& kenttä);
     // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
     // square, which the window's style steps in from the mark's band as the box first shows.
     static void SovitaTeksti(QCheckBox& ruutu, const QFont& fontti);

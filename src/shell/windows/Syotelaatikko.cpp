@@ -9,7 +9,6 @@
 
 #include "gamestate/Peli.h"
 #include "platform/qt/Fontit.h"
-#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/Pohja.h"
@@ -68,8 +67,6 @@ Syotelaatikko::Syotelaatikko(Pohja& pohja)
     AsetaTaustaväri(QColor(0x8c, 0x98, 0x86));
 
     teksti_->setFont(PeliFontti("Tahoma", 12));
-    // The typed text stands clear of the mark's band.
-    teksti_->setTextMargins(Fokusmerkki::Leveys, 0, Fokusmerkki::Leveys, 0);
 
     connect(ok_, &QPushButton::clicked, this, [this] { Vastaa(true); });
     connect(peruuta_, &QPushButton::clicked, this, [this] { Vastaa(false); });

@@ -74,7 +74,8 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
       label1_(Otsake(akkuna_, "Label1", "Tilanteet :", 1320, 0, 2655, 375)),
       file_(Lapsi<QListWidget>(akkuna_, "File", 120, 600, 2655, 1770)),
       label2_(Otsake(akkuna_, "Label2", "Nimi:", 120, 2640, 855, 375)),
-      kohde_(Lapsi<QLineEdit>(akkuna_, "Kohde", 960, 2640, 1815, 300)),
+      // As high as its caption: the name's accents and descenders whole inside the mark's band.
+      kohde_(Lapsi<QLineEdit>(akkuna_, "Kohde", 960, 2640, 1815, 375)),
       command5_(Nappi(akkuna_, "Command5", 600, "Tallenna", "Tallenna pelaamasi tilanne")),
       command6_(Nappi(akkuna_, "Command6", 1320, "Avaa", "Avaa valittu tilanne")),
       command9_(Nappi(akkuna_, "Command9", 2040, "Poista", "Poista valittu tilanne")),

@@ -358,8 +358,11 @@ void Tilanne::Command10_Click()
     if (!alusta)
         return;
     paneeli_->Ruutu()->hide();
-    // Gone before the start screen loads, so the player sees the start screen's own opening.
+    // Gone before the start screen loads, so the player sees the start screen's own opening;
+    // the money sign of the game left behind with it, until the new game's money moves.
     hide();
+    if (PeliIkkuna* kyltti = pohja().Etsi(QStringLiteral("RahaKyltti")))
+        kyltti->hide();
     // The windows that hold game state in their controls load afresh on their next touch.
     for (const char* nimi : Uudelleenladattavat)
         delete pohja().Etsi(QString::fromUtf8(nimi));

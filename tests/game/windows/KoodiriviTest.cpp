@@ -18,7 +18,7 @@ struct KoodiriviTesti : Kuori {
 TEST_F(KoodiriviTesti, VersioAvaaJaSulkeeEscPiilottaa)
 {
     EXPECT_TRUE(rivi->isHidden());
-    EXPECT_EQ(rivi->geometry(), QRect(240, 208, 393, 33));
+    EXPECT_EQ(rivi->geometry(), QRect(240, 207, 393, 35));
     rivi->Vaihda();
     EXPECT_FALSE(rivi->isHidden());
     EXPECT_TRUE(rivi->hasFocus());

@@ -1,13 +1,20 @@
-// The focus mark lies in a control's outer band: every window's lists keep their rows inside
-// it, and every button's and check box's caption and square stay clear of it. Each control
-// of every window the game builds is tried, shown and given the keys in turn, so a control
-// added without its clearance fails here.
+// The focus mark lies in a control's outer band: every window's lists keep their rows and
+// scroll bars inside it, and every button's and check box's caption and square, and every
+// text field's text, stay clear of it. Each control of every window the game builds is tried,
+// shown and given the keys in turn, so a control added without its clearance fails here.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <string>
@@ -131,6 +138,25 @@ std::vector<QPoint> Piirretyt(const QCheckBox& c)
     return pisteet;
 }
 
+// The pixels of `merkki` that are also pixels of `sisältö` (in row order): how many, and the
+// first.
+struct Osumat {
+    int määrä = 0;
+    QPoint eka{-1, -1};
+};
+Osumat Päällekkäin(const std::vector<QPoint>& merkki, const std::vector<QPoint>& sisältö)
+{
+    Osumat o;
+    for (const QPoint& p : merkki) {
+        const bool osuu = std::binary_search(sisältö.begin(), sisältö.end(), p, [](QPoint a, QPoint b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        if (osuu && o.määrä++ == 0)
+            o.eka = p;
+    }
+    return o;
+}
+
 // The main window's test button, which the player never sees.
 bool Testiohjain(const PeliIkkuna& ikkuna, const QWidget& w)
 {
@@ -200,21 +226,153 @@ TEST_F(MerkinVarat, JokaisenNapinTekstiMerkinSisäpuolella)
                 continue;
             }
             ++(c ? ruudut : napit);
-            int peitetty = 0;
-            QPoint eka(-1, -1);
-            for (const QPoint& p : merkki) {
-                const bool osuu = std::binary_search(sisältö.begin(), sisältö.end(), p, [](QPoint a, QPoint b) {
-                    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-                });
-                if (osuu && peitetty++ == 0)
-                    eka = p;
-            }
-            EXPECT_EQ(peitetty, 0) << "the mark lies over the caption, first at " << eka.x() << ", " << eka.y()
-                                   << " of " << nappi->width() << " x " << nappi->height();
+            const Osumat osumat = Päällekkäin(merkki, sisältö);
+            EXPECT_EQ(osumat.määrä, 0) << "the mark lies over the caption, first at " << osumat.eka.x() << ", "
+                                       << osumat.eka.y() << " of " << nappi->width() << " x " << nappi->height();
         }
     });
     EXPECT_GT(napit, 50);
     EXPECT_GT(ruudut, 10);
+}
+
+// Rows enough to need a scroll bar, each wider than any list: a list or a text box as a long
+// career fills it.
+void Täytä(QAbstractScrollArea& lista)
+{
+    const QSignalBlocker hiljaa(&lista);
+    const QString rivi = QStringLiteral("Pitkä rivi ").repeated(12);
+    constexpr int Rivejä = 40;
+    if (auto* l = qobject_cast<QListWidget*>(&lista)) {
+        for (int i = 0; i < Rivejä; ++i)
+            l->addItem(rivi);
+    } else if (auto* t = qobject_cast<QTextEdit*>(&lista)) {
+        t->setPlainText((rivi + '\n').repeated(Rivejä));
+    } else if (auto* t = qobject_cast<QPlainTextEdit*>(&lista)) {
+        t->setPlainText((rivi + '\n').repeated(Rivejä));
+    }
+}
+
+// The pixels the mark paints strongly on its own: its gold line and the middle of its bed.
+std::vector<QPoint> Rengas(QWidget& merkki)
+{
+    QImage kuva(merkki.size(), QImage::Format_ARGB32_Premultiplied);
+    kuva.fill(Qt::transparent);
+    merkki.render(&kuva, QPoint(), QRegion(), {});
+    std::vector<QPoint> pisteet;
+    for (int y = 0; y < kuva.height(); ++y)
+        for (int x = 0; x < kuva.width(); ++x)
+            if (qAlpha(kuva.pixel(x, y)) >= 128)
+                pisteet.emplace_back(x, y);
+    return pisteet;
+}
+
+// A list full enough to scroll keeps its scroll bars inside the mark: the mark's frame shows
+// whole around it, and no pixel of a scroll bar is one the mark changes.
+TEST_F(MerkinVarat, JokaisenListanVierityspalkkiMerkinSisäpuolella)
+{
+    std::vector<std::string> listat;
+    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+        for (QAbstractScrollArea* lista : ikkuna.findChildren<QAbstractScrollArea*>()) {
+            if (!TabinTavoitettava(lista))
+                continue;
+            const std::string nimi = Nimi(ikkuna, *lista);
+            SCOPED_TRACE(nimi);
+            Merkitty m(ikkuna, *lista);
+            // Filled once shown: a window that shows its list fills it from the game.
+            Täytä(*lista);
+            QCoreApplication::processEvents();
+            std::vector<QRect> palkit;
+            for (const QScrollBar* palkki : {lista->verticalScrollBar(), lista->horizontalScrollBar()})
+                if (palkki->isVisible())
+                    palkit.emplace_back(palkki->mapTo(lista, QPoint(0, 0)), palkki->size());
+            if (palkit.empty())
+                continue;
+            listat.push_back(nimi);
+            if (!m.Näkyy()) {
+                ADD_FAILURE() << "no mark on the list";
+                continue;
+            }
+            const QImage merkillä = m.Kuva(true);
+            const QImage ilman = m.Kuva(false);
+            int peitetty = 0;
+            for (const QPoint& p : Rengas(*m.merkki))
+                if (merkillä.pixel(p) == ilman.pixel(p))
+                    ++peitetty;
+            EXPECT_EQ(peitetty, 0) << "the mark's frame is covered";
+            for (const QRect& palkki : palkit)
+                EXPECT_TRUE(Erot(merkillä, ilman, palkki).empty()) << "the mark lies over a scroll bar";
+        }
+    });
+    // The headlines, the forester's info box and the bought equipment's list among them.
+    for (const char* nimi : {"Torpi.Lista", "Pellot.info2", "Tarvikkeet.Lista"})
+        EXPECT_NE(std::find(listat.begin(), listat.end(), nimi), listat.end()) << nimi;
+}
+
+// How many pixels a field's text changes on the empty field, its cursor hidden, with the
+// field `korkeus` high.
+std::size_t Tekstipisteitä(QLineEdit& kenttä, int korkeus)
+{
+    const QSize koko = kenttä.size();
+    const QString teksti = kenttä.text();
+    const QSignalBlocker hiljaa(&kenttä);
+    kenttä.setReadOnly(true);
+    kenttä.resize(koko.width(), korkeus);
+    const QImage kirjoitettu = kenttä.grab().toImage();
+    kenttä.setText(QString());
+    const QImage tyhjä = kenttä.grab().toImage();
+    kenttä.setText(teksti);
+    kenttä.resize(koko);
+    kenttä.setReadOnly(false);
+    return MerkinVarat::Erot(kirjoitettu, tyhjä, kirjoitettu.rect()).size();
+}
+
+// A text field's text and cursor stand clear of the mark's band at both ends of a text longer
+// than the field, and its letters are drawn whole at the field's height: no pixel the mark
+// changes is one the text or the cursor has, and a taller field shows no more of the text.
+TEST_F(MerkinVarat, JokaisenTekstikentänTekstiMerkinSisäpuolellaJaKokonaan)
+{
+    // The cursor stands still, a part of what the field draws.
+    const int vilkunta = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    std::vector<std::string> kentät;
+    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+        for (QLineEdit* kenttä : ikkuna.findChildren<QLineEdit*>()) {
+            if (!TabinTavoitettava(kenttä))
+                continue;
+            const std::string nimi = Nimi(ikkuna, *kenttä);
+            SCOPED_TRACE(nimi);
+            kentät.push_back(nimi);
+            {
+                Merkitty m(ikkuna, *kenttä);
+                if (!m.Näkyy()) {
+                    ADD_FAILURE() << "no mark on the field";
+                    continue;
+                }
+                {
+                    const QSignalBlocker hiljaa(kenttä);
+                    kenttä->clear();
+                }
+                const QImage tyhjä = m.Kuva(false);
+                // High and low letters, then digits, which a number field keeps alone.
+                QTest::keyClicks(kenttä, QStringLiteral("ÄjyÅg").repeated(3) + QStringLiteral("9").repeated(20));
+                const QImage ilman = m.Kuva(false);
+                const std::vector<QPoint> sisältö = Erot(ilman, tyhjä, kenttä->rect());
+                ASSERT_FALSE(sisältö.empty()) << "no text drawn";
+                const Osumat osumat = Päällekkäin(Erot(m.Kuva(true), ilman, kenttä->rect()), sisältö);
+                EXPECT_EQ(osumat.määrä, 0) << "the mark lies over the text, first at " << osumat.eka.x() << ", "
+                                           << osumat.eka.y() << " of " << kenttä->width() << " x "
+                                           << kenttä->height() << ", \"" << kenttä->text().toStdString() << "\"";
+            }
+            EXPECT_EQ(Tekstipisteitä(*kenttä, kenttä->height()), Tekstipisteitä(*kenttä, kenttä->height() + 40))
+                << "the text is cut at the field's height, " << kenttä->height() << ", \""
+                << kenttä->text().toStdString() << "\"";
+        }
+    });
+    QApplication::setCursorFlashTime(vilkunta);
+    // The save panel's name, the slaughterer's and the tanner's limits and the player's name
+    // among them.
+    for (const char* nimi : {"Tilanne.Kohde", "Eläimet.TeurasLehmäRaja", "Eläimet.TeurasKettuRaja", "Alku.Nimesi"})
+        EXPECT_NE(std::find(kentät.begin(), kentät.end(), nimi), kentät.end()) << nimi;
 }
 
 } // namespace
