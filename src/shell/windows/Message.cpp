@@ -2,14 +2,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/Odotus.h"
 #include "shell/windows/KuvaNappi.h"
@@ -19,7 +17,6 @@ namespace torpi {
 
 namespace {
 
-const char* const kNappikuva = "\\kuvat\\Buttons\\nappi2.jpg";
 const std::array<const char*, 2> kTaustat = {"\\kuvat\\peltosumu.jpg", "\\kuvat\\peltosumu2.jpg"};
 
 // Characters, not bytes: the text's length moves it up by 0.3 pixel each.
@@ -32,50 +29,18 @@ Long Merkkejä(const std::string& teksti)
     return n;
 }
 
-KuvaNappi* Nappi(KuvaNappi* nappi)
-{
-    nappi->AsetaFontti("Tahoma", 9.75, true);
-    return nappi;
-}
-
-QLabel* Teksti(QLabel* txt, const QColor& väri)
-{
-    txt->setFont(PeliFontti("Tahoma", 12, true));
-    txt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    txt->setWordWrap(true);
-    txt->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette p = txt->palette();
-    p.setColor(QPalette::WindowText, väri);
-    txt->setPalette(p);
-    return txt;
-}
-
 } // namespace
 
 Message::Message(Pohja& pohja)
-    : PeliIkkuna(pohja, "Message", 7230, 4455),
-      kyllä_(Nappi(Luo<KuvaNappi>("kyllä", 720, 3840, 1935, 495, "Kyllä"))),
-      sulje_(Nappi(Luo<KuvaNappi>("sulje", 2880, 3840, 1695, 495, "Sulje"))),
-      ei_(Nappi(Luo<KuvaNappi>("ei", 4800, 3840, 1695, 495, "Ei")))
+    : Laatikko(pohja, "Message"), kyllä_(Nappi("kyllä", 720, 3840, 1935, 495, "Kyllä")),
+      sulje_(Nappi("sulje", 2880, 3840, 1695, 495, "Sulje")), ei_(Nappi("ei", 4800, 3840, 1695, 495, "Ei")),
+      txt_(Varjoteksti("Txt", 450, 330, 6255, 3000, 12))
 {
-    // The black copy under the white one, 2 pixels down and right: a shadow. Under the buttons.
-    txt_[0] = Teksti(Luo<QLabel>("Txt(0)", 480, 360, 6255, 3015, "viestiruutu"), Qt::black);
-    txt_[1] = Teksti(Luo<QLabel>("Txt(1)", 450, 330, 6255, 3000, "viestiruutu"), Qt::white);
-    txt_[1]->lower();
-    txt_[0]->lower();
-    AsetaTaustaväri(QColor(0x8c, 0x98, 0x86));
-
     for (KuvaNappi* nappi : {kyllä_, ei_})
         nappi->installEventFilter(this);
     connect(kyllä_, &QPushButton::clicked, this, [this] { Vastaa("Kyllä"); });
     connect(ei_, &QPushButton::clicked, this, [this] { Vastaa("Ei"); });
     connect(sulje_, &QPushButton::clicked, this, [this] { Vastaa("vastattu"); });
-
-    // Load.
-    QPixmap nappikuva;
-    LataaKuva(nappikuva, kNappikuva);
-    for (KuvaNappi* nappi : {kyllä_, ei_, sulje_})
-        nappi->AsetaKuva(nappikuva);
     ArvoTausta();
 }
 
@@ -136,39 +101,6 @@ void Message::Aktivoitu()
     EstäMuut();
 }
 
-void Message::EstäMuut()
-{
-    if (estetty_)
-        return;
-    estetty_ = true;
-    tilat_.clear();
-    for (PeliIkkuna* ikkuna : pohja().Ikkunat()) {
-        if (ikkuna == this)
-            continue;
-        tilat_.emplace_back(ikkuna, !ikkuna->testAttribute(Qt::WA_ForceDisabled));
-        ikkuna->setEnabled(false);
-    }
-}
-
-void Message::PalautaMuut()
-{
-    if (!estetty_)
-        return;
-    estetty_ = false;
-    for (const auto& [ikkuna, käytössä] : tilat_)
-        if (ikkuna)
-            ikkuna->setEnabled(käytössä);
-    tilat_.clear();
-}
-
-void Message::setVisible(bool näkyvä)
-{
-    // However the box goes away, the others get back the state they had.
-    if (!näkyvä)
-        PalautaMuut();
-    PeliIkkuna::setVisible(näkyvä);
-}
-
 void Message::Vastaa(const char* vastaus)
 {
     peli().ui.Ääni("klik");
@@ -196,21 +128,6 @@ void Message::ArvoTausta()
     AsetaTaustakuva(*taustat_[n]);
 }
 
-void Message::Piirrä(QPainter& p)
-{
-    // `Shape1`: a frame 3 pixels wide that inverts what lies under it.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
-    QPen kynä(Qt::black);
-    kynä.setWidth(3);
-    kynä.setJoinStyle(Qt::MiterJoin);
-    p.setPen(kynä);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(8, 8, 465, 241).adjusted(1, 1, -2, -2));
-    p.restore();
-}
-
 bool Message::eventFilter(QObject* kohde, QEvent* e)
 {
     // Space plays the next day: a player pressing it for the days must not answer a question
@@ -231,25 +148,6 @@ void Message::Näppäin(QKeyEvent& e)
         Vastaa("Kyllä");
     else if (e.key() == Qt::Key_E)
         Vastaa("Ei");
-}
-
-void Message::HiiriNapilla(KuvaNappi& nappi)
-{
-    for (KuvaNappi* n : {kyllä_, sulje_, ei_}) {
-        if (n == &nappi) {
-            if (n->Koko() < 12)
-                n->AsetaKoko(12);
-        } else if (n->Koko() > 10) {
-            n->AsetaKoko(10);
-        }
-    }
-}
-
-void Message::HiiriPinnalla()
-{
-    for (KuvaNappi* n : {kyllä_, sulje_, ei_})
-        if (n->Koko() > 10)
-            n->AsetaKoko(10);
 }
 
 } // namespace torpi
