@@ -21,18 +21,6 @@ struct XAlaikkunat : MaaKuori {
         ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
-    static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
-
-    // Tab through the X server until `kohde` has the keys.
-    void TabKohteeseen(const QWidget* kohde)
-    {
-        for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i) {
-            QWidget* ennen = pohja.focusWidget();
-            ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }))
-                << "Tab left the keys on " << Nimi(ennen);
-        }
-        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
-    }
 };
 
 TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
@@ -54,7 +42,7 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
         ASSERT_EQ(pohja.Aktiivinen(), ikkuna);
         QWidget* avaaja = Osa(t.ikkuna, t.avaaja);
         ASSERT_NE(avaaja, nullptr);
-        TabKohteeseen(avaaja);
+        TabKohteeseen(pohja, avaaja);
         ASSERT_FALSE(HasFatalFailure());
 
         const auto ali = [&]() -> QWidget* {
@@ -68,7 +56,7 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
         if (edessä == ikkuna)
             sulje = ali()->findChild<QWidget*>(t.sulje);
         ASSERT_NE(sulje, nullptr);
-        TabKohteeseen(sulje);
+        TabKohteeseen(pohja, sulje);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !ali()->isVisible(); })) << t.sulje << " left it open";
 

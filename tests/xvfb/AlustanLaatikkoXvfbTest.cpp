@@ -10,35 +10,13 @@
 #include <functional>
 #include <string>
 
-#include "land/windows/MaaKuori.h"
 #include "shell/windows/Kultamerkki.h"
-#include "xvfb/Xvfb.h"
+#include "xvfb/AlustanLaatikot.h"
 
 namespace torpi::testi {
 namespace {
 
-struct XAlustanLaatikko : MaaKuori {
-    // The platform's boxes for real, so the X server shows them and takes them away again.
-    struct : TorpiPelaaja {
-        using TorpiPelaaja::TorpiPelaaja;
-        void Ilmoitus(const std::string& teksti, const std::string& otsikko) override
-        {
-            IkkunaPelaaja::Ilmoitus(teksti, otsikko);
-        }
-        bool VikaKysymys(const std::string& teksti) override { return IkkunaPelaaja::VikaKysymys(teksti); }
-    } oikea{pohja};
-
-    void SetUp() override
-    {
-        if (!XvfbPuuttuu.empty())
-            GTEST_SKIP() << XvfbPuuttuu;
-        peli = std::make_unique<Peli>(oikea, rnd, Kansio(ohjelma));
-        pohja.Kiinnitä(*peli);
-        peli->m.OhjelmaVersio = 1.6f;
-        UusiPeli();
-        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
-    }
-};
+using XAlustanLaatikko = XAlustanLaatikoin;
 
 TEST_F(XAlustanLaatikko, VastatunJälkeenNäppäimetJaMerkkiPalaavat)
 {
@@ -46,7 +24,7 @@ TEST_F(XAlustanLaatikko, VastatunJälkeenNäppäimetJaMerkkiPalaavat)
     ASSERT_EQ(pohja.focusWidget(), päivä);
     const std::pair<const char*, std::function<void()>> laatikot[] = {
         {"Ilmoitus", [&] { oikea.Ilmoitus("Kirjoita haluamasi summa", "Torpi"); }},
-        {"VikaKysymys", [&] { EXPECT_TRUE(oikea.VikaKysymys("Jossain kohtaa pelissä esiintyi vika")); }},
+        {"VikaKysymys", [&] { EXPECT_TRUE(oikea.IkkunaPelaaja::VikaKysymys("Jossain kohtaa pelissä esiintyi vika")); }},
     };
     for (const auto& [nimi, kysy] : laatikot) {
         SCOPED_TRACE(nimi);

@@ -34,23 +34,10 @@ struct XEläke : AlkuKuori {
         ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
-    static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
-
-    // Tab through the X server until `kohde` has the keys.
-    void TabKohteeseen(const QWidget* kohde)
-    {
-        ASSERT_NE(kohde, nullptr);
-        for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i) {
-            QWidget* ennen = pohja.focusWidget();
-            ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }))
-                << "Tab left the keys on " << Nimi(ennen);
-        }
-        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
-    }
     // Tab to the button, then Return on it, which must bring `perillä` about.
     void Paina(const char* ikkuna, const char* nappi, const std::function<bool()>& perillä)
     {
-        TabKohteeseen(Osa(ikkuna, nappi));
+        TabKohteeseen(pohja, Osa(ikkuna, nappi));
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(NäppäileJaOdota("Return", perillä, AikarajaMs() / 10)) << "Return on " << ikkuna << "." << nappi;
     }
@@ -75,7 +62,7 @@ TEST_F(XEläke, NimiJaEnnätyslistaNäppäimilläOhjelmanLoppuun)
     auto kysymykselle = Kun([&] { return Edessä("Message"); },
         [&] {
             kysytty = true;
-            TabKohteeseen(Osa("Message", "kyllä"));
+            TabKohteeseen(pohja, Osa("Message", "kyllä"));
             QProcess::execute("xdotool", {"key", "Return"});
         });
     Paina("Tilanne", "Command4", [&] { return kysytty && !Näkyy("Message") && Osa("Tilanne", "Tarina")->isVisible(); });

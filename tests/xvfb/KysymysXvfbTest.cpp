@@ -25,30 +25,11 @@ struct XKysymys : MaaKuori {
     }
 };
 
-// The key down through the X server until it is let up, however the test ends.
-class Pidetty {
-public:
-    explicit Pidetty(const char* näppäin) : näppäin_(näppäin) { QProcess::execute("xdotool", {"keydown", näppäin_}); }
-    ~Pidetty() { Päästä(); }
-    void Päästä()
-    {
-        if (std::exchange(alhaalla_, false))
-            QProcess::execute("xdotool", {"keyup", näppäin_});
-    }
-
-private:
-    QString näppäin_;
-    bool alhaalla_ = true;
-};
-
 TEST_F(XKysymys, PidettyReturnEiVastaaTuoreVastaa)
 {
     QWidget* lopetus = Nappi("Lopetus");
-    for (int i = 0; i < 30 && pohja.focusWidget() != lopetus; ++i) {
-        QWidget* ennen = pohja.focusWidget();
-        ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }));
-    }
-    ASSERT_EQ(pohja.focusWidget(), lopetus);
+    TabKohteeseen(pohja, lopetus);
+    ASSERT_FALSE(HasFatalFailure());
 
     // A while for the server's keys to come in; the question must still be up after it.
     const auto pysyy = [&](int ms) { return !QTest::qWaitFor([&] { return !Näkyy("Message"); }, ms); };

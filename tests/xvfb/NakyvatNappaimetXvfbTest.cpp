@@ -43,20 +43,11 @@ struct XNäkyvät : MaaKuori {
         ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
-    static std::string Nimi(const QWidget* w) { return w ? w->objectName().toStdString() : "(ei mitään)"; }
-
     // A key through the X server, once the program has had it.
     void Näppäile(const char* näppäin)
     {
         const int ennen = tulleet.n;
         ASSERT_TRUE(NäppäileJaOdota(näppäin, [&] { return tulleet.n > ennen; })) << näppäin << " never came";
-    }
-
-    void TabKohteeseen(const QWidget* kohde)
-    {
-        for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i)
-            Näppäile("Tab");
-        ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
     }
 
     bool Merkitty(const QWidget* w)
@@ -67,12 +58,12 @@ struct XNäkyvät : MaaKuori {
 
 TEST_F(XNäkyvät, KlikattuPaneeliJättääNäppäimetTakaisinNapille)
 {
-    TabKohteeseen(Nappi("Command1"));
+    TabKohteeseen(pohja, Nappi("Command1"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return Näkyy("Eläimet"); }));
     QWidget* takaisin = Osa("Eläimet", "Command1");
     QWidget* paneeli = Osa("Eläimet", "akkuna");
-    TabKohteeseen(takaisin);
+    TabKohteeseen(pohja, takaisin);
     ASSERT_FALSE(HasFatalFailure());
 
     // The click as the window takes it, which leaves the display as bare as it was: a click
@@ -102,12 +93,12 @@ TEST_F(XNäkyvät, KuukaudenKuvanPäälläMerkkiNäkyy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == suljeRaportti; }, 1000));
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !Näkyy("Raportti"); }));
 
-    TabKohteeseen(Nappi("Stat"));
+    TabKohteeseen(pohja, Nappi("Stat"));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return Näkyy("Käyrät"); }));
     QWidget* avaaja = Osa("Käyrät", "Command10");
     QWidget* kuva = Osa("Käyrät", "KuukaudenvaihdeKuva");
-    TabKohteeseen(avaaja);
+    TabKohteeseen(pohja, avaaja);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return kuva->isVisible(); }));
 

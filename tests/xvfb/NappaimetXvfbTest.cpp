@@ -14,9 +14,8 @@
 #include <utility>
 
 #include "business/windows/Pankki.h"
-#include "land/windows/MaaKuori.h"
 #include "shell/windows/ikkuna.h"
-#include "xvfb/Xvfb.h"
+#include "xvfb/AlustanLaatikot.h"
 
 namespace torpi::testi {
 namespace {
@@ -27,27 +26,7 @@ void Näppäile(const char* näppäin)
     QProcess::execute("xdotool", {"key", näppäin});
 }
 
-struct XNäppäimet : MaaKuori {
-    // The platform's box for real, so the X server shows it and takes it away again.
-    struct : TorpiPelaaja {
-        using TorpiPelaaja::TorpiPelaaja;
-        void Ilmoitus(const std::string& teksti, const std::string& otsikko) override
-        {
-            ilmoitukset.push_back(teksti);
-            IkkunaPelaaja::Ilmoitus(teksti, otsikko);
-        }
-    } oikea{pohja};
-
-    void SetUp() override
-    {
-        if (!XvfbPuuttuu.empty())
-            GTEST_SKIP() << XvfbPuuttuu;
-        peli = std::make_unique<Peli>(oikea, rnd, Kansio(ohjelma));
-        pohja.Kiinnitä(*peli);
-        peli->m.OhjelmaVersio = 1.6f;
-        UusiPeli();
-        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
-    }
+struct XNäppäimet : XAlustanLaatikoin {
 
     // Whether the window is up and done with its showing.
     bool Esillä(const char* nimi) const
@@ -118,26 +97,6 @@ TEST_F(XNäppäimet, ReturnJaEnterSulkevatTapahtumanJaPankinIlmoituksen)
     ASSERT_EQ(oikea.ilmoitukset.size(), 1u);
     EXPECT_EQ(oikea.ilmoitukset[0], "Kirjoita haluamasi summa, älä kirjaimia tai muita merkkejä");
 }
-
-// A key held down as the player holds it, repeated by the X server at its own rate, and let up
-// again however the test ends.
-class Pidetty {
-public:
-    explicit Pidetty(const char* näppäin) : näppäin_(näppäin)
-    {
-        QProcess::execute("xdotool", {"keydown", näppäin_});
-    }
-    ~Pidetty() { Päästä(); }
-    void Päästä()
-    {
-        if (std::exchange(alhaalla_, false))
-            QProcess::execute("xdotool", {"keyup", näppäin_});
-    }
-
-private:
-    QString näppäin_;
-    bool alhaalla_ = true;
-};
 
 TEST_F(XNäppäimet, PidettyNäppäinEiPainaEdessäAvautunutta)
 {

@@ -4,9 +4,11 @@
 #include <QProcess>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace torpi::testi {
 
@@ -32,5 +34,39 @@ inline bool NäppäileJaOdota(const char* näppäin, const std::function<bool()>
     QProcess::execute("xdotool", {"key", näppäin});
     return QTest::qWaitFor(perillä, ms);
 }
+
+inline std::string Nimi(const QWidget* w)
+{
+    return w ? w->objectName().toStdString() : "(ei mitään)";
+}
+
+// Tab through the X server until `kohde` has the keys; every Tab on the way moves them.
+inline void TabKohteeseen(QWidget& pohja, const QWidget* kohde)
+{
+    ASSERT_NE(kohde, nullptr);
+    for (int i = 0; i < 30 && pohja.focusWidget() != kohde; ++i) {
+        QWidget* ennen = pohja.focusWidget();
+        ASSERT_TRUE(NäppäileJaOdota("Tab", [&] { return pohja.focusWidget() != ennen; }))
+            << "Tab left the keys on " << Nimi(ennen);
+    }
+    ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
+}
+
+// A key held down as the player holds it, repeated by the X server at its own rate, and let up
+// again however the test ends.
+class Pidetty {
+public:
+    explicit Pidetty(const char* näppäin) : näppäin_(näppäin) { QProcess::execute("xdotool", {"keydown", näppäin_}); }
+    ~Pidetty() { Päästä(); }
+    void Päästä()
+    {
+        if (std::exchange(alhaalla_, false))
+            QProcess::execute("xdotool", {"keyup", näppäin_});
+    }
+
+private:
+    QString näppäin_;
+    bool alhaalla_ = true;
+};
 
 } // namespace torpi::testi
