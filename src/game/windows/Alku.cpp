@@ -152,7 +152,6 @@ Alku::Alku(Pohja& pohja) : PeliIkkuna(pohja, "Alku", 12000, 9000, Reuna::Ei)
                               PaneelinLeveys, PaneelinKorkeus, true);
     paneeli_->setAutoFillBackground(true);
     Väritä(paneeli_, QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    paneeli_->setFocusPolicy(Qt::ClickFocus);
 
     // The hiding order of the loading display, which is also the order of creation here.
     taustakuva_ = Osa<Kuvaruutu>("Taustakuva", 0, 0, PaneelinLeveys, PaneelinKorkeus, true);

@@ -86,7 +86,6 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     väri.setColor(QPalette::Window, QColor(171, 190, 95));
     akkuna_->setPalette(väri);
     akkuna_->setMouseTracking(true);
-    akkuna_->setFocusPolicy(Qt::ClickFocus);
     ots_->setMouseTracking(true);
     asettelu::Nauhaotsikko(ots_, label1_);
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
