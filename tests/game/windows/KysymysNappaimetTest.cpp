@@ -3,42 +3,24 @@
 // Return held since before the question came up answers nothing, and neither does Space, the
 // day key, even a fresh one. The keys come as the desktop sends them, to the native window,
 // with scan codes and timestamps: a hold as repeats or as release–press pairs.
-#include <QApplication>
-#include <QKeyEvent>
-
 #include <string>
 
-#include "game/windows/TorpiKuori.h"
+#include "game/windows/XNappaimisto.h"
 #include "shell/windows/Kultamerkki.h"
 #include "shell/windows/Message.h"
-#include "shell/windows/Nappaimisto.h"
 
 namespace torpi::testi {
 namespace {
 
-struct Näppäin {
-    quint32 koodi;
-    Qt::Key avain;
-    const char* merkki;
-    Qt::KeyboardModifiers muunnin = Qt::NoModifier;
-};
-constexpr Näppäin Rivinvaihto{36, Qt::Key_Return, "\r"};
-constexpr Näppäin Enter{104, Qt::Key_Enter, "\r", Qt::KeypadModifier};
-constexpr Näppäin Välilyönti{65, Qt::Key_Space, " "};
-constexpr Näppäin Sarkain{23, Qt::Key_Tab, "\t"};
-
-struct KysymysNäppäimin : TorpiKuori {
+struct KysymysNäppäimin : XNäppäimistö {
     KysymysNäppäimin() { rnd.aina = 0.5; } // no event comes between the keys
-
-    quint64 aika = 1000; // the keyboard's clock, in ms
 
     void SetUp() override
     {
         UusiPeli("Normaali", false);
         peli->m.Animaatiot = false;
         peli->m.KevytOdotus = false;
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == pohja.windowHandle(); },
-                                    AikarajaMs() / 10));
+        OdotaNäppäimiä();
     }
 
     // The quit button, by Tab from the day button.
@@ -49,39 +31,12 @@ struct KysymysNäppäimin : TorpiKuori {
         ASSERT_EQ(pohja.focusWidget(), Nappi("Lopetus"));
     }
 
-    void Lähetä(QEvent::Type laji, const Näppäin& n, bool toisto)
-    {
-        QKeyEvent e(laji, n.avain, n.muunnin, n.koodi, 0, 0, QString::fromLatin1(n.merkki), toisto);
-        e.setTimestamp(aika);
-        QApplication::sendEvent(pohja.windowHandle(), &e);
-    }
-    void Alas(const Näppäin& n)
-    {
-        aika += 100;
-        Lähetä(QEvent::KeyPress, n, false);
-    }
     // Down and up again at once, as a finger taps it.
     void Napauta(const Näppäin& n)
     {
         Alas(n);
         aika += 30;
         Lähetä(QEvent::KeyRelease, n, false);
-    }
-    // The keyboard's delay, then repeats of both kinds, then the key up for real.
-    void PidäJaPäästä(const Näppäin& n)
-    {
-        aika += 600;
-        for (int i = 0; i < 12; ++i) {
-            aika += 40;
-            const bool pari = i % 3 == 2; // the toolkit took it for a real release and press
-            Lähetä(QEvent::KeyRelease, n, !pari);
-            if (pari)
-                QCoreApplication::processEvents();
-            Lähetä(QEvent::KeyPress, n, !pari);
-        }
-        aika += 150;
-        Lähetä(QEvent::KeyRelease, n, false);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !pohja.Näppäimet().Odottaa(); }, AikarajaMs() / 10));
     }
 
     bool Merkki(const char* nappi)
@@ -110,7 +65,8 @@ TEST_F(KysymysNäppäimin, TuoreReturnVastaaMerkitylläNapilla)
                          [&] {
                              merkkiKyllällä = Merkki("kyllä");
                              // The Return that asked the question is still down.
-                             PidäJaPäästä(Rivinvaihto);
+                             Pidä(Rivinvaihto, 12);
+                             Ylös(Rivinvaihto);
                              aukiPidetystä = Näkyy("Message");
                              Napauta(Välilyönti);
                              aukiVälilyönnistä = Näkyy("Message");

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/windows/Nappainkierros.h"
 #include "game/windows/TorpiKuori.h"
 #include "shell/windows/Kultamerkki.h"
 
@@ -29,19 +30,7 @@ void PrintTo(const Liukusäädin& s, std::ostream* ulos)
     *ulos << s.nimi;
 }
 
-class Liukusäätimet : public TorpiKuori, public ::testing::WithParamInterface<Liukusäädin> {
-protected:
-    Liukusäätimet() { rnd.aina = 0.5; } // no event comes between the keys
-
-    void SetUp() override
-    {
-        UusiPeli("Normaali", false);
-        peli->m.Animaatiot = false;
-        peli->m.KevytOdotus = false;
-        peli->pää.Hepotalli = true;
-        torpi().NäytäLukemat();
-    }
-};
+class Liukusäätimet : public Näppäinkierros, public ::testing::WithParamInterface<Liukusäädin> {};
 
 TEST_P(Liukusäätimet, TabJaNuoletKutenHiiri)
 {

@@ -55,6 +55,21 @@ struct MerkinVarat : AlkuKuori {
         return ikkuna.objectName().toStdString() + "." + w.objectName().toStdString();
     }
 
+    // Every list and text box that Tab reaches, in every window, each under its name.
+    template <class F>
+    void JokaiseenListaan(F&& tee)
+    {
+        JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+            for (QAbstractScrollArea* lista : ikkuna.findChildren<QAbstractScrollArea*>()) {
+                if (!TabinTavoitettava(lista))
+                    continue;
+                const std::string nimi = Nimi(ikkuna, *lista);
+                SCOPED_TRACE(nimi);
+                tee(ikkuna, *lista, nimi);
+            }
+        });
+    }
+
     // The control with the keys, and its mark, on the screen: the control and everything up to
     // its window shown and enabled for the while.
     struct Merkitty {
@@ -168,23 +183,17 @@ bool Testiohjain(const PeliIkkuna& ikkuna, const QWidget& w)
 TEST_F(MerkinVarat, JokaisenListanRivitMerkinSisäpuolella)
 {
     std::vector<std::string> listat;
-    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
-        for (QAbstractScrollArea* lista : ikkuna.findChildren<QAbstractScrollArea*>()) {
-            if (!TabinTavoitettava(lista))
-                continue;
-            const std::string nimi = Nimi(ikkuna, *lista);
-            SCOPED_TRACE(nimi);
-            listat.push_back(nimi);
-            Merkitty m(ikkuna, *lista);
-            if (!m.Näkyy()) {
-                ADD_FAILURE() << "no mark on the list";
-                continue;
-            }
-            const QWidget* rivit = lista->viewport();
-            const QRect alue(rivit->mapTo(lista, QPoint(0, 0)), rivit->size());
-            EXPECT_FALSE(alue.isEmpty());
-            EXPECT_TRUE(Erot(m.Kuva(true), m.Kuva(false), alue).empty()) << "the mark lies over the rows";
+    JokaiseenListaan([&](PeliIkkuna& ikkuna, QAbstractScrollArea& lista, const std::string& nimi) {
+        listat.push_back(nimi);
+        Merkitty m(ikkuna, lista);
+        if (!m.Näkyy()) {
+            ADD_FAILURE() << "no mark on the list";
+            return;
         }
+        const QWidget* rivit = lista.viewport();
+        const QRect alue(rivit->mapTo(&lista, QPoint(0, 0)), rivit->size());
+        EXPECT_FALSE(alue.isEmpty());
+        EXPECT_TRUE(Erot(m.Kuva(true), m.Kuva(false), alue).empty()) << "the mark lies over the rows";
     });
     // The walk met the lists: the stable's, the labour's, the supplies', the saves', the
     // music player's, the forester's, the contracts', the headlines, the day menu and the
@@ -271,37 +280,31 @@ std::vector<QPoint> Rengas(QWidget& merkki)
 TEST_F(MerkinVarat, JokaisenListanVierityspalkkiMerkinSisäpuolella)
 {
     std::vector<std::string> listat;
-    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
-        for (QAbstractScrollArea* lista : ikkuna.findChildren<QAbstractScrollArea*>()) {
-            if (!TabinTavoitettava(lista))
-                continue;
-            const std::string nimi = Nimi(ikkuna, *lista);
-            SCOPED_TRACE(nimi);
-            Merkitty m(ikkuna, *lista);
-            // Filled once shown: a window that shows its list fills it from the game.
-            Täytä(*lista);
-            QCoreApplication::processEvents();
-            std::vector<QRect> palkit;
-            for (const QScrollBar* palkki : {lista->verticalScrollBar(), lista->horizontalScrollBar()})
-                if (palkki->isVisible())
-                    palkit.emplace_back(palkki->mapTo(lista, QPoint(0, 0)), palkki->size());
-            if (palkit.empty())
-                continue;
-            listat.push_back(nimi);
-            if (!m.Näkyy()) {
-                ADD_FAILURE() << "no mark on the list";
-                continue;
-            }
-            const QImage merkillä = m.Kuva(true);
-            const QImage ilman = m.Kuva(false);
-            int peitetty = 0;
-            for (const QPoint& p : Rengas(*m.merkki))
-                if (merkillä.pixel(p) == ilman.pixel(p))
-                    ++peitetty;
-            EXPECT_EQ(peitetty, 0) << "the mark's frame is covered";
-            for (const QRect& palkki : palkit)
-                EXPECT_TRUE(Erot(merkillä, ilman, palkki).empty()) << "the mark lies over a scroll bar";
+    JokaiseenListaan([&](PeliIkkuna& ikkuna, QAbstractScrollArea& lista, const std::string& nimi) {
+        Merkitty m(ikkuna, lista);
+        // Filled once shown: a window that shows its list fills it from the game.
+        Täytä(lista);
+        QCoreApplication::processEvents();
+        std::vector<QRect> palkit;
+        for (const QScrollBar* palkki : {lista.verticalScrollBar(), lista.horizontalScrollBar()})
+            if (palkki->isVisible())
+                palkit.emplace_back(palkki->mapTo(&lista, QPoint(0, 0)), palkki->size());
+        if (palkit.empty())
+            return;
+        listat.push_back(nimi);
+        if (!m.Näkyy()) {
+            ADD_FAILURE() << "no mark on the list";
+            return;
         }
+        const QImage merkillä = m.Kuva(true);
+        const QImage ilman = m.Kuva(false);
+        int peitetty = 0;
+        for (const QPoint& p : Rengas(*m.merkki))
+            if (merkillä.pixel(p) == ilman.pixel(p))
+                ++peitetty;
+        EXPECT_EQ(peitetty, 0) << "the mark's frame is covered";
+        for (const QRect& palkki : palkit)
+            EXPECT_TRUE(Erot(merkillä, ilman, palkki).empty()) << "the mark lies over a scroll bar";
     });
     // The headlines, the forester's info box and the bought equipment's list among them.
     for (const char* nimi : {"Torpi.Lista", "Pellot.info2", "Tarvikkeet.Lista"})

@@ -2,78 +2,28 @@
 // day button repeats its day only for a key first pressed on it. The keys come as the desktop
 // sends them, to the native window: with scan codes and timestamps, a hold as repeats or, as X
 // sometimes has it, as release–press pairs that share a timestamp.
-#include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 
-#include "game/windows/TorpiKuori.h"
-#include "shell/windows/Nappaimisto.h"
+#include <string>
+
+#include "game/windows/XNappaimisto.h"
 
 namespace torpi::testi {
 namespace {
 
-// A key as the X keyboard sends it: its code, the key and the character it gives.
-struct Näppäin {
-    quint32 koodi;
-    Qt::Key avain;
-    const char* merkki;
-};
-constexpr Näppäin Välilyönti{65, Qt::Key_Space, " "};
-constexpr Näppäin Rivinvaihto{36, Qt::Key_Return, "\r"};
 constexpr Näppäin K{45, Qt::Key_K, "k"};
 constexpr Näppäin E{26, Qt::Key_E, "e"};
 
-struct PidetytNäppäimet : TorpiKuori {
+struct PidetytNäppäimet : XNäppäimistö {
     // No random event may stop the days these tests count.
     PidetytNäppäimet() { rnd.aina = 0.5; }
 
-    quint64 aika = 1000; // the keyboard's clock, in ms
-
-    // A new game, with the game's window the one that has the keys: its coming to the front
-    // would make any key down before it a held one.
+    // A new game, with the keys on the game's window.
     void Aloita()
     {
         UusiPeli();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::focusWindow() == pohja.windowHandle(); },
-                                    AikarajaMs() / 10));
+        OdotaNäppäimiä();
     }
-
-    void Lähetä(QEvent::Type laji, const Näppäin& n, bool toisto, quint64 hetki)
-    {
-        QKeyEvent e(laji, n.avain, Qt::NoModifier, n.koodi, 0, 0, QString::fromLatin1(n.merkki), toisto);
-        e.setTimestamp(hetki);
-        QApplication::sendEvent(pohja.windowHandle(), &e);
-    }
-    void Alas(const Näppäin& n) { Lähetä(QEvent::KeyPress, n, false, aika += 100); }
-    // The key comes up for real; after more than a tap the game takes a moment to believe it.
-    void Ylös(const Näppäin& n, quint64 jälkeen = 150)
-    {
-        Lähetä(QEvent::KeyRelease, n, false, aika += jälkeen);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !pohja.Näppäimet().Odottaa(); }, AikarajaMs() / 10));
-    }
-    // One repeat of a held key, as a repeat.
-    void Toisto(const Näppäin& n)
-    {
-        aika += 40;
-        Lähetä(QEvent::KeyRelease, n, true, aika);
-        Lähetä(QEvent::KeyPress, n, true, aika);
-    }
-    // One repeat that the toolkit took for a real release and press, the press in a later pass.
-    void Pari(const Näppäin& n)
-    {
-        aika += 40;
-        Lähetä(QEvent::KeyRelease, n, false, aika);
-        QCoreApplication::processEvents();
-        Lähetä(QEvent::KeyPress, n, false, aika);
-    }
-    // Repeats of both kinds, after the keyboard's delay.
-    void Pidä(const Näppäin& n, int kertaa)
-    {
-        aika += 600;
-        for (int i = 0; i < kertaa; ++i)
-            Toista(n, i);
-    }
-    void Toista(const Näppäin& n, int i) { i % 3 == 2 ? Pari(n) : Toisto(n); }
 
     // Space held on the day button until the month's report shows; how many repeats it took.
     int PidäKuunLoppuun()
@@ -106,7 +56,8 @@ TEST_F(PidetytNäppäimet, PäivänappiAskeltaaJaRaporttiJääEsiin)
     // takes another.
     Alas(Välilyönti);
     EXPECT_TRUE(Näkyy("Raportti"));
-    Lähetä(QEvent::KeyRelease, Välilyönti, false, aika += 60);
+    aika += 60;
+    Lähetä(QEvent::KeyRelease, Välilyönti, false);
     EXPECT_FALSE(pohja.Näppäimet().Odottaa());
     EXPECT_FALSE(Näkyy("Raportti"));
     EXPECT_EQ(Päivämäärä(), "1.7.1980");
