@@ -56,9 +56,8 @@ TEST_F(XAlaikkunat, SulkeutunutAntaaNäppäimetJaMerkinAvaajalle)
         if (edessä == ikkuna)
             sulje = ali()->findChild<QWidget*>(t.sulje);
         ASSERT_NE(sulje, nullptr);
-        TabKohteeseen(pohja, sulje);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !ali()->isVisible(); })) << t.sulje << " left it open";
+        TabJaReturn(pohja, sulje, [&] { return !ali()->isVisible(); });
+        ASSERT_FALSE(HasFatalFailure()) << t.sulje << " left it open";
 
         // Before, the keys stayed on the locked window, and Tab, Esc and Return did nothing.
         EXPECT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == avaaja; }, 1000))

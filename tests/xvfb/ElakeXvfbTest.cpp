@@ -37,9 +37,8 @@ struct XEläke : AlkuKuori {
     // Tab to the button, then Return on it, which must bring `perillä` about.
     void Paina(const char* ikkuna, const char* nappi, const std::function<bool()>& perillä)
     {
-        TabKohteeseen(pohja, Osa(ikkuna, nappi));
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(NäppäileJaOdota("Return", perillä, AikarajaMs() / 10)) << "Return on " << ikkuna << "." << nappi;
+        SCOPED_TRACE(ikkuna);
+        TabJaReturn(pohja, Osa(ikkuna, nappi), perillä, AikarajaMs() / 10);
     }
     bool Edessä(const char* nimi) const
     {

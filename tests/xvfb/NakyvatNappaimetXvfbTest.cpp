@@ -58,9 +58,8 @@ struct XNäkyvät : MaaKuori {
 
 TEST_F(XNäkyvät, KlikattuPaneeliJättääNäppäimetTakaisinNapille)
 {
-    TabKohteeseen(pohja, Nappi("Command1"));
+    TabJaReturn(pohja, Nappi("Command1"), [&] { return Näkyy("Eläimet"); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return Näkyy("Eläimet"); }));
     QWidget* takaisin = Osa("Eläimet", "Command1");
     QWidget* paneeli = Osa("Eläimet", "akkuna");
     TabKohteeseen(pohja, takaisin);
@@ -93,14 +92,12 @@ TEST_F(XNäkyvät, KuukaudenKuvanPäälläMerkkiNäkyy)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pohja.focusWidget() == suljeRaportti; }, 1000));
     ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return !Näkyy("Raportti"); }));
 
-    TabKohteeseen(pohja, Nappi("Stat"));
+    TabJaReturn(pohja, Nappi("Stat"), [&] { return Näkyy("Käyrät"); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return Näkyy("Käyrät"); }));
     QWidget* avaaja = Osa("Käyrät", "Command10");
     QWidget* kuva = Osa("Käyrät", "KuukaudenvaihdeKuva");
-    TabKohteeseen(pohja, avaaja);
+    TabJaReturn(pohja, avaaja, [&] { return kuva->isVisible(); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(NäppäileJaOdota("Return", [&] { return kuva->isVisible(); }));
 
     const QImage kuukausi = pohja.Ikkuna<Kayrat>().KuukaudenvaihdeKuva().toImage();
     ASSERT_EQ(kuukausi.size(), raportti->size());

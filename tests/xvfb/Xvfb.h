@@ -52,6 +52,15 @@ inline void TabKohteeseen(QWidget& pohja, const QWidget* kohde)
     ASSERT_EQ(pohja.focusWidget(), kohde) << "Tab never reached " << Nimi(kohde);
 }
 
+// Tab to `kohde`, then Return on it, which must bring `perillä` about within `ms`.
+inline void TabJaReturn(QWidget& pohja, const QWidget* kohde, const std::function<bool()>& perillä, int ms = 1000)
+{
+    TabKohteeseen(pohja, kohde);
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(NäppäileJaOdota("Return", perillä, ms)) << "Return on " << Nimi(kohde);
+}
+
 // A key held down as the player holds it, repeated by the X server at its own rate, and let up
 // again however the test ends.
 class Pidetty {

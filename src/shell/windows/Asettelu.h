@@ -1,12 +1,15 @@
 #pragma once
 // The windows' toolkit: their texts, their twips in pixels, their controls named as the game
 // names them and placed in their parent, and their usual label styles.
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QRect>
+#include <QStyle>
 #include <QString>
 #include <QWidget>
 
@@ -87,6 +90,19 @@ inline void Väri(QWidget* w, QPalette::ColorRole rooli, const QColor& väri)
     QPalette p = w->palette();
     p.setColor(rooli, väri);
     w->setPalette(p);
+}
+
+// One shared style of its kind for the controls that need it, made on first use and owned by
+// the application, so every control set to it compares equal to it.
+template <class Tyyli>
+QStyle* JaettuTyyli()
+{
+    static QPointer<Tyyli> tyyli;
+    if (!tyyli) {
+        tyyli = new Tyyli;
+        tyyli->setParent(qApp);
+    }
+    return tyyli;
 }
 
 // Whether Tab stops on the control.

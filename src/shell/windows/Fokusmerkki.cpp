@@ -95,12 +95,7 @@ public:
 
 QStyle* Kaista()
 {
-    static QPointer<Kaistatyyli> tyyli;
-    if (!tyyli) {
-        tyyli = new Kaistatyyli;
-        tyyli->setParent(qApp);
-    }
-    return tyyli;
+    return asettelu::JaettuTyyli<Kaistatyyli>();
 }
 
 // Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds

@@ -3,6 +3,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace torpi {
 
 Liukusaadin::Liukusaadin(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
@@ -43,33 +47,18 @@ void Liukusaadin::keyPressEvent(QKeyEvent* e)
 {
     // A scroll bar reads the arrows as a scroll bar, not as a slider (its Left adds); here
     // Right and Up mean more, Left and Down less.
-    SliderAction teko = SliderNoAction;
-    switch (e->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-        teko = SliderSingleStepAdd;
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Down:
-        teko = SliderSingleStepSub;
-        break;
-    case Qt::Key_PageUp:
-        teko = SliderPageStepAdd;
-        break;
-    case Qt::Key_PageDown:
-        teko = SliderPageStepSub;
-        break;
-    case Qt::Key_Home:
-        teko = SliderToMinimum;
-        break;
-    case Qt::Key_End:
-        teko = SliderToMaximum;
-        break;
-    default:
+    static constexpr std::pair<int, SliderAction> Teot[] = {
+        {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Up, SliderSingleStepAdd},
+        {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Down, SliderSingleStepSub},
+        {Qt::Key_PageUp, SliderPageStepAdd},  {Qt::Key_PageDown, SliderPageStepSub},
+        {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+    };
+    const auto* teko = std::find_if(std::begin(Teot), std::end(Teot), [e](const auto& t) { return t.first == e->key(); });
+    if (teko == std::end(Teot)) {
         QScrollBar::keyPressEvent(e);
         return;
     }
-    triggerAction(teko);
+    triggerAction(teko->second);
     e->accept();
 }
 

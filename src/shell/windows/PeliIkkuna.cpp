@@ -91,12 +91,7 @@ public:
 
 QStyle* YhteinenTyyli()
 {
-    static QPointer<OhjaintenTyyli> tyyli;
-    if (!tyyli) {
-        tyyli = new OhjaintenTyyli;
-        tyyli->setParent(qApp);
-    }
-    return tyyli;
+    return asettelu::JaettuTyyli<OhjaintenTyyli>();
 }
 
 } // namespace
