@@ -127,6 +127,8 @@ private:
     // A shown panel or picture of the surface, stacked above the part that holds the control,
     // lies over the whole of it: the player cannot see it, and it takes no keys.
     bool Peitetty(const QWidget* ohjain) const;
+    // Shown, enabled and not covered: a control the keys may rest on.
+    bool Saatavilla(const QWidget* ohjain) const;
     // A part of the surface was shown or raised: keys it now covers go into it, or on.
     void Peittyi(QWidget* päällä);
     // The controls Tab goes round, in order: visible, enabled and not covered.
