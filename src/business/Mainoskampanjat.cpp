@@ -139,7 +139,7 @@ bool TilaaMainos(Peli& peli, Mainosvalinta& v)
         return false;
     }
     peli.ui.Ääni("siirto");
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - hinta);
+    MuutaRahaa(m, -static_cast<double>(hinta));
     m.MainosPäivät[v.laji] = IntegerArvo(m.MainosPäivät[v.laji] + päiviä);
     v.Mainosta = Teksti(m.MainosPäivät[v.laji]);
     v.Command8 = m.MainosPäivät[v.laji] > 0 ? "Pura sopimus" : "Ei sopimusta";

@@ -84,8 +84,7 @@ void Laina(Peli& peli, Pankkilappu& lappu)
     }
     const double r = Int(*summa);
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(Int(m.Raha));
-    MuutaRahaa(m, r);
+    AsetaRaha(m, Int(m.Raha) + r);
     m.Laina = SingleArvo(r);
     m.LainaKorko = SingleArvo(LueLuku(lappu.prossa));
     lappu.info = "Pankki lainasi sinulle juuri " + Teksti(r) + " rahaa.";
@@ -113,7 +112,7 @@ void Talletus(Peli& peli, Pankkilappu& lappu)
     const double talletus = std::min(Int(*x), std::max(0.0, TiliäEnintään - Int(m.Tili)));
     if (talletus < Int(*x))
         lappu.Summa = Teksti(talletus);
-    m.Raha = SingleArvo(Int(m.Raha) - talletus);
+    AsetaRaha(m, Int(m.Raha) - talletus);
     m.Tili = SingleArvo(Int(m.Tili) + talletus);
     lappu.info = "Talletit tilillesi juuri " + lappu.Summa + " rahaa.";
     PäivitäRahakyltti(peli);
@@ -212,7 +211,7 @@ void MaksaLainat(Peli& peli)
     }
     peli.ui.Ääni("klik");
     m.Maksuaika = 0;
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - Int(m.Laina));
+    MuutaRahaa(m, -Int(m.Laina));
     m.Laina = 0;
     PäivitäRahakyltti(peli);
 }
@@ -223,7 +222,7 @@ void NostaTalletukset(Peli& peli)
     peli.ui.Ääni("klik");
     // What the money cannot hold stays on the account.
     const double nosto = std::min(Int(m.Tili), std::max(0.0, RahaaEnintään - Int(m.Raha)));
-    m.Raha = SingleArvo(Int(m.Raha) + nosto);
+    AsetaRaha(m, Int(m.Raha) + nosto);
     m.Tili = SingleArvo(Int(m.Tili) - nosto);
     PäivitäRahakyltti(peli);
 }

@@ -7,6 +7,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -226,7 +227,7 @@ bool PeruSopimus(Peli& peli)
     if (peli.ui.Viesti(kysymys, 1) != "Kyllä")
         return false;
     s.Peruttava.clear();
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - sakko);
+    MuutaRahaa(m, -static_cast<double>(sakko));
     Vapauta(paikka);
     m.EpäonnistuneetSopimukset = SopimusLisää(m.EpäonnistuneetSopimukset);
     return true;

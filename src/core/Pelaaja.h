@@ -77,6 +77,10 @@ public:
     // The main window's phone icon `Puhelin`: shown while a contract offer waits for a call.
     virtual void Puhelin(bool /*näkyvä*/) {}
 
+    // A line for the program's log, which the player does not see: what the save writer had to
+    // bring back within a saved game's ranges.
+    virtual void Loki(const std::string& /*rivi*/) {}
+
     // `LopetaPeli`: music stopped, display given back, the program ended at once without
     // saving. The real one does not come back; a fake does, and its caller then stops.
     virtual void LopetaPeli() {}

@@ -8,6 +8,7 @@
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "market/Perushinnat.h"
 
 namespace torpi {
@@ -17,7 +18,7 @@ namespace {
 // Raha − x with the forest costs kept in step.
 void Maksa(Muuttujat& m, Long& kulut, Long määrä)
 {
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - määrä);
+    MuutaRahaa(m, -static_cast<double>(määrä));
     kulut = LongArvo(static_cast<double>(kulut) + määrä);
 }
 
@@ -46,8 +47,6 @@ constexpr Ammatti TuenAmmatit[] = {
 };
 // Eligible outside winter only.
 constexpr Ammatti KesänAmmatit[] = {Ammatti::Puutarhuri, Ammatti::Mehiläishoitaja};
-
-Byte Taso(const Muuttujat& m, Rakennuslaji laitos) { return m.RakennusKoko[LaitosKohta(laitos)]; }
 
 } // namespace
 
@@ -108,11 +107,11 @@ Long Lainanhoito(Muuttujat& m)
     if (m.Maksuaika == 0) {
         const double laina = m.Laina;
         lyhennys = LongArvo(laina < 600 ? Int(laina) : Int(laina / 4));
-        m.Raha = SingleArvo(static_cast<double>(m.Raha) - lyhennys);
+        MuutaRahaa(m, -static_cast<double>(lyhennys));
         m.Laina = SingleArvo(laina - lyhennys);
         if (m.Laina < 1)
             m.Laina = 0;
-        m.Raha = SingleArvo(Int(m.Raha));
+        AsetaRaha(m, Int(m.Raha));
     }
     m.Laina = SingleArvo(Pyöristä(m.Laina, 2));
     return lyhennys;
@@ -160,25 +159,27 @@ Single Rakennusala(const Muuttujat& m)
     Byte tasot = 0;
     for (Byte taso : m.RakennusKoko)
         tasot = ByteArvo(tasot + taso);
-    tasot = ByteArvo(tasot + Taso(m, Rakennuslaji::Kasvihuone));
+    tasot = ByteArvo(tasot + LaitoksenTaso(m, Rakennuslaji::Kasvihuone));
     return SingleArvo(static_cast<double>(m.NavetanKoko) * 10 + m.SiilonKoko + m.VarastonKoko + 100.0 * tasot);
 }
 
 void Tilitys(Muuttujat& m, const Kuukausiluvut& l)
 {
-    const auto Lisää = [&m](double x) { m.Raha = SingleArvo(static_cast<double>(m.Raha) + x); };
+    // Summed as a Single step by step, as the money is kept, and settled once.
+    Single raha = m.Raha;
+    const auto Lisää = [&raha](double x) { raha = SingleArvo(static_cast<double>(raha) + x); };
     Lisää(m.PakkaamoTuotto);
     Lisää(-Int(Int(static_cast<double>(m.Ylityökorvaukset) + l.palkat) - l.tuki));
     Lisää(-static_cast<double>(SingleArvo(Int(m.Sähkönkulutus) + Int(m.Vedenkulutus))));
     Lisää(m.Verovähennykset);
     Lisää(-static_cast<double>(m.Vakuutusmaksut));
     Lisää(-static_cast<double>(l.vero));
-    if (Taso(m, Rakennuslaji::Hevostalli) > 0 && m.RatsastusTulot > 0)
+    if (LaitoksenTaso(m, Rakennuslaji::Hevostalli) > 0 && m.RatsastusTulot > 0)
         Lisää(m.RatsastusTulot);
     m.Sähkönkulutus = 0;
     m.Vedenkulutus = 0;
     // The month's bills and income stop at what a saved game's money holds.
-    m.Raha = SingleArvo(std::clamp(Int(m.Raha), RahaaVähintään, RahaaEnintään));
+    AsetaRaha(m, Int(raha));
 }
 
 void TyhjennäTulot(Muuttujat& m)

@@ -166,8 +166,8 @@ void SähköJaVesi(Peli& peli)
         Muuta(m.Vedenkulutus, l.vesi);
     }
     // The month's meters stop at what a saved game holds.
-    Rajoihin(m.Sähkönkulutus, "Sähkönkulutus");
-    Rajoihin(m.Vedenkulutus, "Vedenkulutus");
+    Rajoihin(m.Sähkönkulutus, välit::Sähkönkulutus);
+    Rajoihin(m.Vedenkulutus, välit::Vedenkulutus);
 }
 
 } // namespace torpi

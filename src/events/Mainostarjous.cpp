@@ -9,6 +9,7 @@
 #include "events/Sattuma.h"
 #include "events/Tapaukset.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -74,9 +75,8 @@ void Mainostarjous(Sattuma& s)
         const std::string vastaus = peli.ui.Viesti(kysymys, 1);
         if (vastaus == "Kyllä") {
             const Integer päivät = IntegerArvo(m.MainosPäivät[väline] + 30 * kuukaudet);
-            const Single raha = SingleArvo(m.Raha - hinta());
             peli.ui.ListaLisää("Teit mainossopimuksen");
-            m.Raha = raha;
+            MuutaRahaa(m, -hinta());
             m.MainosPäivät[väline] = päivät;
             NäytäSattuma(peli, "media.jpg", "Hienoa. Toivottavasti olette tyytyväisiä mainontaamme");
             return;

@@ -178,6 +178,12 @@ struct Muuttujat {
     friend bool operator==(const Muuttujat&, const Muuttujat&) = default;
 };
 
+// A plant's level, 0 while it is not built.
+inline Byte LaitoksenTaso(const Muuttujat& m, Rakennuslaji laitos)
+{
+    return m.RakennusKoko[LaitosKohta(laitos)];
+}
+
 // The adult females and males of one species, in 64 bits: two classes of up to a Long each.
 // Every part of the game that weighs a herd counts it by this one, or by the total below.
 inline long long Aikuisia(const Muuttujat& m, Eläinlaji laji)

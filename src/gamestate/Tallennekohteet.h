@@ -5,6 +5,7 @@
 #include <array>
 #include <limits>
 #include <span>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/Tyypit.h"
 #include "gamestate/Ikkunatila.h"
 #include "gamestate/Muuttujat.h"
+#include "gamestate/Tallennevalit.h"
 
 namespace torpi {
 
@@ -31,16 +33,6 @@ enum class Muoto : unsigned char {
 // Where one value lives, in the record or in the window-held state.
 using Paikka = std::variant<Byte*, Integer*, Long*, Single*, Boolean*, String*, std::vector<String>*>;
 using Osoitin = Paikka (*)(Muuttujat&, Ikkunatila&, int);
-
-// The values the rules can give a numeric item, with room to spare; the reader refuses a file
-// with any other. A text, a flag or a list has none.
-struct Väli {
-    double ala = -std::numeric_limits<double>::infinity();
-    double ylä = std::numeric_limits<double>::infinity();
-    constexpr bool Sisältää(double x) const { return x >= ala && x <= ylä; }
-    constexpr bool Rajattu() const { return ala > -std::numeric_limits<double>::infinity() &&
-                                             ylä < std::numeric_limits<double>::infinity(); }
-};
 
 // A run of like items: `määrä` values (fields of a table, or lists), the i-th at paikka(…, i).
 struct Kohde {
@@ -77,13 +69,17 @@ bool Rajoissa(const Kohde& k, Paikka p);
 bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n);
 // Whether the run's i-th value fits the items before it.
 bool Sopii(const Kohde& k, const Muuttujat& m, int i);
-// The range of the first item of that name: where a rule that adds to the item stops. Error
-// 5 for a name the table does not hold.
-Väli KohteenVäli(std::string_view nimi);
 // The first item of the record outside its range or its total, or not fitting the items
 // before it (a list's entry count is not checked), or none: a game the reader takes in always
 // passes.
 const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik);
+
+// Whatever of the record lies outside its item's range or its run's total, or does not fit the
+// items before it, brought back within them: a value to the nearest edge of its range (a NaN to
+// the edge nearest nothing), a run's total from its last values down, an order down to what its
+// plant can take. One line for each value brought back, naming the item and the value before
+// and after; none for a game the reader takes in.
+std::vector<std::string> TuoRajoihin(Muuttujat& m, Ikkunatila& ik);
 
 // The number of items a table counts (a list counts two) and the lines it takes with every
 // list empty.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "core/Luvut.h"
 #include "core/Merkisto.h"
@@ -54,19 +55,46 @@ public:
         Rivi(std::string_view(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data())));
     }
 
+    // A writer that checks stops at the first value outside the reader's rules, which it tells
+    // by `Kelpaa`; the check rides on the writing, so a save costs next to nothing more.
+    explicit Kirjoittaja(bool tarkista) : Kirjoittaja() { tarkista_ = tarkista; }
+
+    bool Kelpaa() const { return kelpaa_; }
+
     void Arvo(const Kohde& k, Paikka p)
     {
+        if (!kelpaa_)
+            return;
+        // Each number checked where its kind is known: a value of the record a time.
+        const auto rajoissa = [&](double x) {
+            kelpaa_ = !tarkista_ || k.väli.Sisältää(x);
+            return kelpaa_;
+        };
         switch (k.muoto) {
-        case Muoto::Tavu: Luku(*std::get<Byte*>(p)); break;
-        case Muoto::Kokonaisluku: Luku(*std::get<Integer*>(p)); break;
-        case Muoto::Pitkä: Luku(*std::get<Long*>(p)); break;
-        case Muoto::Liukuluku: Rivi(TiedostoLuku(*std::get<Single*>(p))); break;
+        case Muoto::Tavu:
+            if (const Byte x = *std::get<Byte*>(p); rajoissa(x))
+                Luku(x);
+            break;
+        case Muoto::Kokonaisluku:
+            if (const Integer x = *std::get<Integer*>(p); rajoissa(x))
+                Luku(x);
+            break;
+        case Muoto::Pitkä:
+            if (const Long x = *std::get<Long*>(p); rajoissa(x))
+                Luku(x);
+            break;
+        case Muoto::Liukuluku:
+            if (const Single x = *std::get<Single*>(p); rajoissa(x))
+                Rivi(TiedostoLuku(x));
+            break;
         case Muoto::Totuus: Rivi(TiedostoTotuus(*std::get<Boolean*>(p))); break;
         case Muoto::Merkkijono: Rivi(*std::get<String*>(p)); break;
         case Muoto::Valinta:
         case Muoto::Rulla: {
             // A position no reader would take back is refused here, not found at the next load.
             const Integer arvo = *std::get<Integer*>(p);
+            if (!rajoissa(arvo))
+                break;
             const Integer ylä = k.muoto == Muoto::Valinta ? Integer{1} : k.ylä;
             if (arvo < 0 || arvo > ylä)
                 Heitä(virhe::Ominaisuus);
@@ -87,9 +115,18 @@ public:
 
     void Kohteet(std::span<const Kohde> kohteet, Muuttujat& m, Ikkunatila& ik)
     {
-        for (const Kohde& k : kohteet)
+        for (const Kohde& k : kohteet) {
             for (int i = 0; i < k.määrä; ++i)
                 Arvo(k, k.paikka(m, ik, i));
+            if (!tarkista_)
+                continue;
+            // The few runs with a rule between their values are checked once written.
+            if (k.sopii)
+                for (int i = 0; i < k.määrä; ++i)
+                    kelpaa_ = kelpaa_ && k.sopii(m, i);
+            if (k.yhteensä != std::numeric_limits<double>::infinity())
+                kelpaa_ = kelpaa_ && YhteensäRajoissa(k, m, ik, k.määrä);
+        }
     }
 
     std::string Valmis() && { return std::string(sisältö_.get(), koko_); }
@@ -108,22 +145,32 @@ private:
     std::unique_ptr<char[]> sisältö_; // its first `koko_` bytes written, room for `tila_`
     std::size_t tila_;
     std::size_t koko_ = 0;
+    bool tarkista_ = false;
+    bool kelpaa_ = true;
 };
 
-} // namespace
-
-std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik)
+// The content; with `tarkista`, none when a value lies outside the reader's rules.
+std::optional<std::string> Kirjoita(const Muuttujat& m, const Ikkunatila& ik, bool tarkista)
 {
     // The table's accessors reach fields for reading and writing alike; the writer only reads
     // through them, so the state need not be copied for them (every month's autosave would).
     auto& mk = const_cast<Muuttujat&>(m);
     auto& ikk = const_cast<Ikkunatila&>(ik);
-    Kirjoittaja k;
+    Kirjoittaja k(tarkista);
     k.Kohteet(Kohteet(), mk, ikk);
     k.Rivi(TiedostoLuku(LisäosanVersio));
     k.Rivi(TiedostoLuku(RivienMäärä(Lisäkohteet())));
     k.Kohteet(Lisäkohteet(), mk, ikk);
+    if (!k.Kelpaa())
+        return std::nullopt;
     return std::move(k).Valmis();
+}
+
+} // namespace
+
+std::string KirjoitaTallenne(const Muuttujat& m, const Ikkunatila& ik)
+{
+    return *Kirjoita(m, ik, false);
 }
 
 bool TallennaTilanne(Peli& peli)
@@ -133,10 +180,17 @@ bool TallennaTilanne(Peli& peli)
     try {
         if (!KelvollinenNimi(nimi))
             Heitä(virhe::Tiedostonimi);
-        const std::string sav = KirjoitaTallenne(peli.m, peli.ik);
+        std::optional<std::string> sav = Kirjoita(peli.m, peli.ik, true);
+        if (!sav) {
+            // No path of play may leave a value that the reader refuses: whatever one did is
+            // brought back, and told in the log so that the path can be found and mended.
+            for (const std::string& rivi : TuoRajoihin(peli.m, peli.ik))
+                peli.ui.Loki(rivi);
+            sav = KirjoitaTallenne(peli.m, peli.ik);
+        }
         KorvaaTiedostot({
-            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".sav")), sav},
-            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".fxf")), Tarkiste(sav) + "\r\n"},
+            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".sav")), *sav},
+            {peli.kansio.KohdeTarkasti(TallennePolku(nimi, ".fxf")), Tarkiste(*sav) + "\r\n"},
         });
     } catch (const Virhe& v) {
         IlmoitaJaJatka(peli, v);

@@ -12,28 +12,31 @@
 namespace torpi {
 
 namespace {
+
 constexpr std::uint32_t Crc32Polynomi = 0xEDB88320u; // 0x04C11DB7 bit-reversed
 constexpr std::uint32_t Crc16Polynomi = 0x1021u;
-} // namespace
 
-clsCRC::clsCRC()
-{
-    Algorithm(1);
-}
+using Taulu = std::array<std::uint32_t, 256>;
 
-void clsCRC::InitCrc32()
-{
+// The byte table of CRC-32 first, then seven derived from it that take eight bytes a step: the
+// same register, an eighth of the steps (a saved game is checked at every autosave). Made when
+// the program is built, not at each check.
+constexpr std::array<Taulu, 8> Taulut32 = [] {
+    std::array<Taulu, 8> t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int kierros = 0; kierros < 8; ++kierros)
             c = (c & 1u) ? (c >> 1) ^ Crc32Polynomi : c >> 1;
-        taulu32_[n] = c;
+        t[0][n] = c;
     }
-    taulu32Valmis_ = true;
-}
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t n = 0; n < 256; ++n)
+            t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
+    return t;
+}();
 
-void clsCRC::InitCrc16()
-{
+constexpr Taulu Taulu16 = [] {
+    Taulu t{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = 0;
         std::uint32_t a = n << 8;
@@ -41,9 +44,16 @@ void clsCRC::InitCrc16()
             c = ((c ^ a) & 0x8000u) ? (c << 1) ^ Crc16Polynomi : c << 1;
             a <<= 1;
         }
-        taulu16_[n] = c & 0xFFFFu;
+        t[n] = c & 0xFFFFu;
     }
-    taulu16Valmis_ = true;
+    return t;
+}();
+
+} // namespace
+
+clsCRC::clsCRC()
+{
+    Algorithm(1);
 }
 
 Long clsCRC::AddBytes(std::span<const Byte> tavut)
@@ -51,21 +61,7 @@ Long clsCRC::AddBytes(std::span<const Byte> tavut)
     if (tavut.empty())
         Heitä(virhe::Indeksi);
     if (crc32_) {
-        // Eight bytes a step through tables derived from the byte table: the same register,
-        // an eighth of the steps (a saved game is checked at every autosave).
-        static const auto taulut = [] {
-            std::array<std::array<std::uint32_t, 256>, 8> t{};
-            for (std::uint32_t n = 0; n < 256; ++n) {
-                std::uint32_t c = n;
-                for (int kierros = 0; kierros < 8; ++kierros)
-                    c = (c & 1u) ? (c >> 1) ^ Crc32Polynomi : c >> 1;
-                t[0][n] = c;
-            }
-            for (std::size_t k = 1; k < 8; ++k)
-                for (std::size_t n = 0; n < 256; ++n)
-                    t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFFu];
-            return t;
-        }();
+        const auto& taulut = Taulut32;
         const auto sana = [&](std::size_t i) {
             return static_cast<std::uint32_t>(tavut[i]) | static_cast<std::uint32_t>(tavut[i + 1]) << 8 |
                    static_cast<std::uint32_t>(tavut[i + 2]) << 16 | static_cast<std::uint32_t>(tavut[i + 3]) << 24;
@@ -80,12 +76,12 @@ Long clsCRC::AddBytes(std::span<const Byte> tavut)
                 taulut[1][(toinen >> 16) & 0xFFu] ^ taulut[0][toinen >> 24];
         }
         for (; i < tavut.size(); ++i)
-            r = (r >> 8) ^ taulu32_[(r ^ tavut[i]) & 0xFFu];
+            r = (r >> 8) ^ taulut[0][(r ^ tavut[i]) & 0xFFu];
         rekisteri32_ = r;
     } else {
         std::uint32_t r = rekisteri16_;
         for (Byte b : tavut)
-            r = ((r << 8) ^ taulu16_[((r >> 8) ^ b) & 0xFFu]) & 0xFFFFu;
+            r = ((r << 8) ^ Taulu16[((r >> 8) ^ b) & 0xFFu]) & 0xFFFFu;
         rekisteri16_ = r;
     }
     return Value();
@@ -100,10 +96,6 @@ Long clsCRC::AddString(const String& teksti)
 void clsCRC::Algorithm(Long valinta)
 {
     crc32_ = valinta != 0;
-    if (crc32_ && !taulu32Valmis_)
-        InitCrc32();
-    if (!crc32_ && !taulu16Valmis_)
-        InitCrc16();
     Clear();
 }
 

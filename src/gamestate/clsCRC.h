@@ -44,18 +44,9 @@ public:
     void Clear();
 
 private:
-    using Taulu = std::array<std::uint32_t, 256>;
-
-    void InitCrc16();
-    void InitCrc32();
-
     bool crc32_ = true;
     std::uint32_t rekisteri32_ = 0xFFFFFFFFu;
     std::uint32_t rekisteri16_ = 0;
-    Taulu taulu32_{};
-    Taulu taulu16_{};
-    bool taulu32Valmis_ = false;
-    bool taulu16Valmis_ = false;
 };
 
 } // namespace torpi

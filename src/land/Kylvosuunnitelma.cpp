@@ -1,3 +1,4 @@
+#include "gamestate/Tulot.h"
 #include "land/Kylvosuunnitelma.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ bool AloitaKylvö(Peli& peli, Tuloste& tuloste)
     }
     for (Kasvilaji laji : Kasvit)
         m.KasviAla[laji] = Suunniteltu(k, laji);
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - k.KustannusArvio);
+    MuutaRahaa(m, -static_cast<double>(k.KustannusArvio));
     m.KylvettyAla = k.SuunniteltuAla;
     m.KylvönVaihe = 0;
     m.KylvämisenKulut = k.KustannusArvio;

@@ -156,7 +156,7 @@ bool OstaMaata(Peli& peli, Maalaji laji, Long määrä, double yhteensä)
     }
     peli.ui.Ääni("siirto");
     ala = SingleArvo(static_cast<double>(ala) + määrä);
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - hinta);
+    MuutaRahaa(m, -static_cast<double>(hinta));
     PäivitäRahakyltti(peli);
     return true;
 }

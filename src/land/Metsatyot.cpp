@@ -33,7 +33,7 @@ void Kaato(Peli& peli)
         if (m.PuitaJäljellä - kaadettu >= 0) {
             m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
             m.PuitaJäljellä = LongArvo(m.PuitaJäljellä - osuus);
-            Laskuriin(m.KuunPuunKaato, osuus, "KuunPuunKaato");
+            Laskuriin(m.KuunPuunKaato, osuus, välit::KuunPuunKaato);
         } else {
             m.PuitaJäljellä = 0;
         }

@@ -37,8 +37,6 @@ constexpr Eläinvero Eläinverot[] = {
 
 double Neliö(double x) { return x * x; }
 
-Byte Taso(const Muuttujat& m, Rakennuslaji laitos) { return m.RakennusKoko[LaitosKohta(laitos)]; }
-
 } // namespace
 
 Long Omaisuusvero(const Muuttujat& m)
@@ -49,7 +47,7 @@ Long Omaisuusvero(const Muuttujat& m)
     Long vero = LongArvo(Neliö(m.NavetanKoko) * 0.00001 + maa + Neliö(m.SiilonKoko) * 0.00001 +
                          Neliö(m.VarastonKoko) * 0.00001);
     for (const Laitosvero& l : Laitosverot) {
-        const Byte taso = Taso(m, l.laitos);
+        const Byte taso = LaitoksenTaso(m, l.laitos);
         vero = LongArvo(static_cast<double>(vero) + IntegerArvo(static_cast<double>(taso) * taso * l.paino));
     }
     // Squared in 64 bits: a herd past 46340 head is a large herd, not an error.

@@ -98,7 +98,7 @@ Ostojälki OstaEläimiä(Peli& peli, const Eläinvalinta& v, const std::function
     const Integer kpl = IntegerArvo(määrä);
     const double hinta = Int(LueLuku(v.ostohinta));
     for (Integer i = 0; i < kpl; ++i) {
-        m.Raha = SingleArvo(static_cast<double>(m.Raha) - hinta);
+        MuutaRahaa(m, -hinta);
         if (!e)
             continue;
         Long& n = Määrä(m, *e);
@@ -171,7 +171,7 @@ void TeurastaEläimiä(Peli& peli, Eläinvalinta& v)
             n = LongArvo(static_cast<double>(n) - määrä);
             if (m.Työläiset[Ammatti::Nahkuri] > 0) {
                 Lisää(m.TuoteVarasto[Tuote::Turkki], määrä);
-                m.Raha = SingleArvo(static_cast<double>(m.Raha) - 500 * määrä);
+                MuutaRahaa(m, -500 * määrä);
                 v.Info = "Nahkuri veloitti sinua nylkemisestä 500 / kettu";
                 PäivitäRahakyltti(peli);
             }

@@ -1,3 +1,4 @@
+#include "gamestate/Tulot.h"
 #include "livestock/Nalkakuolemat.h"
 
 #include <string_view>
@@ -56,7 +57,7 @@ void Nälkäkuolemat(Peli& peli)
         return;
     const double viidesosa = PyöristäTasan(m.Raha / 5.0f);
     const double sakko = 1 + PyöristäTasan(peli.rnd.Rnd() * viidesosa);
-    m.Raha = SingleArvo(static_cast<double>(m.Raha) - sakko);
+    MuutaRahaa(m, -sakko);
     peli.ui.ListaLisää("Eläinsuojeluvirasto sakotti " + Teksti(sakko));
     try {
         peli.ui.Tapahtuma(std::string(Tuomari),

@@ -1,3 +1,4 @@
+#include "gamestate/Tulot.h"
 #include "livestock/TeurastaAutomaattisesti.h"
 
 #include <optional>
@@ -71,7 +72,7 @@ void Luokka(Peli& peli, Ajo& ajo, const Teurasmääräys& t, Long tekijöitä, d
             n = LongArvo(static_cast<double>(n) - 1);
             if (e.tulos == Teurastulos::Turkki) {
                 m.TuoteVarasto[Tuote::Turkki] = SingleArvo(m.TuoteVarasto[Tuote::Turkki] + 1.0);
-                m.Raha = SingleArvo(static_cast<double>(m.Raha) - 500);
+                MuutaRahaa(m, -500);
                 m.TuoteVarasto[Tuote::Turkki] = SingleArvo(m.TuoteVarasto[Tuote::Turkki] + 1.0);
             } else {
                 m.TuoteVarasto[Tuote::Liha] =

@@ -29,9 +29,9 @@ void RehunValmistus(Peli& peli, Long rehuntarve)
     if (!(uusiRehu < m.SiilonKoko))
         return;
     rehu = uusiRehu;
-    Laskuriin(m.KuunRehuTuotto, erä * 1.2, "KuunRehuTuotto");
+    Laskuriin(m.KuunRehuTuotto, erä * 1.2, välit::KuunRehuTuotto);
     vilja = SingleArvo(vilja - erä);
-    Laskuriin(m.KuunViljaRehuksi, erä, "KuunViljaRehuksi");
+    Laskuriin(m.KuunViljaRehuksi, erä, välit::KuunViljaRehuksi);
 }
 
 } // namespace torpi

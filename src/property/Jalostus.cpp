@@ -52,15 +52,17 @@ constexpr Jalostamo Jalostamot[] = {
      Tuote::Marja, Tuote::Viini, 0.8, true, {50, 15}},
 };
 
-int Taso(const Muuttujat& m, Rakennuslaji laitos)
-{
-    return m.RakennusKoko[LaitosKohta(laitos)];
-}
-
 void Lisää(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
 {
     const double uusi = m.TuoteVarasto[tuote] + määrä;
     m.TuoteVarasto[tuote] = SingleArvo(pyöristä ? PyöristäTasan(uusi) : uusi);
+}
+
+// A worker's turn in a garden: one unwilling enough (a wage far below the base) makes nothing,
+// rather than take from the stock.
+void Kerää(Muuttujat& m, Tuote tuote, double määrä)
+{
+    Lisää(m, tuote, std::max(0.0, määrä));
 }
 
 // The bakery's pastries, in the same pass after the bread: eggs and flour, both beyond a.
@@ -76,7 +78,7 @@ void Leivokset(Muuttujat& m, double a)
 void Jalosta(Peli& peli, const Jalostamo& j)
 {
     Muuttujat& m = peli.m;
-    if (Taso(m, j.laitos) <= 0 || !Töissä(m, j.ammatti))
+    if (LaitoksenTaso(m, j.laitos) <= 0 || !Töissä(m, j.ammatti))
         return;
     int laitteita = 0;
     for (const auto& laite : j.laitteet)
@@ -86,7 +88,9 @@ void Jalosta(Peli& peli, const Jalostamo& j)
     Työvuoro(peli, j.ammatti, j.taksa, [&](int x) {
         const double a0 = Arvo(peli.rnd, j.vaihtelu) + j.perus + m.Työmotivaatio[j.ammatti] + x + laitteita;
         const double a = static_cast<double>(Jako(a0 * raja, 100));
-        if (!(m.TuoteVarasto[j.raaka] > a))
+        // A worker unwilling enough makes nothing, rather than turn the product back into its
+        // raw material.
+        if (a <= 0 || !(m.TuoteVarasto[j.raaka] > a))
             return;
         Lisää(m, j.raaka, -a);
         Lisää(m, j.tuote, a * j.kerroin, j.pyöristä);
@@ -111,7 +115,7 @@ void Pellot(Peli& peli, double kasvu)
     for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
     Lisää(m, Tuote::Vilja, Int(sato));
-    Laskuriin(m.KuunViljaNosto, sato, "KuunViljaNosto");
+    Laskuriin(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
 }
 
 // The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a
@@ -121,27 +125,27 @@ void Kausityöt(Peli& peli)
     Muuttujat& m = peli.m;
     Single kasvu = Kasvukerroin(m);
     const auto kasvaa = [&](Rakennuslaji laitos) {
-        if (Taso(m, laitos) > 0)
-            kasvu = SingleArvo(kasvu + Taso(m, laitos));
+        if (LaitoksenTaso(m, laitos) > 0)
+            kasvu = SingleArvo(kasvu + LaitoksenTaso(m, laitos));
     };
 
-    if (Taso(m, Rakennuslaji::Mehiläistarha) > 0 && Töissä(m, Ammatti::Mehiläishoitaja)) {
+    if (LaitoksenTaso(m, Rakennuslaji::Mehiläistarha) > 0 && Töissä(m, Ammatti::Mehiläishoitaja)) {
         kasvaa(Rakennuslaji::Marjatarha);
         const Integer motivaatio = m.Työmotivaatio[Ammatti::Mehiläishoitaja];
         Työvuoro(peli, Ammatti::Mehiläishoitaja, {50, 15}, [&](int x) {
-            Lisää(m, Tuote::Hunaja, Int((kasvu + 6.0) * peli.rnd.Rnd()) + motivaatio + x + 1);
+            Kerää(m, Tuote::Hunaja, Int((kasvu + 6.0) * peli.rnd.Rnd()) + motivaatio + x + 1);
         });
     }
     const Integer motivaatio = m.Työmotivaatio[Ammatti::Puutarhuri];
-    if (Taso(m, Rakennuslaji::Kasvihuone) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
+    if (LaitoksenTaso(m, Rakennuslaji::Kasvihuone) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
         Työvuoro(peli, Ammatti::Puutarhuri, {50, 20}, [&](int x) {
-            Lisää(m, Tuote::Vihannes, Int(kasvu * peli.rnd.Rnd() + 1) + motivaatio + x + 1);
+            Kerää(m, Tuote::Vihannes, Int(kasvu * peli.rnd.Rnd() + 1) + motivaatio + x + 1);
         });
     }
-    if (Taso(m, Rakennuslaji::Marjatarha) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
+    if (LaitoksenTaso(m, Rakennuslaji::Marjatarha) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
         kasvaa(Rakennuslaji::Mehiläistarha);
         Työvuoro(peli, Ammatti::Puutarhuri, {50, 15}, [&](int x) {
-            Lisää(m, Tuote::Marja, Int(kasvu * 2.0 + peli.rnd.Rnd() * 7) + motivaatio + x);
+            Kerää(m, Tuote::Marja, Int(kasvu * 2.0 + peli.rnd.Rnd() * 7) + motivaatio + x);
         });
     }
     Pellot(peli, kasvu);

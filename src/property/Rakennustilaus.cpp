@@ -54,10 +54,10 @@ Kasvu Tilauksen(const Muuttujat& m, Rakennuslaji laji, double määrä)
 {
     const double tilattu = m.RakennusMääräys[2 * static_cast<int>(laji) + 1] + määrä;
     switch (laji) {
-    case Rakennuslaji::Navetta: return {m.NavetanKoko + tilattu, KohteenVäli("NavetanKoko").ylä};
-    case Rakennuslaji::Siilo: return {m.SiilonKoko + tilattu, KohteenVäli("SiilonKoko").ylä};
-    case Rakennuslaji::Varasto: return {m.VarastonKoko + tilattu, KohteenVäli("VarastonKoko").ylä};
-    default: return {m.RakennusKoko[LaitosKohta(laji)] + tilattu, KohteenVäli("RakennusKoko").ylä};
+    case Rakennuslaji::Navetta: return {m.NavetanKoko + tilattu, välit::NavetanKoko.ylä};
+    case Rakennuslaji::Siilo: return {m.SiilonKoko + tilattu, välit::SiilonKoko.ylä};
+    case Rakennuslaji::Varasto: return {m.VarastonKoko + tilattu, välit::VarastonKoko.ylä};
+    default: return {m.RakennusKoko[LaitosKohta(laji)] + tilattu, välit::RakennusKoko.ylä};
     }
 }
 
@@ -143,8 +143,8 @@ void TilaaRakennus(Peli& peli)
     }
 
     const double maksu = LueLuku(r.hintanäky);
-    m.Raha = SingleArvo(m.Raha - maksu);
-    Laskuriin(m.Verovähennykset, static_cast<double>(Jako(LongArvo(maksu), 10)), "Verovähennykset");
+    MuutaRahaa(m, -maksu);
+    Laskuriin(m.Verovähennykset, static_cast<double>(Jako(LongArvo(maksu), 10)), välit::Verovähennykset);
     r.info = TilausAnnettu;
     PäivitäRakennustila(peli);
     PäivitäRahakyltti(peli);

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
-#include "gamestate/Tallennekohteet.h"
+#include "gamestate/Tallennevalit.h"
 
 namespace torpi {
 
@@ -15,26 +14,26 @@ namespace {
 
 // A finished order grows its building up to the top of the building's saved range and no
 // further: a larger order is cut there. It never takes anything away.
-double Kasvanut(double koko, Integer määrä, std::string_view kohde)
+double Kasvanut(double koko, Integer määrä, const Väli& väli)
 {
-    return std::max(koko, std::min(koko + määrä, KohteenVäli(kohde).ylä));
+    return std::max(koko, std::min(koko + määrä, väli.ylä));
 }
 
 void Valmistu(Muuttujat& m, Rakennuslaji laji, Integer määrä)
 {
     switch (laji) {
     case Rakennuslaji::Navetta:
-        m.NavetanKoko = SingleArvo(Kasvanut(m.NavetanKoko, määrä, "NavetanKoko"));
+        m.NavetanKoko = SingleArvo(Kasvanut(m.NavetanKoko, määrä, välit::NavetanKoko));
         break;
     case Rakennuslaji::Siilo:
-        m.SiilonKoko = SingleArvo(Kasvanut(m.SiilonKoko, määrä, "SiilonKoko"));
+        m.SiilonKoko = SingleArvo(Kasvanut(m.SiilonKoko, määrä, välit::SiilonKoko));
         break;
     case Rakennuslaji::Varasto:
-        m.VarastonKoko = SingleArvo(Kasvanut(m.VarastonKoko, määrä, "VarastonKoko"));
+        m.VarastonKoko = SingleArvo(Kasvanut(m.VarastonKoko, määrä, välit::VarastonKoko));
         break;
     default: {
         Byte& taso = m.RakennusKoko[LaitosKohta(laji)];
-        taso = ByteArvo(Kasvanut(taso, määrä, "RakennusKoko"));
+        taso = ByteArvo(Kasvanut(taso, määrä, välit::RakennusKoko));
     }
     }
 }

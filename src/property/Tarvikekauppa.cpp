@@ -58,7 +58,7 @@ void Osto(Peli& peli)
         return;
     }
     peli.ui.Ääni("klik");
-    m.Raha = SingleArvo(m.Raha - static_cast<double>(hinta));
+    MuutaRahaa(m, -static_cast<double>(hinta));
     const String nimi = t.Lista[static_cast<std::size_t>(t.valittu)];
     if (const auto laji = TarvikeNimellä(nimi))
         m.TarvikeOstettu[*laji] = true;

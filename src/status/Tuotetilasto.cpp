@@ -57,11 +57,6 @@ constexpr TuoteTaulu<Netto> Rivit = Tuotteittain<Netto>({
     {Hunaja, "Hunaja : ", {}, A::Mehiläishoitaja, Milloin::Kaudella, R::Mehiläistarha},
 });
 
-int Taso(const Muuttujat& m, Rakennuslaji r)
-{
-    return m.RakennusKoko[LaitosKohta(r)];
-}
-
 // A job kind's wage bill, wide enough that no count of workers overflows it.
 std::int64_t Palkat(const Muuttujat& m, Ammatti a)
 {
@@ -79,12 +74,12 @@ double Luku(const Muuttujat& m, const Netto& r)
     case Milloin::Aina:
         return luku - static_cast<double>(Palkat(m, *r.ammatti));
     case Milloin::Teurastamolla:
-        return Taso(m, R::Teurastamo) > 0 ? luku - static_cast<double>(Palkat(m, *r.ammatti)) : luku;
+        return LaitoksenTaso(m, R::Teurastamo) > 0 ? luku - static_cast<double>(Palkat(m, *r.ammatti)) : luku;
     case Milloin::Kaudella: {
         // The season is today's month, not the month of the figures.
-        if (m.Kuukausi < 4 || m.Kuukausi > 11 || Taso(m, r.puutarha) <= 0)
+        if (m.Kuukausi < 4 || m.Kuukausi > 11 || LaitoksenTaso(m, r.puutarha) <= 0)
             return luku;
-        const bool kaksi = m.Työläiset[A::Puutarhuri] > 0 && Taso(m, R::Kasvihuone) > 0 && Taso(m, R::Marjatarha) > 0;
+        const bool kaksi = m.Työläiset[A::Puutarhuri] > 0 && LaitoksenTaso(m, R::Kasvihuone) > 0 && LaitoksenTaso(m, R::Marjatarha) > 0;
         const std::int64_t jakaja = r.jaettu && kaksi ? 2 : 1;
         return luku - static_cast<double>(Palkat(m, *r.ammatti) / jakaja);
     }

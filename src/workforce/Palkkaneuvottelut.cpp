@@ -1,3 +1,4 @@
+#include "gamestate/Tulot.h"
 #include "workforce/Palkkaneuvottelut.h"
 
 #include "core/Luvut.h"
@@ -60,7 +61,7 @@ bool Neuvottele(Peli& peli, const Neuvottelija& n, long long korotus)
             peli.ui.Viesti("Sopimuksesi ei miellyttänyt. " + nimi + " otti lopputilin ja hänen lakimiehensä jätti " +
                                Luku(lasku) + " laskun sinulle!",
                            0);
-            m.Raha -= static_cast<Single>(lasku);
+            MuutaRahaa(m, -static_cast<double>(lasku));
             peli.ui.Tapahtuma(LakimiesKuva, nimi + " otti lopputilin ja " + Luku(lasku) + " korvausvaatimuksen", false);
             peli.ui.ListaLisää(nimi + " otti lopputilin");
             return false;

@@ -1,3 +1,4 @@
+#include "gamestate/Tulot.h"
 #include "workforce/Palkkaus.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ bool Erota(Peli& peli, std::string_view nimi, Long näytetty)
         // In single precision, as the cash itself is kept.
         const Single korvaus =
             std::floor(m.Raha / 5.0f * static_cast<Single>(peli.rnd.Rnd()) + 3000.0f) + 500.0f;
-        m.Raha -= korvaus;
+        MuutaRahaa(m, -static_cast<double>(korvaus));
         peli.ui.Tapahtuma(TuomariKuva,
                           std::string(nimi) +
                               " ei ollut tyytyväinen erottamiseen ja haastoi sinut oikeuteen. Jouduit korvaamaan :" +

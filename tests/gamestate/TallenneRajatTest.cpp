@@ -322,8 +322,6 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
 TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
 {
     const Pelattu& pelattu = Tila();
-    const auto ylä = [](std::string_view nimi) { return KohteenVäli(nimi).ylä; };
-    const auto ala = [](std::string_view nimi) { return KohteenVäli(nimi).ala; };
     const auto myy = [](bool puolet) {
         return [puolet](Peli& p) {
             Tuotevalinta v = ValitseTuote(p, Tuote::Maito);
@@ -344,7 +342,7 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
     };
     const auto rahaaHuipulla = [&](Muuttujat& m) {
         maitoa(m);
-        m.Raha = SingleArvo(ylä("Raha"));
+        m.Raha = SingleArvo(välit::Raha.ylä);
     };
     const auto myyty = [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
         EXPECT_LT(jälkeen.TuoteVarasto[Tuote::Maito], ennen.TuoteVarasto[Tuote::Maito]) << "the sale happens";
@@ -361,24 +359,24 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
              m.Päivä = 18; // the next day sells, with the products' bar at 1
          },
          {}, myyty},
-        {"the turnover at its top, a sale", [&](Muuttujat& m) { maitoa(m); m.Liikevaihto = SingleArvo(ylä("Liikevaihto")); },
+        {"the turnover at its top, a sale", [&](Muuttujat& m) { maitoa(m); m.Liikevaihto = SingleArvo(välit::Liikevaihto.ylä); },
          myy(false), myyty},
         {"the milk's income at its top, a sale",
-         [&](Muuttujat& m) { maitoa(m); m.TuoteTulot[Tuote::Maito] = SingleArvo(ylä("TuoteTulot")); }, myy(false),
+         [&](Muuttujat& m) { maitoa(m); m.TuoteTulot[Tuote::Maito] = SingleArvo(välit::TuoteTulot.ylä); }, myy(false),
          myyty},
         {"the feeding counters at their top", [&](Muuttujat& m) {
              for (Long& n : m.Syönnit)
-                 n = static_cast<Long>(ylä("Syönnit"));
+                 n = static_cast<Long>(välit::Syönnit.ylä);
          }, {}, {}},
         {"the month's felling at its top", [&](Muuttujat& m) {
-             m.KuunPuunKaato = static_cast<Long>(ylä("KuunPuunKaato"));
+             m.KuunPuunKaato = static_cast<Long>(välit::KuunPuunKaato.ylä);
              m.PuitaJäljellä = 100000;
          }, {}, {}},
         {"the riding income at its top", [&](Muuttujat& m) {
-             m.RatsastusTulot = static_cast<Long>(ylä("RatsastusTulot"));
+             m.RatsastusTulot = static_cast<Long>(välit::RatsastusTulot.ylä);
          }, {}, {}},
         {"the manure's rate at its bottom, a sowing with bought manure", [&](Muuttujat& m) {
-             m.TuoteKurssi[Tuote::Lannoite] = static_cast<Integer>(ala("TuoteKurssi"));
+             m.TuoteKurssi[Tuote::Lannoite] = static_cast<Integer>(välit::TuoteKurssi.ala);
              m.TuoteVarasto[Tuote::Lannoite] = 0;
              TyhjennäKylvö(m);
          },
@@ -389,15 +387,68 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
          }},
         {"the crop's rate at its bottom, a sowing", [&](Muuttujat& m) {
              TyhjennäKylvö(m);
-             m.KasviKurssi[Kasvilaji::Rypsi] = static_cast<Integer>(ala("KasviKurssi"));
+             m.KasviKurssi[Kasvilaji::Rypsi] = static_cast<Integer>(välit::KasviKurssi.ala);
          },
          [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).Kylvä(Kasvilaji::Rypsi, 1, false)); },
          [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
              eiMaksa(ennen, jälkeen);
              EXPECT_GE(jälkeen.KylvämisenKulut, 0);
          }},
+        {"money at its bottom, a contract cancelled with its penalty",
+         [](Muuttujat& m) {
+             m.Raha = SingleArvo(välit::Raha.ala);
+             m.SopimusPaikka[1] = {"Maito", 1000, 0, 1000000, 1000};
+         },
+         [](Peli& p) {
+             static_cast<testi::Kokonaispelaaja&>(p.ui).vastaa = [](const std::string&) { return "Kyllä"; };
+             testi::Torppari(p).PeruSopimus(1);
+         },
+         [](const Muuttujat&, const Muuttujat& jälkeen) {
+             EXPECT_TRUE(jälkeen.SopimusPaikka[1].SopimusTuote.empty()) << "the contract is cancelled";
+         }},
+        {"money at its bottom, foxes slaughtered by hand with a tanner",
+         [](Muuttujat& m) {
+             m.Raha = SingleArvo(välit::Raha.ala);
+             m.EläinMäärät[Eläinlaji::Kettu][Eläinluokka::Naaras] = 200;
+             m.Työläiset[Ammatti::Nahkuri] = 1;
+         },
+         // Past half the money's last step at the bottom, or the Single would round the fee away.
+         [](Peli& p) { testi::Torppari(p).Teurasta(8, 100); },
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             EXPECT_LT(jälkeen.EläinMäärät[Eläinlaji::Kettu][Eläinluokka::Naaras],
+                       ennen.EläinMäärät[Eläinlaji::Kettu][Eläinluokka::Naaras])
+                 << "the foxes are slaughtered";
+         }},
+        {"awareness at its top, a gift of products",
+         [&](Muuttujat& m) {
+             maitoa(m);
+             m.Tunnettuus = SingleArvo(välit::Tunnettuus.ylä);
+         },
+         [](Peli& p) { testi::Torppari(p).Lahjoita(Tuote::Maito); },
+         [](const Muuttujat&, const Muuttujat& jälkeen) {
+             EXPECT_EQ(jälkeen.TuoteVarasto[Tuote::Maito], 0) << "the milk is given away";
+         }},
+        {"the gardeners' wage at its bottom, a cold spring day in the greenhouse",
+         [](Muuttujat& m) {
+             // Little growth and a wage far below the base: each turn would make less than nothing.
+             m.Kuukausi = 3;
+             m.Päivä = 10;
+             m.Lämpötila = -32;
+             m.Sademäärä = 0;
+             m.TarvikeOstettu[Tarvikelaji::Kastelujärjestelmä] = false;
+             m.RakennusKoko[LaitosKohta(Rakennuslaji::Kasvihuone)] = 1;
+             m.RakennusKoko[LaitosKohta(Rakennuslaji::Marjatarha)] = 0;
+             m.Työläiset[Ammatti::Puutarhuri] = 10;
+             m.YlityöPäällä[Ammatti::Puutarhuri] = false;
+             m.Palkka[Ammatti::Puutarhuri] = static_cast<Integer>(välit::Palkka.ala);
+             m.TuoteVarasto[Tuote::Vihannes] = 0;
+         },
+         {},
+         [](const Muuttujat&, const Muuttujat& jälkeen) {
+             EXPECT_GE(jälkeen.TuoteVarasto[Tuote::Vihannes], 0) << "no stock below nothing";
+         }},
         {"the field's rate at its bottom, a purchase of field", [&](Muuttujat& m) {
-             m.MaanKurssi[Maalaji::Pelto] = static_cast<Long>(ala("MaanKurssi"));
+             m.MaanKurssi[Maalaji::Pelto] = static_cast<Long>(välit::MaanKurssi.ala);
          },
          [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).OstaMaata(Maalaji::Pelto, 10)); }, eiMaksa},
     };

@@ -237,7 +237,7 @@ TEST_F(TallennusLukija, AnOrderItsPlantCouldNotTakeIsRefusedAtItsLine)
         m.RakennusMääräys[2 * meijeri] = 1;
         m.RakennusMääräys[2 * meijeri + 1] = t.tilattu;
         // A capacity's order past its range is cut at the day step instead.
-        m.SiilonKoko = static_cast<Single>(KohteenVäli("SiilonKoko").ylä - 10);
+        m.SiilonKoko = static_cast<Single>(välit::SiilonKoko.ylä - 10);
         m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Siilo) + 1] = 30000;
         Tallenne("Meijeri", m, ik);
         ui.kutsut.clear();

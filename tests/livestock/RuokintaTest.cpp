@@ -122,7 +122,7 @@ TEST_F(Ruokinta_, SuurinLuokkaIlmanArvontaaLasketaanKerralla)
     EXPECT_EQ(rnd.nostot, 0);
     EXPECT_FLOAT_EQ(m.TuoteVarasto[Tuote::Rehu], 100.0f - 2147483647.0f);
     // The month's count of rations stops at what a saved game holds.
-    const auto ylä = static_cast<Long>(KohteenVäli("Syönnit").ylä);
+    const auto ylä = static_cast<Long>(välit::Syönnit.ylä);
     EXPECT_EQ(m.Syönnit[L::Siipikarja], ylä);
 
     // One more, past what a Long holds: no overflow, the count stays at its top.

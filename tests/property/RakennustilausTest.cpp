@@ -110,11 +110,11 @@ TEST_F(Tilaus, TilausYlärajaanAstiHyväksytään)
 {
     struct Rivi {
         Rakennuslaji laji;
-        const char* kohde;
+        const Väli& väli;
         int ylös;
     };
-    const Rivi rivit[] = {{Navetta, "NavetanKoko", 1}, {Siilo, "SiilonKoko", 2}, {Varasto, "VarastonKoko", 0},
-                          {Meijeri, "RakennusKoko", 0}};
+    const Rivi rivit[] = {{Navetta, välit::NavetanKoko, 1}, {Siilo, välit::SiilonKoko, 2},
+                          {Varasto, välit::VarastonKoko, 0}, {Meijeri, välit::RakennusKoko, 0}};
     for (const Rivi& rivi : rivit)
         for (Integer tilattuna : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << RakennusNimi[static_cast<int>(rivi.laji)] << " tilattuna " << tilattuna);
@@ -125,7 +125,7 @@ TEST_F(Tilaus, TilausYlärajaanAstiHyväksytään)
             for (int i = 0; i < rivi.ylös; ++i)
                 PäivitäHintaJaKesto(peli, 1);
             const double määrä = LueLuku(r.Määrä);
-            const double koko = KohteenVäli(rivi.kohde).ylä - määrä;
+            const double koko = rivi.väli.ylä - määrä;
             switch (rivi.laji) {
             case Navetta: m.NavetanKoko = SingleArvo(koko); break;
             case Siilo: m.SiilonKoko = SingleArvo(koko); break;

@@ -131,10 +131,10 @@ TEST_F(Rakennus, ValmisTilausPysähtyyYlimpäänKokoon)
         int määrä;
         double valmis;
     };
-    const double tasot = KohteenVäli("RakennusKoko").ylä;
-    const double siilot = KohteenVäli("SiilonKoko").ylä;
-    const double navetat = KohteenVäli("NavetanKoko").ylä;
-    const double varastot = KohteenVäli("VarastonKoko").ylä;
+    const double tasot = välit::RakennusKoko.ylä;
+    const double siilot = välit::SiilonKoko.ylä;
+    const double navetat = välit::NavetanKoko.ylä;
+    const double varastot = välit::VarastonKoko.ylä;
     const Tapaus tapaukset[] = {
         {Rakennuslaji::Meijeri, 2, 4, tasot},
         {Rakennuslaji::Meijeri, 2, 254, tasot},

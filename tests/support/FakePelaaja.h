@@ -96,6 +96,16 @@ public:
     void LopetaPeli() override { kutsut.push_back("LopetaPeli"); }
     void Puhelin(bool näkyvä) override { kutsut.push_back(näkyvä ? "Puhelin näytä" : "Puhelin piilota"); }
 
+    // The save writer's log: a line there means play left a value that a saved game cannot
+    // hold, which is a fault, unless the test brought it about on purpose.
+    bool lokiOdotettu = false;
+    void Loki(const std::string& rivi) override
+    {
+        kutsut.push_back("Loki: " + rivi);
+        if (!lokiOdotettu)
+            ADD_FAILURE() << "the save writer had to bring a value back: " << rivi;
+    }
+
     // The calls whose line starts with `alku`.
     std::vector<std::string> Kutsut(const std::string& alku) const
     {

@@ -222,9 +222,9 @@ void Rajoille(Peli& peli, bool rikas)
         k.OstaTarvike(static_cast<Tarvikelaji>(t));
     // Poor, the holding sinks into debt under its wages; rich, it stays far above them.
     m.Raha = rikas ? 5e11 : 1e8;
-    m.NavetanKoko = static_cast<Single>(KohteenVäli("NavetanKoko").ylä);
-    m.SiilonKoko = static_cast<Single>(KohteenVäli("SiilonKoko").ylä);
-    m.VarastonKoko = static_cast<Single>(KohteenVäli("VarastonKoko").ylä);
+    m.NavetanKoko = static_cast<Single>(välit::NavetanKoko.ylä);
+    m.SiilonKoko = static_cast<Single>(välit::SiilonKoko.ylä);
+    m.VarastonKoko = static_cast<Single>(välit::VarastonKoko.ylä);
     Long eläimiä = 0;
     for (int laji = 0; laji < 6; ++laji)
         for (int luokka = 0; luokka < 4; ++luokka) {
@@ -244,11 +244,11 @@ void Rajoille(Peli& peli, bool rikas)
     // Rain times sunshine makes the growth: the rich holding starts under the wettest, sunniest
     // sky a saved game may hold; the poor one with every stock at its top, sold off as it goes.
     if (rikas) {
-        m.Auringonpaiste = static_cast<Single>(KohteenVäli("Auringonpaiste").ylä);
-        m.Sademäärä = static_cast<Single>(KohteenVäli("Sademäärä").ylä);
+        m.Auringonpaiste = static_cast<Single>(välit::Auringonpaiste.ylä);
+        m.Sademäärä = static_cast<Single>(välit::Sademäärä.ylä);
     } else {
         for (Single& varasto : m.TuoteVarasto)
-            varasto = static_cast<Single>(KohteenVäli("TuoteVarasto").ylä);
+            varasto = static_cast<Single>(välit::TuoteVarasto.ylä);
     }
 }
 

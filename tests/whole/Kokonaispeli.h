@@ -160,9 +160,16 @@ inline std::vector<std::string> PäivänViat(const Peli& peli)
 
 // The game written as the month end writes it and read back into a copy of itself: every
 // saved item comes back (a Single to the seven digits the file keeps) and nothing else moves.
-// "" when it does, else the first item that differs.
+// "" when it does, else the first item that differs. The writer must not have had anything to
+// bring back within the reader's rules first: a path of play that needs it is a fault.
 inline std::string TallenneTakaisin(const Peli& peli)
 {
+    {
+        Muuttujat m = peli.m;
+        Ikkunatila ik = peli.ik;
+        if (const std::vector<std::string> tuodut = TuoRajoihin(m, ik); !tuodut.empty())
+            return "the writer had to bring back " + std::to_string(tuodut.size()) + " values, first " + tuodut.front();
+    }
     const std::string sav = KirjoitaTallenne(peli.m, peli.ik);
     Muuttujat luettuM = peli.m;
     Ikkunatila luettuIk = peli.ik;

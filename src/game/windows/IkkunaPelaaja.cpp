@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <iostream>
+
 #include "gamestate/Peli.h"
 #include "shell/windows/Aanikortti.h"
 #include "shell/windows/Nayttotila.h"
@@ -186,6 +188,13 @@ void IkkunaPelaaja::Ääni(const std::string& nimi)
 void IkkunaPelaaja::LopetaPeli()
 {
     torpi::LopetaPeli(pohja_);
+}
+
+void IkkunaPelaaja::Loki(const std::string& rivi)
+{
+    // The program's log is its error stream: a player who starts the game from a terminal, or a
+    // report of a fault, shows it.
+    std::cerr << "torpi: " << rivi << std::endl;
 }
 
 std::string IkkunaPelaaja::Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus)

@@ -34,6 +34,7 @@ public:
     void Rahakyltti(const std::string& teksti, bool näytä) override;
     bool IkkunaNäkyvissä() const override;
     void LopetaPeli() override;
+    void Loki(const std::string& rivi) override;
     std::string Syöte(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override;
     void NäytäTarina() override;
     void Puhelin(bool näkyvä) override;

@@ -34,7 +34,7 @@ struct RakennuksetTesti : OmaisuusKuori {
     void TilaaSiilo(double vajaa)
     {
         UusiPeli("Normaali", false);
-        peli->m.SiilonKoko = SingleArvo(KohteenVäli("SiilonKoko").ylä - vajaa);
+        peli->m.SiilonKoko = SingleArvo(välit::SiilonKoko.ylä - vajaa);
         peli->m.Raha = 1e8f;
         Avaa();
         Napauta("Picture2");
@@ -171,7 +171,7 @@ TEST_F(RakennuksetTesti, PalkkiHiiriJaNäppäimet)
 // From a rich holding the silo orders once reached 3 000 100, and no save of it opened again.
 TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
 {
-    const double ylä = KohteenVäli("SiilonKoko").ylä;
+    const double ylä = välit::SiilonKoko.ylä;
     TilaaSiilo(600);
     ASSERT_FALSE(HasFatalFailure());
     {
@@ -201,7 +201,7 @@ TEST_F(RakennuksetTesti, CapacityOrdersStopWhereTheSaveHoldsThem)
 // An order that brings the silo exactly to its top is taken, and the silo built saves and opens.
 TEST_F(RakennuksetTesti, AnOrderReachingTheTopExactlyIsTaken)
 {
-    const double ylä = KohteenVäli("SiilonKoko").ylä;
+    const double ylä = välit::SiilonKoko.ylä;
     TilaaSiilo(1000);
     ASSERT_FALSE(HasFatalFailure());
     Napauta("Command2");
