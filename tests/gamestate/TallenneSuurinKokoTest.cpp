@@ -20,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What `LueTiedosto` reads at most. Should the limit move, this moves with it.
+// What `LueTiedosto` reads at most, a value of its own file: a change there fails here until
+// this follows it.
 constexpr std::uintmax_t Suurin = 16u << 20;
 
 // A rich game whose block claims a later version with one value more than this reader knows:
@@ -58,20 +59,20 @@ protected:
     // The game under `nimi`, its `.sav` or its `.fxf` at `koko` bytes.
     void Kirjoita(const std::string& nimi, const std::string& pääte, std::uintmax_t koko)
     {
+        std::string sav;
         if (pääte == ".sav") {
-            const std::string sav = TallenneKoossa(koko);
-            testi::KirjoitaKokonaan(Data(nimi + ".sav"), sav);
-            testi::KirjoitaKokonaan(Data(nimi + ".fxf"), Tarkiste(sav) + "\r\n");
+            sav = TallenneKoossa(koko);
         } else {
-            // Only the first line of the check file counts: the rest is zeros, sparse on the disk.
             Muuttujat m;
             Ikkunatila ik;
             testi::TäytäRikasTila(m, ik);
-            const std::string sav = KirjoitaTallenne(m, ik);
-            testi::KirjoitaKokonaan(Data(nimi + ".sav"), sav);
-            testi::KirjoitaKokonaan(Data(nimi + ".fxf"), Tarkiste(sav) + "\r\n");
-            fs::resize_file(Data(nimi + ".fxf"), koko);
+            sav = KirjoitaTallenne(m, ik);
         }
+        testi::KirjoitaKokonaan(Data(nimi + ".sav"), sav);
+        testi::KirjoitaKokonaan(Data(nimi + ".fxf"), Tarkiste(sav) + "\r\n");
+        // Only the check file's first line counts: the rest is zeros, sparse on the disk.
+        if (pääte == ".fxf")
+            fs::resize_file(Data(nimi + ".fxf"), koko);
         ASSERT_EQ(fs::file_size(Data(nimi + pääte)), koko);
     }
 };
