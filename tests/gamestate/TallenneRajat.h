@@ -211,6 +211,7 @@ inline std::vector<Tapaus> Tapaukset()
     return t;
 }
 
+// A program folder of the walk's own with an empty Data folder, removed afterwards.
 struct Kansiosiivous {
     std::filesystem::path juuri;
     explicit Kansiosiivous(const std::string& etuliite = "torpi-aariarvot") : juuri(testi::UusiKansio(etuliite))
