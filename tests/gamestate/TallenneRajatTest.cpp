@@ -26,6 +26,7 @@
 #include "game/LatausNayttoTesti.h"
 #include "game/UusiPeli.h"
 #include "gamestate/Maararajat.h"
+#include "gamestate/TallenneRajat.h"
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/Tallennenimi.h"
 #include "gamestate/Tallennus.h"
@@ -59,72 +60,6 @@ private:
     PeliSatunnainen rnd_;
 };
 
-// A holding in its first winter: every animal class, workers of most kinds, land of every kind,
-// plants, a loan and a sowing, through the month ends since the summer.
-struct Pelattu {
-    testi::Kokonaiskansio kansio;
-    testi::Kokonaispelaaja ui;
-    PeliSatunnainen rnd;
-    Peli peli{ui, rnd, Kansio{kansio.Polku()}};
-
-    Pelattu()
-    {
-        Alkuasetukset alku;
-        testi::OhjelmanAlku(peli, alku);
-        testi::KirjaavaNäyttö näyttö;
-        UusiPeliValinnat valinnat;
-        valinnat.nimi = "Eero";
-        valinnat.tehtävä = Tehtävät[0].listateksti;
-        valinnat.vaikeustaso = std::string(VaikeustasoNimi[1]);
-        if (!UusiPeli(peli, alku, valinnat, näyttö))
-            throw std::runtime_error("the new game failed");
-        peli.pää.näkyvissä = true;
-        Muuttujat& m = peli.m;
-        m.Raha = 2000000;
-        m.NavetanKoko = 400;
-        m.SiilonKoko = 20000;
-        m.VarastonKoko = 20000;
-        m.TuoteVarasto[Tuote::Rehu] = 20000;
-        for (int laji = 0; laji < 6; ++laji)
-            for (int luokka = 0; luokka < 4; ++luokka)
-                m.EläinMäärät[laji][luokka] = 3 + 2 * luokka + laji;
-        for (int a = 0; a < 17; ++a)
-            m.Työläiset[a] = 1 + a % 3;
-        for (int k = 0; k < 13; ++k)
-            m.RakennusKoko[k] = static_cast<Byte>(1 + k % 4);
-        m.PeltoHa = 30;
-        m.MetsäHa = 40;
-        m.JoutomaaHa = 10;
-        m.LaidunmaaHa = 20;
-        m.PuitaJäljellä = 4000;
-        for (int i = 1; i <= 34; i += 3)
-            m.TarvikeOstettu[i] = true;
-        for (tila::Automaattimyynti& rivi : peli.ik.Tuotteet.rivit) {
-            rivi.Value = 1;
-            rivi.Tyyli = std::string(TyyliEnemmänKuin);
-            rivi.Määrä = "50";
-        }
-        testi::Torppari k(peli);
-        k.Lainaa(50000, 2);
-        k.Kylvä(Kasvilaji::Peruna, 10, true);
-        k.Mainosta(0, 2);
-        while (!(m.Kuukausi == 11 && m.Päivä >= 15)) {
-            SeuraavaPäivä(peli);
-            ui.SuljeRaportti(peli);
-            if (!peli.ik.Sopimukset.Sopimuksia.empty())
-                k.OtaSopimus(0);
-        }
-        if (!ui.viat.empty())
-            throw std::runtime_error("the holding's own play failed: " + ui.viat.front());
-    }
-};
-
-const Pelattu& Tila()
-{
-    static const Pelattu pelattu;
-    return pelattu;
-}
-
 // Days each accepted value plays: from mid-November, thirteen month ends and a year's end.
 int Päiviä()
 {
@@ -132,115 +67,14 @@ int Päiviä()
     return arvo && std::atoi(arvo) > 0 ? std::atoi(arvo) : 400;
 }
 
-struct Tapaus {
-    bool lisäosa;
-    std::size_t kohta; // in its table
-};
-
-void PrintTo(const Tapaus& t, std::ostream* os) { *os << (t.lisäosa ? "block " : "item ") << t.kohta; }
-
-const Kohde& TapauksenKohde(const Tapaus& t)
-{
-    return (t.lisäosa ? Lisäkohteet() : Kohteet())[t.kohta];
-}
-
-bool Numeerinen(Muoto muoto)
-{
-    return muoto != Muoto::Totuus && muoto != Muoto::Merkkijono && muoto != Muoto::Lista;
-}
-
-// A value of the item and whether it must be taken in.
-struct Arvo {
-    std::string rivi;
-    bool otetaan;
-};
-
-// The type's bottom and top, and the range's own edges, as the writer writes them. The edges
-// load, unless the run's total refuses one beside the holding's other values.
-std::vector<Arvo> Arvot(const Kohde& k)
-{
-    const auto kokonaiset = [](auto tyyppi) {
-        using T = decltype(tyyppi);
-        return std::pair{static_cast<double>(std::numeric_limits<T>::min()),
-                         static_cast<double>(std::numeric_limits<T>::max())};
-    };
-    std::pair<double, double> tyypin;
-    switch (k.muoto) {
-    case Muoto::Tavu: tyypin = kokonaiset(Byte{}); break;
-    case Muoto::Pitkä: tyypin = kokonaiset(Long{}); break;
-    case Muoto::Liukuluku:
-        tyypin = {-std::numeric_limits<Single>::max(), std::numeric_limits<Single>::max()};
-        break;
-    default: tyypin = kokonaiset(Integer{});
-    }
-    const auto teksti = [&](double x) {
-        return k.muoto == Muoto::Liukuluku ? TiedostoLuku(static_cast<Single>(x))
-                                           : TiedostoLuku(static_cast<long long>(x));
-    };
-    const bool yksin = k.yhteensä == std::numeric_limits<double>::infinity();
-    // An item that must fit the items before it (a plant's order) may refuse its top there.
-    return {{teksti(tyypin.first), false}, {teksti(tyypin.second), false},
-            {teksti(k.väli.ala), true}, {teksti(k.väli.ylä), yksin && !k.sopii}};
-}
-
-// The line (from 0) of each value of the item, with the holding's lists as long as they are.
-std::vector<std::size_t> Rivit(const Tapaus& t, const Muuttujat& m, const Ikkunatila& ik)
-{
-    auto& mm = const_cast<Muuttujat&>(m);
-    auto& ikk = const_cast<Ikkunatila&>(ik);
-    std::size_t rivi = 0;
-    std::vector<std::size_t> kohdan;
-    const auto käy = [&](std::span<const Kohde> taulu, bool tämä) {
-        for (std::size_t j = 0; j < taulu.size(); ++j)
-            for (int i = 0; i < taulu[j].määrä; ++i) {
-                if (tämä && j == t.kohta)
-                    kohdan.push_back(rivi);
-                const Paikka p = taulu[j].paikka(mm, ikk, i);
-                rivi += taulu[j].muoto == Muoto::Lista ? 1 + std::get<std::vector<String>*>(p)->size() : 1;
-            }
-    };
-    käy(Kohteet(), !t.lisäosa);
-    rivi += 2; // the block's version and its number of lines
-    käy(Lisäkohteet(), t.lisäosa);
-    return kohdan;
-}
-
-std::string Nimi(const Kohde& k, std::size_t kohta, bool lisäosa)
-{
-    std::string n = (lisäosa ? "Lisa" : "Kohde") + std::to_string(kohta) + "_";
-    for (std::size_t i = 0; i < k.nimi.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(k.nimi[i]);
-        if (c == 0xC3 && i + 1 < k.nimi.size()) {
-            const unsigned char d = static_cast<unsigned char>(k.nimi[++i]);
-            n += d == 0xA4 || d == 0x84 ? 'a' : d == 0xB6 || d == 0x96 ? 'o' : 'x';
-        } else {
-            n += std::isalnum(c) ? static_cast<char>(c) : '_';
-        }
-    }
-    return n;
-}
-
-std::vector<Tapaus> Tapaukset()
-{
-    std::vector<Tapaus> t;
-    for (bool lisäosa : {false, true}) {
-        const auto taulu = lisäosa ? Lisäkohteet() : Kohteet();
-        for (std::size_t j = 0; j < taulu.size(); ++j)
-            if (Numeerinen(taulu[j].muoto))
-                t.push_back({lisäosa, j});
-    }
-    return t;
-}
-
-struct Kansiosiivous {
-    std::filesystem::path juuri = testi::UusiKansio("torpi-aariarvot");
-    Kansiosiivous() { std::filesystem::create_directories(juuri / "Data"); }
-    ~Kansiosiivous()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(juuri, ec);
-    }
-};
+using testi::Arvot;
+using testi::Kansiosiivous;
+using testi::Nimi;
+using testi::Pelattu;
+using testi::Tapaukset;
+using testi::Tapaus;
+using testi::TapauksenKohde;
+using testi::Tila;
 
 class Ääriarvot : public ::testing::TestWithParam<Tapaus> {};
 
@@ -250,22 +84,16 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
     const Kohde& k = TapauksenKohde(GetParam());
     const std::string sav = KirjoitaTallenne(pelattu.peli.m, pelattu.peli.ik);
     const std::vector<std::string_view> alkuperäiset = torpi::Rivit(sav);
-    const std::vector<std::size_t> rivit = Rivit(GetParam(), pelattu.peli.m, pelattu.peli.ik);
+    const std::vector<std::size_t> rivit = testi::KohteenRivit(GetParam(), pelattu.peli.m, pelattu.peli.ik);
     ASSERT_EQ(rivit.size(), static_cast<std::size_t>(k.määrä));
 
     const Kansiosiivous kansio;
     const std::filesystem::path& juuri = kansio.juuri;
     for (std::size_t i = 0; i < rivit.size(); ++i)
         for (const auto& [arvo, otetaan] : Arvot(k)) {
-            const std::string kohde = k.määrä > 1 ? std::string(k.nimi) + " (" + std::to_string(i + 1) + "/" +
-                                                        std::to_string(k.määrä) + ")"
-                                                  : std::string(k.nimi);
+            const std::string kohde = testi::KohteenNimi(k, i);
             SCOPED_TRACE(kohde + " =" + arvo);
-            std::string muutettu;
-            for (std::size_t r = 0; r < alkuperäiset.size(); ++r)
-                muutettu += (r == rivit[i] ? Sekoita(arvo) : std::string(alkuperäiset[r])) + "\r\n";
-            testi::KirjoitaKokonaan(juuri / "Data" / "Raja.sav", muutettu);
-            testi::KirjoitaKokonaan(juuri / "Data" / "Raja.fxf", Tarkiste(muutettu) + "\r\n");
+            testi::KirjoitaMuutettu(juuri / "Data", "Raja", alkuperäiset, rivit[i], arvo);
 
             testi::Kokonaispelaaja ui;
             LaskevaSatunnainen rnd;

@@ -24,6 +24,7 @@
 #include "property/Tarvikekauppa.h"
 #include "gamestate/Vikailmoitus.h"
 #include "workforce/Palkkaus.h"
+#include "workforce/Tyovoimalukemat.h"
 
 namespace torpi::testi {
 
@@ -141,6 +142,22 @@ public:
             const std::optional<Työpaneeli> paneeli = ValitseTyö(peli_, nimi);
             if (paneeli && paneeli->ylityöNapit)
                 (void)AsetaYlityö(peli_, nimi, päällä);
+        });
+    }
+
+    // The wage slider moved to `arvo` on the job's panel, when the panel enables it; the
+    // readouts follow as the window's do, and the motivation with them.
+    void Palkka(Ammatti a, int arvo)
+    {
+        Tee("Työvoima. Palkan muutos", [&] {
+            const std::string_view nimi = AmmattiNimi[static_cast<int>(a)];
+            const std::optional<Työpaneeli> paneeli = ValitseTyö(peli_, nimi);
+            if (!paneeli || !paneeli->mittariKäytössä)
+                return;
+            (void)MittariMuuttui(peli_, nimi, paneeli->palkka, arvo);
+            Työvoimalukemat lukemat;
+            Lasketyöläiset(peli_, lukemat);
+            Motilasku(peli_, lukemat);
         });
     }
 
