@@ -7,6 +7,7 @@
 #include "core/Satunnainen.h"
 #include "gamestate/Kalenteri.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennevalit.h"
 
 namespace torpi {
 
@@ -80,6 +81,10 @@ void Keli(Peli& peli)
     } else {
         peli.ui.Ilmoitus("Ongelma säätilan tarkastuksessa. Tuntematon kuukausi", "Torpi");
     }
+    // Far outside the month's band the day's drift can outrun the pull back: the temperature
+    // stops at what a saved game holds.
+    m.Lämpötila = static_cast<Integer>(
+        std::clamp<double>(m.Lämpötila, välit::Lämpötila.ala, välit::Lämpötila.ylä));
 
     m.Pilvisyys = IntegerArvo(std::clamp(m.Pilvisyys + Arvo(peli.rnd, 5) - 2, 1, 6));
     peli.pää.SääKuva = m.Lämpötila >= 0 ? TaivasKuva[m.Pilvisyys] : PakkasKuva[m.Pilvisyys];

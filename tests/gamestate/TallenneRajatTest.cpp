@@ -275,6 +275,25 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
          [](const Muuttujat&, const Muuttujat& jälkeen) {
              EXPECT_GE(jälkeen.TuoteVarasto[Tuote::Vihannes], 0) << "no stock below nothing";
          }},
+        {"the seamstresses' wage at its bottom, a day in the sewing shop",
+         [](Muuttujat& m) {
+             // Without machines a turn this unwilling would make less than nothing, taking
+             // clothes from the stock.
+             m.Päivä = 18; // a weekday
+             m.RakennusKoko[LaitosKohta(Rakennuslaji::Ompelimo)] = 1;
+             m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Ompelimo)] = 100;
+             m.TarvikeOstettu[Tarvikelaji::Kutomakone] = false;
+             m.TarvikeOstettu[Tarvikelaji::Teollisuusrukki] = false;
+             m.Työläiset[Ammatti::Ompelija] = 3;
+             m.YlityöPäällä[Ammatti::Ompelija] = false;
+             m.Palkka[Ammatti::Ompelija] = static_cast<Integer>(välit::Palkka.ala);
+             m.TuoteVarasto[Tuote::Villa] = 100;
+             m.TuoteVarasto[Tuote::Vaate] = 0;
+         },
+         {},
+         [](const Muuttujat&, const Muuttujat& jälkeen) {
+             EXPECT_GE(jälkeen.TuoteVarasto[Tuote::Vaate], 0) << "no stock below nothing";
+         }},
         {"the field's rate at its bottom, a purchase of field", [&](Muuttujat& m) {
              m.MaanKurssi[Maalaji::Pelto] = static_cast<Long>(välit::MaanKurssi.ala);
          },
