@@ -236,62 +236,13 @@ std::span<const Kohde> Lisäkohteet(Integer versio)
     return std::span<const Kohde>(kLisäkohteet).first(kVersionKohteet[static_cast<std::size_t>(versio)]);
 }
 
-bool Rajoissa(const Kohde& k, Paikka p)
-{
-    return std::visit(
-        [&](auto* arvo) {
-            using T = std::remove_pointer_t<decltype(arvo)>;
-            if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, Boolean>)
-                return k.väli.Sisältää(static_cast<double>(*arvo));
-            else
-                return true;
-        },
-        p);
-}
-
-bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n)
-{
-    if (k.yhteensä == std::numeric_limits<double>::infinity())
-        return true;
-    double summa = 0;
-    for (int i = 0; i < n; ++i)
-        std::visit(
-            [&](auto* arvo) {
-                using T = std::remove_pointer_t<decltype(arvo)>;
-                if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, Boolean>)
-                    summa += static_cast<double>(*arvo);
-            },
-            k.paikka(m, ik, i));
-    return summa <= k.yhteensä;
-}
-
-bool Sopii(const Kohde& k, const Muuttujat& m, int i)
-{
-    return !k.sopii || k.sopii(m, i);
-}
-
-const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik)
-{
-    // The accessors only read here.
-    auto& mk = const_cast<Muuttujat&>(m);
-    auto& ikk = const_cast<Ikkunatila&>(ik);
-    for (const auto kohteet : {Kohteet(), Lisäkohteet()})
-        for (const Kohde& k : kohteet) {
-            for (int i = 0; i < k.määrä; ++i)
-                if (!Rajoissa(k, k.paikka(mk, ikk, i)) || !Sopii(k, m, i))
-                    return &k;
-            if (!YhteensäRajoissa(k, mk, ikk, k.määrä))
-                return &k;
-        }
-    return nullptr;
-}
-
 namespace {
 
 // A number the reader checks against a range: not a flag, a text or a list.
 template <class T>
 constexpr bool OnLuku = std::is_arithmetic_v<T> && !std::is_same_v<T, Boolean>;
 
+// The number at p; 0 for a flag, a text or a list, which no range refuses.
 double Luku(Paikka p)
 {
     return std::visit(
@@ -325,6 +276,42 @@ std::string Lukuna(double x)
 }
 
 } // namespace
+
+bool Rajoissa(const Kohde& k, Paikka p)
+{
+    return k.väli.Sisältää(Luku(p));
+}
+
+bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n)
+{
+    if (k.yhteensä == std::numeric_limits<double>::infinity())
+        return true;
+    double summa = 0;
+    for (int i = 0; i < n; ++i)
+        summa += Luku(k.paikka(m, ik, i));
+    return summa <= k.yhteensä;
+}
+
+bool Sopii(const Kohde& k, const Muuttujat& m, int i)
+{
+    return !k.sopii || k.sopii(m, i);
+}
+
+const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik)
+{
+    // The accessors only read here.
+    auto& mk = const_cast<Muuttujat&>(m);
+    auto& ikk = const_cast<Ikkunatila&>(ik);
+    for (const auto kohteet : {Kohteet(), Lisäkohteet()})
+        for (const Kohde& k : kohteet) {
+            for (int i = 0; i < k.määrä; ++i)
+                if (!Rajoissa(k, k.paikka(mk, ikk, i)) || !Sopii(k, m, i))
+                    return &k;
+            if (!YhteensäRajoissa(k, mk, ikk, k.määrä))
+                return &k;
+        }
+    return nullptr;
+}
 
 std::vector<std::string> TuoRajoihin(Muuttujat& m, Ikkunatila& ik)
 {

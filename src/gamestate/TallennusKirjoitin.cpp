@@ -25,8 +25,13 @@ namespace {
 class Kirjoittaja {
 public:
     // Room for a game of many years' graphs; the lines are written straight into it, and it
-    // is not cleared first, since every byte of it is written before it is read.
-    Kirjoittaja() : sisältö_(std::make_unique_for_overwrite<char[]>(1 << 15)), tila_(1 << 15) {}
+    // is not cleared first, since every byte of it is written before it is read. A writer that
+    // checks stops at the first value outside the reader's rules, which it tells by `Kelpaa`;
+    // the check rides on the writing, so a save costs next to nothing more.
+    explicit Kirjoittaja(bool tarkista)
+        : sisältö_(std::make_unique_for_overwrite<char[]>(1 << 15)), tila_(1 << 15), tarkista_(tarkista)
+    {
+    }
 
     void Rivi(std::string_view rivi)
     {
@@ -54,10 +59,6 @@ public:
         *loppu++ = ' ';
         Rivi(std::string_view(puskuri.data(), static_cast<std::size_t>(loppu - puskuri.data())));
     }
-
-    // A writer that checks stops at the first value outside the reader's rules, which it tells
-    // by `Kelpaa`; the check rides on the writing, so a save costs next to nothing more.
-    explicit Kirjoittaja(bool tarkista) : Kirjoittaja() { tarkista_ = tarkista; }
 
     bool Kelpaa() const { return kelpaa_; }
 
@@ -145,7 +146,7 @@ private:
     std::unique_ptr<char[]> sisältö_; // its first `koko_` bytes written, room for `tila_`
     std::size_t tila_;
     std::size_t koko_ = 0;
-    bool tarkista_ = false;
+    bool tarkista_;
     bool kelpaa_ = true;
 };
 
