@@ -10,21 +10,16 @@
 //   TORPI_RAJAT_PAIVAT=1000 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <ostream>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "daycycle/SeuraavaPaiva.h"
 #include "game/Avaus.h"
-#include "game/LatausNayttoTesti.h"
-#include "game/UusiPeli.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/TallenneRajat.h"
 #include "gamestate/Tallennekohteet.h"
