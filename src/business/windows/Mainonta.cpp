@@ -16,7 +16,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Kuvalaatikko.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -90,7 +89,6 @@ Mainonta::Mainonta(Pohja& pohja) : SiirtymaIkkuna(pohja, "Mainonta", 12000, 9000
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 32, 177, 97));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("Arial", 6.75, true));
-    Fokusmerkki::VäistäRivit(*info_);
     kuva_ = Lapsi<Kuvalaatikko>(akkuna_, "kuva", QRect(192, 32, 161, 129), true);
     const QFont f = PeliFontti("MS Sans Serif", 9.75, true);
     const QFont pieni = PeliFontti("Arial", 8.25, true);

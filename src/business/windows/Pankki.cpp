@@ -24,7 +24,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -183,7 +182,6 @@ void Pankki::LuoLappu()
     // Its texts are a line or two: a bar only for a text it cannot hold, never an empty one.
     info_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     info_->setFont(PeliFontti("MS Sans Serif", 9.75));
-    Fokusmerkki::VäistäRivit(*info_);
 
     auto* txt1 = Teksti(lappu_, "txt1", QRect(16, 172, 190, 24), "Lainan maksuaika :", f);
     auto* miinus = Lapsi<QPushButton>(lappu_, "Command9", QRect(210, 172, 26, 24), "<");

@@ -15,7 +15,6 @@
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -98,7 +97,6 @@ Sopimukset::Sopimukset(Pohja& pohja) : SiirtymaIkkuna(pohja, "Sopimukset", 12000
     sopimuksia_ = Lapsi<QListWidget>(vasen, "Sopimuksia", QRect(8, 26, 220, 146));
     sopimuksia_->setToolTip("Saamasi sopimustarjoukset tuotteista");
     sopimuksia_->setFont(f);
-    Fokusmerkki::VäistäRivit(*sopimuksia_);
     Lapsi<Tumma>(picture1_, "", QRect(252, 8, 492, 136));
     const QRect tekstille(260, 12, 476, 128);
     infoa_[1] = Lapsi<QLabel>(picture1_, "infoa(1)", tekstille.translated(-1, -1), "Infoa");

@@ -36,7 +36,6 @@
 #include "shell/windows/Pohja.h"
 #include "game/windows/Torpi.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -179,7 +178,6 @@ Alku::Alku(Pohja& pohja) : PeliIkkuna(pohja, "Alku", 12000, 9000, Reuna::Ei)
                        "päättymisen kannalta.");
     lista_->setFont(PeliFontti("Tahoma", 10.5, true));
     lista_->setSpacing(1);
-    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Väritä(lista_, QPalette::Text, Qt::black);

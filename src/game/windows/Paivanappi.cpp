@@ -16,7 +16,6 @@
 #include "shell/windows/Nappaimisto.h"
 #include "shell/windows/Pohja.h"
 #include "game/windows/Torpi.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -26,7 +25,6 @@ Päivänappi::Päivänappi(Torpi& torpi, KuvaNappi& nappi)
     valikko_->setFont(PeliFontti("Times New Roman", 11.25, true));
     valikko_->setStyleSheet("QListWidget::item { padding: 3px 8px; }");
     valikko_->setFrameShape(QFrame::Box);
-    Fokusmerkki::VäistäRivit(*valikko_);
     valikko_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     valikko_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette p = valikko_->palette();
@@ -49,9 +47,9 @@ void Päivänappi::AsetaValikko()
     // As wide as the button and over it. Three entries need more than the button's height and
     // the button sits at the window's bottom edge, so the menu opens upward from the button's
     // bottom and stays whole on the screen.
-    // The rows and, round them, the frame and the focus mark's band.
-    const int reunat = valikko_->height() - valikko_->viewport()->height();
-    const int korkeus = valikko_->count() * valikko_->sizeHintForRow(0) + reunat;
+    // The rows and the frame round them; the focus mark lies outside.
+    valikko_->ensurePolished();
+    const int korkeus = valikko_->count() * valikko_->sizeHintForRow(0) + 2 * valikko_->frameWidth();
     const QRect nappi = nappi_.geometry();
     valikko_->setGeometry(nappi.left(), std::max(0, nappi.bottom() + 1 - korkeus), nappi.width(), korkeus);
 }

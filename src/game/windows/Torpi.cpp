@@ -135,7 +135,6 @@ void Torpi::LuoMuut()
     lista_->setToolTip("Ilmoitus lista");
     lista_->setFont(PeliFontti("Tahoma", 9.75, true));
     lista_->setFrameShape(QFrame::Box);
-    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette lp = lista_->palette();
     lp.setColor(QPalette::Base, Qt::black);

@@ -17,7 +17,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -120,7 +119,6 @@ Kylvo::Kylvo(Pohja& pohja) : PeliIkkuna(pohja, "Kylvö", 12000, 9000)
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 32, 250, 40));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("Times New Roman", 9.75));
-    Fokusmerkki::VäistäRivit(*info_);
     kuva_ = Lapsi<Kuvalaatikko>(akkuna_, "kuva", QRect(280, 20, 44, 44), true);
     kuva_->setCursor(Qt::ArrowCursor);
     const QFont pf = Fontti(9.75);

@@ -19,7 +19,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -177,7 +176,6 @@ void Pellot::LuoMaapaneeli()
     info_ = Lapsi<QTextEdit>(akkuna_, "Info", QRect(8, 38, 190, 104));
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("MS Sans Serif", 8.25));
-    Fokusmerkki::VäistäRivit(*info_);
     kuva_ = Lapsi<Kuvalaatikko>(akkuna_, "kuva", QRect(206, 38, 126, 104), true);
     kuva_->setCursor(Qt::ArrowCursor);
 
@@ -223,12 +221,10 @@ void Pellot::LuoMetsuripaneeli()
     Teksti(metsuriValikko_, "Label10", QRect(8, 32, 120, 18), "Prioriteettilista :", PeliFontti("MS Sans Serif", 8.25, true));
     metsuriLista_ = Lapsi<QListWidget>(metsuriValikko_, "Metsuri_Prioriteetti", QRect(8, 50, 112, 76));
     metsuriLista_->setFont(PeliFontti("MS Sans Serif", 8.25));
-    Fokusmerkki::VäistäRivit(*metsuriLista_);
     metsuriLista_->setToolTip("Klikkaa vaihtoehtoihin, jotka haluat listalta vaihtaa");
     info2_ = Lapsi<QTextEdit>(metsuriValikko_, "info2", QRect(126, 32, 116, 140), "Info ruutu");
     info2_->setReadOnly(true);
     info2_->setFont(PeliFontti("MS Sans Serif", 6.75));
-    Fokusmerkki::VäistäRivit(*info2_);
     info2_->setAlignment(Qt::AlignCenter);
     metsitä_ = Lapsi<QCheckBox>(metsuriValikko_, "Metsitä", QRect(8, 177, 230, 24), "Istuta automaattisesti");
     metsitä_->setFont(PeliFontti("MS Sans Serif", 8.25, true));

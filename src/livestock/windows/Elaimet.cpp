@@ -22,7 +22,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -199,7 +198,6 @@ void Elaimet::LuoAkkuna()
     info_->setFont(PeliFontti("Arial", 6.75, true));
     info_->setReadOnly(true);
     info_->setFrameShape(QFrame::Box);
-    Fokusmerkki::VäistäRivit(*info_);
     elukka_ = asettelu::Lapsi<Kuvalappu>(a, "Elukka", 2760, 480, 2415, 2055);
     elukka_->setScaledContents(true);
 

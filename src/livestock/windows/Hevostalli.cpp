@@ -19,7 +19,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -45,7 +44,6 @@ Hevostalli::Hevostalli(Pohja& pohja) : SiirtymaIkkuna(pohja, "Hevostalli", 12000
     Teksti(lohko, "Label1", QRect(12, 8, 300, 24), "Ratsastustunnit :", Fontti(12));
     ratsastus_ = Lapsi<QListWidget>(lohko, "Ratsastus", QRect(12, 36, 368, 380));
     ratsastus_->setFont(PeliFontti("MS Sans Serif", 8.25));
-    Fokusmerkki::VäistäRivit(*ratsastus_);
     ratsastus_->setToolTip("Erittely tuotosta");
 
     Teksti(lohko, "Label2", QRect(12, 430, 170, 22), "Tämän kuun tuotto :", f);

@@ -23,7 +23,6 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Liukusaadin.h"
 
 namespace torpi {
@@ -175,7 +174,6 @@ void Rakennukset::LuoPaneeli()
     info_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     info_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     info_->setFrameShape(QFrame::Box);
-    Fokusmerkki::VäistäRivit(*info_);
     info_->installEventFilter(this);
 
     laajennusTeksti_ = Nimike(a, "LaajennusTeksti", 2760, 480, 1815, 255, "Rakennuksen koko : ", 8.25, true);

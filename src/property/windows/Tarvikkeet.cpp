@@ -11,7 +11,6 @@
 #include "core/Satunnainen.h"
 #include "shell/Ikkunakuvat.h"
 #include "gamestate/Peli.h"
-#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
@@ -143,7 +142,6 @@ void Tarvikkeet::LuoPaneeli()
     lp.setColor(QPalette::Text, Qt::black);
     lista_->setPalette(lp);
     lista_->setFrameShape(QFrame::Box);
-    Fokusmerkki::VäistäRivit(*lista_);
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
     lista_->setTextElideMode(Qt::ElideNone);
@@ -212,8 +210,7 @@ void Tarvikkeet::Näytä()
             lista_->clear();
             lista_->addItems(rivit);
             // A long name is narrowed to the list's width, never scrolled sideways.
-            // The rows begin clear of the focus mark's band (`VäistäRivit`).
-            const int reuna = std::max(lista_->frameWidth(), Fokusmerkki::Leveys);
+            const int reuna = lista_->frameWidth();
             const int tila = lista_->width() - 2 * reuna - lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
             for (int i = 0; i < lista_->count(); ++i)
                 lista_->item(i)->setFont(Kavennettu(lista_->font(), rivit[i], tila));

@@ -1,6 +1,7 @@
 #include "shell/windows/Fokusmerkki.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
@@ -9,9 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QScopedValueRollback>
-#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,11 +49,22 @@ void Piirrä(QPainter& p, const QRect& alue)
 // While a picture is taken, no mark is drawn.
 bool kuvataan = false;
 
-// Lies over its control as a child of it, so it moves, hides and is cut with the control,
-// and lets the pointer through to it.
+using asettelu::TabinTavoitettava;
+
+// A list, a text field and a slider show what they hold to their very edge (rows, digits,
+// arrows): their mark lies round them, outside what they draw. A button or a check box wears it
+// on its own edge, clear of its caption and square.
+bool Ympärillä(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
+// Lies over its control, a child of it or round it beside it, so it moves, hides and is cut
+// with the control, and lets the pointer through to what lies under it.
 class Merkki : public QWidget {
 public:
-    explicit Merkki(QWidget* ohjain) : QWidget(ohjain)
+    explicit Merkki(QWidget* vanhempi) : QWidget(vanhempi)
     {
         setObjectName("Fokusmerkki");
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,41 +72,37 @@ public:
         setFocusPolicy(Qt::NoFocus);
     }
 
+    QWidget* Ohjain() const { return ohjain_; }
+    void Seuraa(QWidget& ohjain) { ohjain_ = &ohjain; }
+
+    // Where the mark lies in its parent: the control's own rect, or round the control as far
+    // as the parent shows.
+    void Sijoita()
+    {
+        if (!ohjain_)
+            return;
+        if (parentWidget() == ohjain_) {
+            setGeometry(ohjain_->rect());
+            return;
+        }
+        const int l = Fokusmerkki::Leveys;
+        setGeometry(ohjain_->geometry().adjusted(-l, -l, l, l) & parentWidget()->rect());
+    }
+
 protected:
     // A disabled control (its window locked under a report or a box) takes no keys and
     // shows no mark; it comes back with the control.
     void paintEvent(QPaintEvent*) override
     {
-        if (!isEnabled() || kuvataan)
+        if (!isEnabled() || !ohjain_ || !ohjain_->isEnabled() || kuvataan)
             return;
         QPainter p(this);
         Piirrä(p, rect());
     }
+
+private:
+    QPointer<QWidget> ohjain_;
 };
-
-using asettelu::TabinTavoitettava;
-
-// What a list or a text field holds is laid inside the mark's band: a list's frame counts as
-// wide as the band, though drawn as thin as before, so its rows and its scroll bars lie inside
-// it, and a text field's text and cursor stand inside it. A field that never takes the keys
-// never wears the mark and keeps its whole room.
-class Kaistatyyli : public QProxyStyle {
-public:
-    QRect subElementRect(SubElement osa, const QStyleOption* valinta, const QWidget* w) const override
-    {
-        const QRect r = QProxyStyle::subElementRect(osa, valinta, w);
-        const bool kentässä = osa == SE_LineEditContents && w && TabinTavoitettava(w);
-        if (osa != SE_ShapedFrameContents && !kentässä)
-            return r;
-        const int l = Fokusmerkki::Leveys;
-        return r & valinta->rect.adjusted(l, l, -l, -l);
-    }
-};
-
-QStyle* Kaista()
-{
-    return asettelu::JaettuTyyli<Kaistatyyli>();
-}
 
 // Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds
 // controls of its own (the music player), show nothing.
@@ -120,23 +126,25 @@ Fokusmerkki::~Fokusmerkki()
 
 bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
 {
-    if (merkki_ && kohde == merkki_->parentWidget() && e->type() == QEvent::Resize)
-        merkki_->setGeometry(static_cast<QWidget*>(kohde)->rect());
+    auto* merkki = static_cast<Merkki*>(merkki_.data());
+    if (merkki && kohde == merkki->Ohjain()) {
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            merkki->Sijoita();
+            break;
+        case QEvent::Show:
+            merkki->show();
+            merkki->raise();
+            break;
+        case QEvent::Hide:
+            merkki->hide();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(kohde, e);
-}
-
-void Fokusmerkki::VäistäRivit(QAbstractScrollArea& lista)
-{
-    lista.setStyle(Kaista());
-    // The band between the frame and the rows in the rows' own colour.
-    lista.setBackgroundRole(lista.viewport()->backgroundRole());
-    lista.setAutoFillBackground(true);
-}
-
-void Fokusmerkki::VäistäTeksti(QLineEdit& kenttä)
-{
-    if (kenttä.style() != Kaista())
-        kenttä.setStyle(Kaista());
 }
 
 void Fokusmerkki::SovitaTeksti(QCheckBox& ruutu, const QFont& fontti)
@@ -159,17 +167,23 @@ void Fokusmerkki::Seuraa()
             merkki_->hide();
         return;
     }
-    if (!merkki_) {
-        merkki_ = new Merkki(ohjain);
-    } else if (merkki_->parentWidget() != ohjain) {
-        if (QWidget* vanha = merkki_->parentWidget())
+    QWidget* vanhempi = Ympärillä(ohjain) && ohjain->parentWidget() ? ohjain->parentWidget() : ohjain;
+    // One mark, moved from control to control: what walks a window's widgets never meets a
+    // mark deleted under it.
+    auto* merkki = static_cast<Merkki*>(merkki_.data());
+    if (!merkki)
+        merkki_ = merkki = new Merkki(vanhempi);
+    if (merkki->Ohjain() != ohjain) {
+        if (QWidget* vanha = merkki->Ohjain())
             vanha->removeEventFilter(this);
-        merkki_->setParent(ohjain);
+        merkki->Seuraa(*ohjain);
+        ohjain->installEventFilter(this);
     }
-    ohjain->installEventFilter(this);
-    merkki_->setGeometry(ohjain->rect());
-    merkki_->raise();
-    merkki_->show();
+    if (merkki->parentWidget() != vanhempi)
+        merkki->setParent(vanhempi);
+    merkki->Sijoita();
+    merkki->raise();
+    merkki->show();
 }
 
 QPixmap Fokusmerkki::IlmanMerkkiä(QWidget& w)

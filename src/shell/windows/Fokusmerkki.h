@@ -7,10 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
-class QAbstractScrollArea;
 class QCheckBox;
 class QFont;
-class QLineEdit;
 
 namespace torpi {
 
@@ -23,15 +21,10 @@ public:
     // The focus of the window moved: the mark goes onto its control.
     void Seuraa();
 
-    // The mark takes a control's outer five pixels.
+    // The mark is five pixels wide: on the edge of a button or a check box, whose caption and
+    // square stand clear of it, and round a list, a text field or a slider, outside what
+    // they show.
     static constexpr int Leveys = 5;
-    // A list or a text box draws its first row and its scroll bar at its very edge, where the
-    // mark lies: its rows and its scroll bars are moved in from the edge, clear of it, `Leveys`
-    // in from the outside.
-    static void VäistäRivit(QAbstractScrollArea& lista);
-    // A text field's text and cursor likewise, when the field takes the keys; the window gives
-    // this to every text field as it prepares its controls.
-    static void VäistäTeksti(QLineEdit& kenttä);
     // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
     // square, which the window's style steps in from the mark's band as the box first shows.
     static void SovitaTeksti(QCheckBox& ruutu, const QFont& fontti);

@@ -6,7 +6,6 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -110,7 +109,7 @@ public:
     // A control of the window and everything on it: a control that ignores a bare mouse move
     // (a label, a picture, a gauge, a button) gets the moves and so hands them on to the
     // surface, where the window's hover reactions are; a label's picture keeps its colours, a
-    // check box's square and a text field's text stand clear of the mark.
+    // check box's square stands clear of the mark.
     // Lists and text boxes keep the moves they use; they are watched only as they show and hide.
     void Valmistele(QWidget* w)
     {
@@ -124,8 +123,6 @@ public:
         w->setMouseTracking(true);
         if ((qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) && w->style() != YhteinenTyyli())
             w->setStyle(YhteinenTyyli());
-        if (auto* kenttä = qobject_cast<QLineEdit*>(w))
-            Fokusmerkki::VäistäTeksti(*kenttä);
         for (QObject* lapsi : w->children())
             if (lapsi->isWidgetType())
                 Valmistele(static_cast<QWidget*>(lapsi));

@@ -17,7 +17,6 @@
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/PeliIkkuna.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -60,7 +59,6 @@ Player::Player(Peli& peli, Musiikki& musiikki, QWidget* parent)
     soivaBiisi_->setAttribute(Qt::WA_TranslucentBackground);
     midiFile_->setFont(PeliFontti("MS Sans Serif", 8.25));
     midiFile_->setSelectionMode(QAbstractItemView::SingleSelection);
-    Fokusmerkki::VäistäRivit(*midiFile_);
 
     connect(midiFile_, &QListWidget::currentRowChanged, this, [this](int rivi) { musiikki_.Valitse(rivi); });
     connect(cmdPlayer1_, &QPushButton::clicked, this, [this] {

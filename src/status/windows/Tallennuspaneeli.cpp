@@ -19,7 +19,6 @@
 #include "shell/windows/Pohja.h"
 #include "status/windows/Tilanne.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -91,7 +90,6 @@ Tallennuspaneeli::Tallennuspaneeli(Tilanne& tilanne)
     label2_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     file_->setFont(PeliFontti("Tahoma", 9.75));
     file_->setItemDelegate(new Tallennerivi(file_));
-    Fokusmerkki::VäistäRivit(*file_);
     kohde_->setMaxLength(KohdeEnintään);
     kohde_->setFont(PeliFontti("Tahoma", 9.75));
     akkuna_->hide();

@@ -23,7 +23,6 @@
 #include "status/windows/Tallennuspaneeli.h"
 #include "status/windows/Topten.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -120,7 +119,6 @@ Tilanne::Tilanne(Pohja& pohja)
     tarinateksti_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     tarinateksti_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tarinateksti_->setFont(PeliFontti("Arial", 9, true, true));
-    Fokusmerkki::VäistäRivit(*tarinateksti_);
     tarinateksti_->setPlainText(Q(peli().ik.Tilanne.Tarinateksti));
     command7_->setObjectName("Command7");
     Sijoita(command7_, 3960, 5280, 1695, 405);

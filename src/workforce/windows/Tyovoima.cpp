@@ -13,7 +13,6 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
-#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
@@ -56,7 +55,6 @@ Tyovoima::Tyovoima(Pohja& pohja)
 
     lista_ = Luo<QListWidget>("Lista", 4200, 5880, 2655, 2910);
     lista_->setFont(PeliFontti("Tahoma", 9.75, true));
-    Fokusmerkki::VäistäRivit(*lista_);
 
     sulje_ = Luo<KuvaNappi>("Command1", 9600, 8160, 2055, 495, "Sulje");
     sulje_->setToolTip("Palaa takaisin päävalikkoon");

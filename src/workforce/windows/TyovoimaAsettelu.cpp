@@ -17,7 +17,6 @@
 #include "shell/windows/Kuvalaatikko.h"
 #include "workforce/windows/Tyovoima.h"
 #include "shell/windows/Asettelu.h"
-#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
 
@@ -157,7 +156,6 @@ void Tyovoima::LuoPaneeli()
     info_->setReadOnly(true);
     info_->setFont(PeliFontti("MS Sans Serif", 8.25));
     info_->setStyleSheet("QTextEdit { background: rgb(192, 192, 192); color: black; }");
-    Fokusmerkki::VäistäRivit(*info_);
 
     erota_ = Nappi(akkuna_, "Command5", "Erota", "Erottaa yhden työntekijän", 3000, 2280, 1575, 375, 11.25);
     otaTöihin_ = Nappi(akkuna_, "Command3", "Ota töihin", "Ottaa yhden työntekijän töihin", 3000, 2880, 1575, 375,

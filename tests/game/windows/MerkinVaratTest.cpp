@@ -1,8 +1,10 @@
-// The focus mark lies in a control's outer band: every window's lists keep their rows and
-// scroll bars inside it, and every button's and check box's caption and square, and every
-// text field's text, stay clear of it. Each control of every window the game builds is tried,
-// shown and given the keys in turn, so a control added without its clearance fails here.
+// The focus mark takes nothing from what a control shows: it lies round every list, text
+// field and slider, outside what they draw, and on a button's or a check box's edge clear of
+// its caption and square; and a list or a text field keeps the room a plain one has. Each
+// control of every window the game builds is tried, shown and given the keys in turn, so a
+// control added without its clearance fails here.
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +72,23 @@ struct MerkinVarat : AlkuKuori {
         });
     }
 
+    // Every list, text box, text field and slider that Tab reaches, in every window: what
+    // draws what it shows to its very edge.
+    template <class F>
+    void JokaiseenReunaanAsti(F&& tee)
+    {
+        JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+            for (QWidget* w : ikkuna.findChildren<QWidget*>()) {
+                if (!TabinTavoitettava(w) || !(qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                               qobject_cast<QAbstractSlider*>(w)))
+                    continue;
+                const std::string nimi = Nimi(ikkuna, *w);
+                SCOPED_TRACE(nimi);
+                tee(ikkuna, *w, nimi);
+            }
+        });
+    }
+
     // The control with the keys, and its mark, on the screen: the control and everything up to
     // its window shown and enabled for the while.
     struct Merkitty {
@@ -87,7 +106,7 @@ struct MerkinVarat : AlkuKuori {
             }
             w.setFocus(Qt::OtherFocusReason);
             QCoreApplication::processEvents();
-            merkki = w.findChild<QWidget*>("Fokusmerkki", Qt::FindDirectChildrenOnly);
+            merkki = w.window()->findChild<QWidget*>("Fokusmerkki");
         }
         ~Merkitty()
         {
@@ -98,15 +117,22 @@ struct MerkinVarat : AlkuKuori {
                 v->hide();
         }
         bool Näkyy() const { return merkki && merkki->isVisible(); }
-        // The control as the screen shows it, over what lies under it, with its mark or without.
+        // The screen round the control, with its mark or without.
         QImage Kuva(bool merkillä)
         {
             merkki->setVisible(merkillä);
-            QWidget* ruutu = w_.window();
-            QImage k = ruutu->grab(QRect(w_.mapTo(ruutu, QPoint(0, 0)), w_.size())).toImage();
+            QImage k = w_.window()->grab().toImage();
             merkki->show();
             return k;
         }
+        // `alue` of `w` (the control's whole rect by default) on the screen's picture.
+        QRect Ruudulla(const QWidget& w, QRect alue = {}) const
+        {
+            if (alue.isNull())
+                alue = w.rect();
+            return {w.mapTo(w_.window(), alue.topLeft()), alue.size()};
+        }
+        QRect Ruudulla(QRect alue = {}) const { return Ruudulla(w_, alue); }
 
         QWidget* merkki = nullptr;
 
@@ -153,6 +179,13 @@ std::vector<QPoint> Piirretyt(const QCheckBox& c)
     return pisteet;
 }
 
+std::vector<QPoint> Siirretty(std::vector<QPoint> pisteet, QPoint kulma)
+{
+    for (QPoint& p : pisteet)
+        p += kulma;
+    return pisteet;
+}
+
 // The pixels of `merkki` that are also pixels of `sisältö` (in row order): how many, and the
 // first.
 struct Osumat {
@@ -178,32 +211,6 @@ bool Testiohjain(const PeliIkkuna& ikkuna, const QWidget& w)
     return ikkuna.objectName() == QLatin1String("Torpi") && w.objectName() == QLatin1String("Command12");
 }
 
-// A list's rows, and a text box's lines, are drawn in its viewport: the mark on it changes no
-// pixel there. Every list and text box that Tab reaches wears the mark.
-TEST_F(MerkinVarat, JokaisenListanRivitMerkinSisäpuolella)
-{
-    std::vector<std::string> listat;
-    JokaiseenListaan([&](PeliIkkuna& ikkuna, QAbstractScrollArea& lista, const std::string& nimi) {
-        listat.push_back(nimi);
-        Merkitty m(ikkuna, lista);
-        if (!m.Näkyy()) {
-            ADD_FAILURE() << "no mark on the list";
-            return;
-        }
-        const QWidget* rivit = lista.viewport();
-        const QRect alue(rivit->mapTo(&lista, QPoint(0, 0)), rivit->size());
-        EXPECT_FALSE(alue.isEmpty());
-        EXPECT_TRUE(Erot(m.Kuva(true), m.Kuva(false), alue).empty()) << "the mark lies over the rows";
-    });
-    // The walk met the lists: the stable's, the labour's, the supplies', the saves', the
-    // music player's, the forester's, the contracts', the headlines, the day menu and the
-    // start screen's, and a text box.
-    for (const char* nimi : {"Hevostalli.Ratsastus", "Työvoima.Lista", "Tarvikkeet.Lista", "Tilanne.File",
-                             "Torpi.MidiFile", "Pellot.Metsuri_Prioriteetti", "Sopimukset.Sopimuksia",
-                             "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista", "Pankki.info"})
-        EXPECT_NE(std::find(listat.begin(), listat.end(), nimi), listat.end()) << nimi;
-}
-
 // A button's or a check box's caption, and a check box's square, lie inside the band the
 // mark takes: no pixel the mark changes is one that the caption or the square has.
 TEST_F(MerkinVarat, JokaisenNapinTekstiMerkinSisäpuolella)
@@ -226,10 +233,11 @@ TEST_F(MerkinVarat, JokaisenNapinTekstiMerkinSisäpuolella)
             nappi->setText(QString());
             const QImage tyhjä = m.Kuva(false);
             nappi->setText(teksti);
-            const std::vector<QPoint> merkki = Erot(merkillä, ilman, nappi->rect());
+            const std::vector<QPoint> merkki = Erot(merkillä, ilman, m.Ruudulla());
             auto* c = qobject_cast<QCheckBox*>(nappi);
             // A check box's square and caption as its style draws them, on nothing.
-            const std::vector<QPoint> sisältö = c ? Piirretyt(*c) : Erot(ilman, tyhjä, nappi->rect());
+            const std::vector<QPoint> sisältö =
+                c ? Siirretty(Piirretyt(*c), m.Ruudulla().topLeft()) : Erot(ilman, tyhjä, m.Ruudulla());
             if (merkki.empty() || sisältö.empty()) {
                 ADD_FAILURE() << "no mark or no caption drawn: " << merkki.size() << ", " << sisältö.size();
                 continue;
@@ -288,7 +296,7 @@ TEST_F(MerkinVarat, JokaisenListanVierityspalkkiMerkinSisäpuolella)
         std::vector<QRect> palkit;
         for (const QScrollBar* palkki : {lista.verticalScrollBar(), lista.horizontalScrollBar()})
             if (palkki->isVisible())
-                palkit.emplace_back(palkki->mapTo(&lista, QPoint(0, 0)), palkki->size());
+                palkit.push_back(m.Ruudulla(*palkki));
         if (palkit.empty())
             return;
         listat.push_back(nimi);
@@ -299,7 +307,7 @@ TEST_F(MerkinVarat, JokaisenListanVierityspalkkiMerkinSisäpuolella)
         const QImage merkillä = m.Kuva(true);
         const QImage ilman = m.Kuva(false);
         int peitetty = 0;
-        for (const QPoint& p : Rengas(*m.merkki))
+        for (const QPoint& p : Siirretty(Rengas(*m.merkki), m.Ruudulla(*m.merkki).topLeft()))
             if (merkillä.pixel(p) == ilman.pixel(p))
                 ++peitetty;
         EXPECT_EQ(peitetty, 0) << "the mark's frame is covered";
@@ -359,9 +367,9 @@ TEST_F(MerkinVarat, JokaisenTekstikentänTekstiMerkinSisäpuolellaJaKokonaan)
                 // High and low letters, then digits, which a number field keeps alone.
                 QTest::keyClicks(kenttä, QStringLiteral("ÄjyÅg").repeated(3) + QStringLiteral("9").repeated(20));
                 const QImage ilman = m.Kuva(false);
-                const std::vector<QPoint> sisältö = Erot(ilman, tyhjä, kenttä->rect());
+                const std::vector<QPoint> sisältö = Erot(ilman, tyhjä, m.Ruudulla());
                 ASSERT_FALSE(sisältö.empty()) << "no text drawn";
-                const Osumat osumat = Päällekkäin(Erot(m.Kuva(true), ilman, kenttä->rect()), sisältö);
+                const Osumat osumat = Päällekkäin(Erot(m.Kuva(true), ilman, m.Ruudulla()), sisältö);
                 EXPECT_EQ(osumat.määrä, 0) << "the mark lies over the text, first at " << osumat.eka.x() << ", "
                                            << osumat.eka.y() << " of " << kenttä->width() << " x "
                                            << kenttä->height() << ", \"" << kenttä->text().toStdString() << "\"";
@@ -376,6 +384,100 @@ TEST_F(MerkinVarat, JokaisenTekstikentänTekstiMerkinSisäpuolellaJaKokonaan)
     // among them.
     for (const char* nimi : {"Tilanne.Kohde", "Eläimet.TeurasLehmäRaja", "Eläimet.TeurasKettuRaja", "Alku.Nimesi"})
         EXPECT_NE(std::find(kentät.begin(), kentät.end(), nimi), kentät.end()) << nimi;
+}
+
+// How many pixels a text far longer than `kenttä` changes in it, shown from its start, the
+// cursor hidden: the room the field gives its text.
+std::size_t Tekstitila(QLineEdit& kenttä)
+{
+    const QString pitkä = QStringLiteral("9").repeated(80);
+    const QString ennen = kenttä.text();
+    const int pituus = kenttä.maxLength();
+    const bool luku = kenttä.isReadOnly();
+    const QSignalBlocker hiljaa(&kenttä);
+    kenttä.setReadOnly(true);
+    kenttä.setMaxLength(static_cast<int>(pitkä.size()));
+    kenttä.setText(QString());
+    const QImage tyhjä = kenttä.grab().toImage();
+    kenttä.setText(pitkä);
+    kenttä.setCursorPosition(0);
+    const QImage kirjoitettu = kenttä.grab().toImage();
+    kenttä.setMaxLength(pituus);
+    kenttä.setText(ennen);
+    kenttä.setReadOnly(luku);
+    return MerkinVarat::Erot(kirjoitettu, tyhjä, kirjoitettu.rect()).size();
+}
+
+// The same in a plain field of the same size, face and frame: what a field shows at least.
+std::size_t TavallisenTekstitila(const QLineEdit& kenttä)
+{
+    QLineEdit tavallinen;
+    tavallinen.setFont(kenttä.font());
+    tavallinen.setFrame(kenttä.hasFrame());
+    tavallinen.setAlignment(kenttä.alignment());
+    tavallinen.setTextMargins(kenttä.textMargins());
+    tavallinen.setPalette(kenttä.palette());
+    tavallinen.resize(kenttä.size());
+    return Tekstitila(tavallinen);
+}
+
+// The rows' room in a plain frame of the same size and lines.
+QRect Rivitila(const QAbstractScrollArea& lista)
+{
+    QFrame tavallinen;
+    tavallinen.setFrameStyle(lista.frameStyle());
+    tavallinen.setLineWidth(lista.lineWidth());
+    tavallinen.setMidLineWidth(lista.midLineWidth());
+    tavallinen.resize(lista.size());
+    return tavallinen.contentsRect();
+}
+
+// A list, a text box, a text field or a slider with the keys wears its mark round it: the mark
+// changes no pixel of what the control draws (a row, a digit, an arrow), its frame shows whole
+// on the screen, and a list's rows and a field's text have the room a plain one of the same
+// size gives them. Every such control that Tab reaches wears the mark.
+TEST_F(MerkinVarat, MerkkiReunaanAstiPiirtävänYmpärillä)
+{
+    std::vector<std::string> nähdyt;
+    JokaiseenReunaanAsti([&](PeliIkkuna& ikkuna, QWidget& w, const std::string& nimi) {
+        nähdyt.push_back(nimi);
+        Merkitty m(ikkuna, w);
+        if (!m.Näkyy()) {
+            ADD_FAILURE() << "no mark on the control";
+            return;
+        }
+        const QImage merkillä = m.Kuva(true);
+        const QImage ilman = m.Kuva(false);
+        const std::vector<QPoint> päällä = Erot(merkillä, ilman, m.Ruudulla());
+        if (!päällä.empty())
+            ADD_FAILURE() << "the mark lies over what the control draws, first at "
+                          << päällä.front().x() - m.Ruudulla().left() << ", " << päällä.front().y() - m.Ruudulla().top()
+                          << " of " << w.width() << " x " << w.height();
+        int peitetty = 0;
+        for (const QPoint& p : Siirretty(Rengas(*m.merkki), m.Ruudulla(*m.merkki).topLeft()))
+            if (!merkillä.rect().contains(p) || merkillä.pixel(p) == ilman.pixel(p))
+                ++peitetty;
+        EXPECT_EQ(peitetty, 0) << "the mark's frame is covered";
+        if (auto* lista = qobject_cast<QAbstractScrollArea*>(&w)) {
+            const QRect rivit = lista->viewport()->geometry();
+            const QRect tila = Rivitila(*lista);
+            EXPECT_EQ(rivit.topLeft(), tila.topLeft()) << "the rows begin further in than a plain list's";
+            if (!lista->verticalScrollBar()->isVisible())
+                EXPECT_EQ(rivit.right(), tila.right()) << "the rows end short of a plain list's";
+            if (!lista->horizontalScrollBar()->isVisible())
+                EXPECT_EQ(rivit.bottom(), tila.bottom()) << "the rows end short of a plain list's";
+        } else if (auto* kenttä = qobject_cast<QLineEdit*>(&w)) {
+            EXPECT_GE(Tekstitila(*kenttä), TavallisenTekstitila(*kenttä))
+                << "the field shows less of a long text than a plain field";
+        }
+    });
+    // The lists, among them the day menu; the text fields, among them the accountant's
+    // amounts; and the sliders.
+    for (const char* nimi : {"Hevostalli.Ratsastus", "Työvoima.Lista", "Tarvikkeet.Lista", "Tilanne.File",
+                             "Torpi.MidiFile", "Pellot.Metsuri_Prioriteetti", "Sopimukset.Sopimuksia",
+                             "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista", "Pankki.info", "Tilanne.Kohde",
+                             "Tuotteet.MyyVillaMäärä", "Alku.Nimesi", "Tuotteet.rulla", "Hevostalli.rulla"})
+        EXPECT_NE(std::find(nähdyt.begin(), nähdyt.end(), nimi), nähdyt.end()) << nimi;
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 // clear of a list's rows, and on no control while its window is locked.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "land/windows/MaaKuori.h"
 #include "shell/windows/Kultamerkki.h"
@@ -29,6 +33,33 @@ struct MerkinSäännöt : MaaKuori {
             for (int x = sisä.left(); x <= sisä.right(); ++x)
                 n += QColor(kuva.pixel(x, y)).lightness() < 40;
         return n;
+    }
+
+    // Pixels of `w` (in its own coordinates) that differ between two pictures of the backdrop.
+    int Eroja(const QImage& a, const QImage& b, const QWidget& w, QRect alue = {}) const
+    {
+        if (alue.isNull())
+            alue = w.rect();
+        const QRect r = QRect(w.mapTo(&pohja, alue.topLeft()), alue.size()) & a.rect();
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+
+    // The backdrop with the mark and without it.
+    std::pair<QImage, QImage> MerkilläJaIlman()
+    {
+        QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
+        EXPECT_TRUE(merkki && merkki->isVisible());
+        if (!merkki)
+            return {};
+        const QImage merkillä = Kuva();
+        merkki->hide();
+        const QImage ilman = Kuva();
+        merkki->show();
+        return {merkillä, ilman};
     }
 
     // Tab in the window in front until `kohde` has the keys.
@@ -85,7 +116,7 @@ TEST_F(MerkinSäännöt, PaneeliEiSaaMerkkiäVaanSenOhjaimet)
     ASSERT_TRUE(soitin && soitin->isVisible());
     soitin->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(pohja.focusWidget(), soitin);
-    EXPECT_EQ(Kultaa(Kuva(), *soitin, pohja), 0);
+    EXPECT_EQ(Kultaa(Kuva(), *soitin, pohja, soitin->rect()), 0);
     Paina(Qt::Key_Tab);
     QWidget* ohjain = pohja.focusWidget();
     ASSERT_NE(ohjain, nullptr);
@@ -110,7 +141,7 @@ TEST_F(MerkinSäännöt, ListanRivitJäävätMerkinAlta)
         ASSERT_TRUE(lista && lista->isVisible());
         ASSERT_GT(lista->count(), 0);
         TabKohteeseen(lista);
-        QWidget* merkki = lista->findChild<QWidget*>("Fokusmerkki", Qt::FindDirectChildrenOnly);
+        QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
         ASSERT_TRUE(merkki && merkki->isVisible());
         const QImage merkillä = Kuva();
         EXPECT_GE(Kultaa(merkillä, *lista, pohja), Kehyksen(*lista));
@@ -167,6 +198,111 @@ TEST_F(MerkinSäännöt, LukitussaIkkunassaEiMerkkiä)
     Napsauta("Torpi", "Lopetus");
     EXPECT_EQ(mustaa, 0);
     EXPECT_EQ(tui.lopetukset, 0);
+}
+
+// The accountant's amount box with the keys shows five wide digits whole: as wide as a plain
+// field of its face shows them with room to spare, and the mark lies round it.
+TEST_F(MerkinSäännöt, MääräruutuNäyttääViisiNumeroaKokonaan)
+{
+    peli->m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    Napsauta("Torpi", "Command3");
+    Napsauta("Tuotteet", "KirjanpitäjäKuva");
+    QTest::mouseClick(Osa("Tuotteet", "MyyVilla"), Qt::LeftButton, {}, QPoint(6, 8));
+    while (Osa<QLabel>("Tuotteet", "MyyVillaTyyli")->text() != QString::fromUtf8("Enemmän kuin"))
+        Napsauta("Tuotteet", "Command9");
+    auto* määrä = Osa<QLineEdit>("Tuotteet", "MyyVillaMäärä");
+    ASSERT_TRUE(määrä && määrä->isVisible());
+    TabKohteeseen(määrä);
+    määrä->selectAll();
+    Paina(Qt::Key_Delete);
+    for (int i = 0; i < 5; ++i)
+        Paina(Qt::Key_9);
+    ASSERT_EQ(määrä->text(), "99999");
+    määrä->setReadOnly(true); // the cursor out of the picture, the text where the typing left it
+    const QImage kirjoitettu = Kuva();
+    määrä->setText(QString());
+    const QImage tyhjä = Kuva();
+    määrä->setText("99999");
+    määrä->setReadOnly(false);
+
+    // The columns the digits take, in the box and in a plain field with room to spare.
+    const auto leveys = [](const QImage& a, const QImage& b, QRect r) {
+        int vasen = r.right() + 1, oikea = r.left() - 1;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    vasen = std::min(vasen, x);
+                    oikea = std::max(oikea, x);
+                }
+        return oikea - vasen + 1;
+    };
+    QLineEdit tavallinen;
+    tavallinen.setFont(määrä->font());
+    tavallinen.setAlignment(määrä->alignment());
+    tavallinen.resize(määrä->width() + 100, määrä->height());
+    const QImage t0 = tavallinen.grab().toImage();
+    tavallinen.setText("99999");
+    const QImage t1 = tavallinen.grab().toImage();
+    const int kokonaan = leveys(t0, t1, t0.rect());
+    ASSERT_GT(kokonaan, 20);
+    EXPECT_GE(leveys(kirjoitettu, tyhjä, QRect(määrä->mapTo(&pohja, QPoint(0, 0)), määrä->size())), kokonaan)
+        << "a digit is cut";
+    const auto [merkillä, ilman] = MerkilläJaIlman();
+    EXPECT_EQ(Eroja(merkillä, ilman, *määrä), 0) << "the mark lies over the box";
+    EXPECT_GE(Kultaa(merkillä, *määrä, pohja), Kehyksen(*määrä));
+}
+
+// The day menu with the keys shows its three rows whole, also after End has chosen
+// "Peruuta", its last: the first stays in view and the mark lies round the menu.
+TEST_F(MerkinSäännöt, PäivävalikonKolmeRiviäNäkyvätEndinJälkeen)
+{
+    QTest::mouseClick(Osa("Torpi", "Command4"), Qt::RightButton);
+    auto* valikko = Osa<QListWidget>("Torpi", "Päivävalikko");
+    ASSERT_TRUE(valikko && valikko->isVisible());
+    ASSERT_EQ(pohja.focusWidget(), valikko);
+    ASSERT_EQ(valikko->count(), 3);
+    Paina(Qt::Key_End);
+    ASSERT_EQ(valikko->currentRow(), 2);
+    QCoreApplication::processEvents();
+    const QRect näkyvä = valikko->viewport()->rect();
+    for (int i = 0; i < valikko->count(); ++i) {
+        SCOPED_TRACE(valikko->item(i)->text().toStdString());
+        const QRect rivi = valikko->visualItemRect(valikko->item(i));
+        EXPECT_TRUE(näkyvä.contains(rivi)) << "row at " << rivi.top() << ".." << rivi.bottom() << " in "
+                                            << näkyvä.height();
+    }
+    const auto [merkillä, ilman] = MerkilläJaIlman();
+    EXPECT_EQ(Eroja(merkillä, ilman, *valikko), 0) << "the mark lies over the menu";
+    EXPECT_GE(Kultaa(merkillä, *valikko, pohja), Kehyksen(*valikko));
+    Paina(Qt::Key_Return);
+    EXPECT_FALSE(valikko->isVisible());
+}
+
+// A thin slider with the keys, the accountant's sale period, keeps its arrows and its thumb as
+// they are drawn without the mark.
+TEST_F(MerkinSäännöt, OhuenSäätimenNuoletNäkyvätMerkinKanssa)
+{
+    peli->m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
+    Napsauta("Torpi", "Command3");
+    Napsauta("Tuotteet", "KirjanpitäjäKuva");
+    auto* rulla = Osa<QScrollBar>("Tuotteet", "rulla");
+    ASSERT_TRUE(rulla && rulla->isVisible());
+    ASSERT_LE(rulla->height(), 20);
+    TabKohteeseen(rulla);
+    const auto [merkillä, ilman] = MerkilläJaIlman();
+    EXPECT_EQ(Eroja(merkillä, ilman, *rulla), 0) << "the mark lies over the slider";
+    EXPECT_GE(Kultaa(merkillä, *rulla, pohja), Kehyksen(*rulla));
+    // The arrows' dark wood at either end.
+    const auto nuolta = [&](int x) {
+        int n = 0;
+        const QPoint kulma = rulla->mapTo(&pohja, QPoint(x - 4, 0));
+        for (int y = 0; y < rulla->height(); ++y)
+            for (int dx = 0; dx < 8; ++dx)
+                n += QColor(merkillä.pixel(kulma + QPoint(dx, y))).lightness() < 60;
+        return n;
+    };
+    EXPECT_GE(nuolta(8), 12);
+    EXPECT_GE(nuolta(rulla->width() - 8), 12);
 }
 
 } // namespace

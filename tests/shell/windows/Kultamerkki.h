@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "shell/windows/Fokusmerkki.h"
+
 namespace torpi::testi {
 
 inline bool Kultainen(QColor c)
@@ -14,12 +16,15 @@ inline bool Kultainen(QColor c)
     return std::abs(c.red() - 0xf4) + std::abs(c.green() - 0xc4) + std::abs(c.blue() - 0x3c) < 60;
 }
 
-// Pixels of the mark's gold inside `alue`, given in `w`'s own coordinates (its whole rect by
-// default), on `kuva`, a picture of `pohja`.
+// Pixels of the mark's gold inside `alue`, given in `w`'s own coordinates (by default its whole
+// rect and the band round it, where the mark of a list, a field or a slider lies), on `kuva`,
+// a picture of `pohja`.
 inline int Kultaa(const QImage& kuva, const QWidget& w, const QWidget& pohja, QRect alue = QRect())
 {
-    if (alue.isNull())
-        alue = w.rect();
+    if (alue.isNull()) {
+        const int l = Fokusmerkki::Leveys;
+        alue = w.rect().adjusted(-l, -l, l, l);
+    }
     const QRect ruudulla = QRect(w.mapTo(&pohja, alue.topLeft()), alue.size()) & kuva.rect();
     int n = 0;
     for (int y = ruudulla.top(); y <= ruudulla.bottom(); ++y)
