@@ -17,7 +17,7 @@ namespace torpi {
 Koodirivi::Koodirivi(Peli& peli, QWidget* parent) : QLineEdit(parent), peli_(peli)
 {
     setObjectName("Koodirivi");
-    // Two pixels higher about the same middle: the tall letters whole inside the mark's band.
+    // Two pixels higher about the same middle: the tall letters whole.
     setGeometry(asettelu::Twipeistä(3600, 3105, 5895, 525));
     setAlignment(Qt::AlignCenter);
     setFont(PeliFontti("Arial", 14.25, true));
