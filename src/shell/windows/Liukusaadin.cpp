@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <iterator>
@@ -29,11 +30,16 @@ Liukusaadin::Liukusaadin(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
         "QScrollBar::handle:horizontal:disabled { background: rgb(170, 160, 140); }");
 }
 
-// The arrows, drawn over the styled ends.
-void Liukusaadin::paintEvent(QPaintEvent* e)
+// The styled bar without the style's own shading of a focused thumb: the game's mark round
+// the slider shows the keys, and the thumb keeps its wood. Then the arrows over the ends.
+void Liukusaadin::paintEvent(QPaintEvent*)
 {
-    QScrollBar::paintEvent(e);
     QPainter p(this);
+    QStyleOptionSlider valinta;
+    initStyleOption(&valinta);
+    valinta.subControls = QStyle::SC_All;
+    valinta.state &= ~QStyle::State_HasFocus;
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &valinta, &p, this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(isEnabled() ? QColor(0x46, 0x32, 0x18) : QColor(0x9a, 0x90, 0x80));

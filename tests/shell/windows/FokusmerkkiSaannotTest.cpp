@@ -279,7 +279,7 @@ TEST_F(MerkinSäännöt, PäivävalikonKolmeRiviäNäkyvätEndinJälkeen)
 }
 
 // A thin slider with the keys, the accountant's sale period, keeps its arrows and its thumb as
-// they are drawn without the mark.
+// they are drawn without the mark, and without the keys.
 TEST_F(MerkinSäännöt, OhuenSäätimenNuoletNäkyvätMerkinKanssa)
 {
     peli->m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
@@ -303,6 +303,11 @@ TEST_F(MerkinSäännöt, OhuenSäätimenNuoletNäkyvätMerkinKanssa)
     };
     EXPECT_GE(nuolta(8), 12);
     EXPECT_GE(nuolta(rulla->width() - 8), 12);
+    // The thumb keeps its wood with the keys: the slider draws itself as it does without them.
+    const QImage keskellä = rulla->grab().toImage();
+    Paina(Qt::Key_Tab);
+    ASSERT_NE(pohja.focusWidget(), rulla);
+    EXPECT_TRUE(keskellä == rulla->grab().toImage()) << "the slider looks other with the keys";
 }
 
 } // namespace
