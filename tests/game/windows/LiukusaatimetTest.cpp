@@ -1,10 +1,14 @@
 // Every slider the player sets, by the keys alone: Tab reaches it and the mark shows on it,
-// Left and Down move it a step back, Right and Up a step on, and a step by the keys leaves the
-// game just where the mouse's press on the slider's arrow leaves it.
+// Left and Down move it a step back, Right and Up a step on, PageDown and PageUp a page back
+// and on, Home and End to its ends; a step by the keys leaves the game just where the mouse's
+// press on the slider's arrow leaves it, and the game follows every key as it follows the
+// arrows.
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -32,7 +36,7 @@ void PrintTo(const Liukusäädin& s, std::ostream* ulos)
 
 class Liukusäätimet : public Näppäinkierros, public ::testing::WithParamInterface<Liukusäädin> {};
 
-TEST_P(Liukusäätimet, TabJaNuoletKutenHiiri)
+TEST_P(Liukusäätimet, TabJaNäppäimetKutenHiiri)
 {
     const Liukusäädin& t = GetParam();
     t.valmista(*peli);
@@ -67,6 +71,33 @@ TEST_P(Liukusäätimet, TabJaNuoletKutenHiiri)
     QTest::mouseClick(säädin, Qt::LeftButton, {}, QPoint(5, säädin->height() / 2));
     EXPECT_EQ(säädin->value(), kohta - säädin->singleStep());
     EXPECT_EQ(t.arvo(*peli), taaksePäin);
+
+    // The page keys and the ends, from wherever the slider stands: the first press of each
+    // pair already tells it from its partner, even at an end. A position seen before leaves
+    // the game as it was then.
+    std::map<int, std::string> pelissä{{kohta, alussa}, {kohta - säädin->singleStep(), taaksePäin}};
+    const auto paina = [&](Qt::Key näppäin, const char* mikä, int odotettu) {
+        SCOPED_TRACE(mikä);
+        const int ennen = säädin->value();
+        const std::string peliEnnen = t.arvo(*peli);
+        Paina(näppäin);
+        EXPECT_EQ(säädin->value(), odotettu);
+        const std::string nyt = t.arvo(*peli);
+        if (odotettu != ennen)
+            EXPECT_NE(nyt, peliEnnen) << "the key set nothing in the game";
+        if (const auto [nähty, uusi] = pelissä.emplace(säädin->value(), nyt); !uusi)
+            EXPECT_EQ(nyt, nähty->second) << "the game differs from the last time at " << säädin->value();
+    };
+    const int ala = säädin->minimum(), ylä = säädin->maximum(), sivu = säädin->pageStep();
+    const int sivuTaakse = std::max(ala, säädin->value() - sivu);
+    paina(Qt::Key_PageDown, "PageDown", sivuTaakse);
+    paina(Qt::Key_PageUp, "PageUp", std::min(ylä, sivuTaakse + sivu));
+    paina(Qt::Key_Home, "Home", ala);
+    paina(Qt::Key_PageUp, "PageUp from the bottom", std::min(ylä, ala + sivu));
+    paina(Qt::Key_End, "End", ylä);
+    paina(Qt::Key_PageDown, "PageDown from the top", std::max(ala, ylä - sivu));
+    paina(Qt::Key_Home, "Home again", ala);
+    EXPECT_EQ(pohja.focusWidget(), säädin);
     EXPECT_TRUE(tui.viat.empty());
 }
 

@@ -91,6 +91,8 @@ public:
         QPointer<QTimer> ajastin, vahti;
         bool vastattu = false;
         bool päättynyt = false;
+        // The waits running as the step's body began: the body may take its time in them.
+        int odotuksia = 0;
 
         void Päätä(const char* miksi = "never came in its step")
         {
@@ -186,10 +188,11 @@ struct Kuori : ::testing::Test {
     }
 
     // Runs `teko` once `ehto` holds, from the event passes of whatever wait is running, for as
-    // long as the returned step lives. A step ends when its object goes or the next `Kun`
-    // begins; an unanswered poller left running would answer a later, unrelated box, so it
-    // stops there and the step fails, naming where it was set. A wait that nobody ends before
-    // the tests' ceiling fails too and is ended by hiding every window.
+    // long as the returned step lives. A step ends once `teko` has run, when its object goes or
+    // when the next `Kun` begins; an unanswered poller left running would answer a later,
+    // unrelated box, so it stops there and the step fails, naming where it was set. A poller
+    // answers once. A wait that nobody ends before the tests' ceiling fails too and is ended
+    // by hiding every window.
     [[nodiscard]] Vastaaja Kun(std::function<bool()> ehto, std::function<void()> teko,
                                std::source_location missä = std::source_location::current())
     {
@@ -202,11 +205,15 @@ struct Kuori : ::testing::Test {
         tila->vahti = new QTimer(&pohja);
         tila->vahti->setSingleShot(true);
         QObject::connect(tila->ajastin, &QTimer::timeout, tila->ajastin, [tila, ehto, teko] {
-            if (tila->päättynyt || !ehto())
+            if (tila->päättynyt || tila->vastattu || !ehto())
                 return;
+            // The step stands while its body runs, however long a loaded machine takes, so the
+            // watch does not count the body's time against the box it answers.
             tila->vastattu = true;
-            tila->Päätä();
+            tila->odotuksia = OdotuksiaKesken();
+            tila->ajastin->stop();
             teko();
+            tila->Päätä();
         });
         QObject::connect(tila->vahti, &QTimer::timeout, &pohja, [this, tila] {
             tila->Päätä("did not come before the tests' ceiling");
@@ -255,10 +262,11 @@ private:
     std::optional<std::source_location> viimeinen_;
     int vartioidut_ = 0;
 
+    // A step whose body runs awaits only the waits it began in, not a box its body opens.
     bool AskelAvoinna() const
     {
         const auto tila = avoin_.lock();
-        return tila && !tila->päättynyt;
+        return tila && !tila->päättynyt && (!tila->vastattu || OdotuksiaKesken() <= tila->odotuksia);
     }
 
     // One watch for the whole test: a box that waits for the player while no step awaits it

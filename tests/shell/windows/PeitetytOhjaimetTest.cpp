@@ -1,11 +1,16 @@
 // A control that a shown picture or panel of its window lies over is out of the keys' reach:
-// Tab passes it by, it gives the keys up when it is covered, and a window that comes back to
-// the front does not give them to it. A control that goes grey in an open sheet leaves the
-// keys in that sheet.
+// Tab passes it by, it gives the keys up when it is covered (to the covering sheet, where
+// that holds controls), and a window that comes back to the front does not give them to it.
+// A control that goes grey in an open sheet leaves the keys in that sheet.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <set>
+#include <string>
 
 #include "shell/windows/Kuori.h"
+#include "shell/windows/Kultamerkki.h"
 
 namespace torpi::testi {
 namespace {
@@ -83,6 +88,43 @@ TEST_F(Peitetyt, PeitettyEiPidäEikäSaaNäppäimiä)
     kuva->show();
     ikkuna.show();
     EXPECT_EQ(Fokus(), a) << "the keys came back to the covered " << Nimi(Fokus());
+}
+
+// A sheet with controls of its own shown over the control with the keys takes them, on its
+// first control and with the mark, though the window's next control comes first in the Tab
+// order; Tab and Shift+Tab then go round what is in sight, never to the covered one.
+TEST_F(Peitetyt, PeittäväArkkiOttaaNäppäimet)
+{
+    KuvaNappi* c = Nappi("C", pinta, QRect(300, 10, 100, 30)); // after "B" in the Tab order
+    auto* arkki = new QWidget(pinta);
+    arkki->setObjectName("Arkki");
+    arkki->setAutoFillBackground(true);
+    arkki->setGeometry(0, 50, 250, 120); // over "B", not over "A"
+    KuvaNappi* nappi = Nappi("ArkinNappi", arkki, QRect(10, 10, 100, 30));
+    auto* rivi = new QLineEdit(arkki);
+    rivi->setObjectName("ArkinRivi");
+    rivi->setGeometry(10, 60, 150, 30);
+    rivi->show();
+
+    b->setFocus();
+    arkki->show();
+    ASSERT_EQ(Fokus(), nappi) << "the keys went to " << Nimi(Fokus());
+    EXPECT_GE(Kultaa(pohja.grab().toImage(), *nappi, pohja), Kehyksen(*nappi)) << "no mark on the sheet's button";
+
+    const std::set<std::string> näkyvät{Nimi(a), Nimi(c), Nimi(nappi), Nimi(rivi)};
+    for (const bool eteen : {true, false}) {
+        SCOPED_TRACE(eteen ? "Tab" : "Shift+Tab");
+        std::set<std::string> pysäkit;
+        for (int i = 0; i < 8 && (i == 0 || Fokus() != nappi); ++i) {
+            if (eteen)
+                Paina(Qt::Key_Tab);
+            else
+                QTest::keyClick(pohja.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+            pysäkit.insert(Nimi(Fokus()));
+        }
+        EXPECT_EQ(Fokus(), nappi) << "the keys never came round to the sheet's button";
+        EXPECT_EQ(pysäkit, näkyvät);
+    }
 }
 
 // A control that goes grey in an open sheet hands the keys to the sheet's next control,

@@ -42,6 +42,18 @@ std::vector<std::string> Huomautukset(Kuori& kuori, F&& teko)
     return viestit;
 }
 
+// Passes of the events for as long as `n` of the watch's: the time a slow machine's step takes,
+// counted by a timer as long as the watch's pass, not by a clock.
+void Kierroksia(int n)
+{
+    QTimer kello;
+    int k = 0;
+    QObject::connect(&kello, &QTimer::timeout, [&] { ++k; });
+    kello.start(10);
+    while (k < n)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 TEST_F(Vartija, ABoxThatNoStepAwaitsFailsAtOnceAndSaysWhichBox)
 {
     const auto viestit = Huomautukset(*this, [&] { ui.Viesti("Kukaan ei odota tätä.", 0); });
@@ -81,6 +93,42 @@ TEST_F(Vartija, ABoxThatStaysUpAfterItsStepFails)
     ASSERT_EQ(viestit.size(), 1u);
     EXPECT_NE(viestit[0].find("Jää esiin."), std::string::npos) << viestit[0];
     EXPECT_NE(viestit[0].find("has ended"), std::string::npos) << viestit[0];
+}
+
+// A step's body that takes longer than the watch's grace, passing events as it goes (keys held,
+// pictures taken, on a loaded machine), still answers for the box it was set for.
+TEST_F(Vartija, AStepsBodyMayTakeLongerThanTheGrace)
+{
+    const auto viestit = Huomautukset(*this, [&] {
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&] {
+                             Kierroksia(3 * vartijanArmo);
+                             Napsauta("Message", "sulje");
+                         });
+        ui.Viesti("Hidas vastaus.", 0);
+    });
+    EXPECT_TRUE(viestit.empty()) << ::testing::PrintToString(viestit);
+    EXPECT_FALSE(Näkyy("Message"));
+}
+
+// A box that the body opens itself is no step's: the step's poller, answered once, leaves it,
+// and the watch fails it.
+TEST_F(Vartija, ABoxTheBodyOpensIsNotTheSteps)
+{
+    int vastattu = 0;
+    const auto viestit = Huomautukset(*this, [&] {
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&] {
+                             ++vastattu;
+                             Napsauta("Message", "sulje");
+                             ui.Viesti("Rungon oma.", 0);
+                         });
+        ui.Viesti("Odotettu.", 0);
+    });
+    EXPECT_EQ(vastattu, 1);
+    ASSERT_EQ(viestit.size(), 1u) << ::testing::PrintToString(viestit);
+    EXPECT_NE(viestit[0].find("no step awaiting"), std::string::npos) << viestit[0];
+    EXPECT_NE(viestit[0].find("Rungon oma."), std::string::npos) << viestit[0];
 }
 
 } // namespace
