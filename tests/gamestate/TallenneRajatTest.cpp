@@ -127,7 +127,7 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
                 const long long ennen = rnd.nostot;
                 const int kuukausi = peli.m.Kuukausi;
                 SeuraavaPäivä(peli);
-                ui.SuljeRaportti(peli);
+                ui.SuljeRaportti();
                 // A save between month ends opens too: the first and last week's days read
                 // back, so a value carried past its top by a day's play is seen the day it passes.
                 const bool kuunvaihde = peli.m.Kuukausi != kuukausi;
@@ -191,7 +191,7 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
         MetsitäMuuttui(p);
         const int kuukausi = p.m.Kuukausi;
         SeuraavaPäivä(p);
-        static_cast<testi::Kokonaispelaaja&>(p.ui).SuljeRaportti(p);
+        static_cast<testi::Kokonaispelaaja&>(p.ui).SuljeRaportti();
         ASSERT_NE(p.m.Kuukausi, kuukausi) << "no month end";
     };
     const Tapaus tapaukset[] = {
@@ -421,7 +421,7 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
             t.pelaa(peli);
         } else {
             SeuraavaPäivä(peli);
-            ui.SuljeRaportti(peli);
+            ui.SuljeRaportti();
             ASSERT_EQ(peli.m.Kuukausi, ennen.Kuukausi) << "the day crossed a month end";
         }
         ASSERT_TRUE(ui.viat.empty()) << ui.viat.front();

@@ -114,7 +114,6 @@ void Raportti::SuljeRaportti()
         // Only now: a key during the pass above would have stepped a day under the report.
         if (QWidget* seuraava = pääikkuna ? pääikkuna->findChild<QWidget*>("Command4") : nullptr)
             seuraava->setFocus(Qt::OtherFocusReason);
-        peli().m.Liikevaihto = 0;
         peli().ui.Ääni("klik");
     } else {
         pankki->show();

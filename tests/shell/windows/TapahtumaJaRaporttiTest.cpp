@@ -101,7 +101,7 @@ TEST_F(Raporttiikkuna, KuukausiraporttiTulostetaanJaSuljetaanPääikkunaan)
     EXPECT_TRUE(torpi.isEnabled());
     EXPECT_TRUE(torpi.isVisible());
     EXPECT_TRUE(seuraava->hasFocus());
-    EXPECT_EQ(peli->m.Liikevaihto, 0);
+    EXPECT_EQ(peli->m.Liikevaihto, 5400.5f) << "the month end clears it, not the window";
     EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
 
     // The next month clears the sheet before printing.
@@ -120,7 +120,6 @@ TEST_F(Raporttiikkuna, NäppäimetSulkevatKuukausiraportin)
     for (const Qt::Key näppäin : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(näppäin);
         ui.äänet.clear();
-        peli->m.Liikevaihto = 100;
         ui.Raportti("Matti - Kuukausiraportti : 30.6.1980", Rivit());
         ASSERT_TRUE(Näkyy("Raportti"));
         EXPECT_TRUE(Osa("Raportti", "Command1")->hasFocus());
@@ -134,7 +133,6 @@ TEST_F(Raporttiikkuna, NäppäimetSulkevatKuukausiraportin)
         EXPECT_FALSE(Näkyy("Raportti"));
         EXPECT_TRUE(torpi.isEnabled());
         EXPECT_TRUE(seuraava->hasFocus());
-        EXPECT_EQ(peli->m.Liikevaihto, 0);
         EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
     }
 }
