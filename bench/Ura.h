@@ -170,16 +170,13 @@ struct Ura {
         ik.Tuotteet.OstaRehu().Value = 1;
     }
 
-    // One day as the player plays it: the report closed when a month end showed it, and
-    // the player's own business done the next morning.
+    // One day as the player plays it; true when a month end showed its report, after which
+    // the player does the month's business the next morning.
     bool Päivä()
     {
         const int raportteja = ui.raportteja;
         SeuraavaPäivä(peli);
-        const bool kuunvaihde = ui.raportteja != raportteja;
-        if (kuunvaihde)
-            peli.m.Liikevaihto = 0;
-        return kuunvaihde;
+        return ui.raportteja != raportteja;
     }
 
     // What the player does between days: contract offers answered at once, and at the start

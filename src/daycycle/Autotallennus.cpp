@@ -31,8 +31,6 @@ bool Autotallenna(Peli& peli)
     bool tallennettu = false;
     try {
         Lainassa<String> kohde(peli.ik.Tilanne.Kohde, String(AutosaveNimi));
-        // Closing the report clears the turnover; a game opened from this file has no report to close.
-        Lainassa<Single> liikevaihto(peli.m.Liikevaihto, 0);
         tallennettu = TallennaTilanne(peli);
     } catch (...) {
         peli.ui.ListaLisää(std::string(AutotallennusEpäonnistui));

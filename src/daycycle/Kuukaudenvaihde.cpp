@@ -62,6 +62,7 @@ void Kuukaudenvaihde(Peli& peli)
     const std::string paikka(PäivänPaikka);
     Kuukausiluvut luvut;
     Raporttikynä kynä;
+    bool raportoitu = false;
 
     const bool kokonaan = Askeleet(peli, paikka, {
         [&] { peli.ui.ListaTyhjennä(); peli.ui.ListaPiilota(); },
@@ -82,7 +83,10 @@ void Kuukaudenvaihde(Peli& peli)
 
         [&] { Tapahtumarivit(peli, luvut, kynä); },
         [&] { Loppusummat(m, luvut, kynä); },
-        [&] { peli.ui.Raportti(RaportinOtsikko(m), kynä.Rivit()); },
+        [&] {
+            peli.ui.Raportti(RaportinOtsikko(m), kynä.Rivit());
+            raportoitu = true;
+        },
         [&] { KuukaudenKäyrät(peli, luvut); },
 
         [&] { Tilitys(m, luvut); },
@@ -93,9 +97,12 @@ void Kuukaudenvaihde(Peli& peli)
         [&] { EläintenKunto(peli); },
         [&] { LisääKäyrätiedot(peli); },
         [&] { NollaaKuunLaskurit(m); },
-        // `Liikevaihto` stays until the player closes the report.
         [&] { if (Arvo(peli.rnd, 3) == 0) TyhjennäTarjoukset(peli); },
     });
+    // The report takes the month's `Liikevaihto` with it once the graphs have read it, even
+    // when the player left a later step: the next month counts from nothing.
+    if (raportoitu)
+        m.Liikevaihto = 0;
 
     Yritä(peli, paikka, [&] { KalenterinVaihto(peli); });
     Yritä(peli, paikka, [&] { VuodenaikaNapit(peli); });

@@ -23,12 +23,12 @@ void Maksa(Muuttujat& m, Long& kulut, Long määrä)
 }
 
 // Moves one hectare from one stage of the forest to the next, or the part of one that is left:
-// land never goes below nothing.
-void Siirrä(Single& mistä, Single& mihin)
+// land never goes below nothing, and the next stage stops at its range `väli`.
+void Siirrä(Single& mistä, Single& mihin, const Väli& väli)
 {
     const double ha = std::min(1.0, static_cast<double>(mistä));
     mistä = SingleArvo(static_cast<double>(mistä) - ha);
-    mihin = SingleArvo(static_cast<double>(mihin) + ha);
+    Laskuriin(mihin, ha, väli);
 }
 
 struct Tukiporras {
@@ -63,7 +63,7 @@ Long Metsänhoito(Peli& peli)
     for (Long i = 0; i < puolet; ++i) {
         if (m.Kuukausi % 4 == 2) {
             if (m.KasvavaMetsäHa > 0)
-                Siirrä(m.KasvavaMetsäHa, m.MetsäHa);
+                Siirrä(m.KasvavaMetsäHa, m.MetsäHa, välit::MetsäHa);
         } else {
             Maksa(m, kulut, 100);
         }
@@ -71,7 +71,7 @@ Long Metsänhoito(Peli& peli)
     for (Long i = 0; i < puolet; ++i) {
         if (m.Kuukausi % 2 == 1) {
             if (m.IstutettavaMetsäHa > 0) {
-                Siirrä(m.IstutettavaMetsäHa, m.KasvavaMetsäHa);
+                Siirrä(m.IstutettavaMetsäHa, m.KasvavaMetsäHa, välit::KasvavaMetsäHa);
                 --vapaita;
             }
         } else {
@@ -85,7 +85,7 @@ Long Metsänhoito(Peli& peli)
                 break;
             }
             if (m.JoutomaaHa > 0) {
-                Siirrä(m.JoutomaaHa, m.IstutettavaMetsäHa);
+                Siirrä(m.JoutomaaHa, m.IstutettavaMetsäHa, välit::IstutettavaMetsäHa);
                 Maksa(m, kulut, 1000);
             }
         }

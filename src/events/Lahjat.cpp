@@ -9,6 +9,7 @@
 #include "events/Tapaukset.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "livestock/Elainlajit.h"
 
 namespace torpi {
@@ -125,7 +126,8 @@ void Lahja(Sattuma& s)
     for (int i = 0; i < lahja.tuotteita; ++i) {
         const Lisäys& l = lahja.tuotteet[static_cast<std::size_t>(i)];
         const int määrä = Arvo(peli.rnd, l.kerroin) + l.lisä;
-        m.TuoteVarasto[l.tuote] = SingleArvo(m.TuoteVarasto[l.tuote] + määrä);
+        // A gift ignores the store's room, so only the door keeps the stock within a save.
+        Laskuriin(m.TuoteVarasto[l.tuote], määrä, välit::TuoteVarasto);
     }
     NäytäSattuma(peli, kuva, teksti);
 }

@@ -59,8 +59,9 @@ inline constexpr Väli Karisma{-1e6, 1e6};
 inline constexpr Väli MainosPäivät = Laskuri;
 // Each class, and all of them together, up to the largest herd.
 inline constexpr Väli EläinMäärät{0, EläimiäEnintään};
-// Stocks: a full store makes nothing more, and the largest store holds 3e6. At this top a whole
-// stock sold at the highest price still leaves the money within its range.
+// Stocks: a full store makes nothing more, and the largest store holds 3e6; what no full store
+// stops (a gift, the mill's flour) stops here. At this top a whole stock sold at the highest
+// price still leaves the money within its range.
 inline constexpr Väli TuoteVarasto{0, 1e8};
 inline constexpr Väli TuoteKurssi = TuoteKurssit;
 inline constexpr Väli MaanKurssi{-100000, 100000};

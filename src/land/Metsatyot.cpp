@@ -55,7 +55,7 @@ void Metsätyöt(Peli& peli)
         const double ha = std::min(1.0, static_cast<double>(m.MetsäHa));
         m.PuitaJäljellä = 100;
         m.MetsäHa = SingleArvo(m.MetsäHa - ha);
-        m.JoutomaaHa = SingleArvo(m.JoutomaaHa + ha);
+        Laskuriin(m.JoutomaaHa, ha, välit::JoutomaaHa);
     }
     if (m.MetsäHa < 1) {
         if (m.PuitaJäljellä > 2 && m.PuitaJäljellä < 50)

@@ -52,10 +52,12 @@ constexpr Jalostamo Jalostamot[] = {
      Tuote::Marja, Tuote::Viini, 0.8, true, {50, 15}},
 };
 
+// Through the door: flour takes no room in the store, so no full store stops the mill at the
+// stock's top.
 void Lisää(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
 {
     const double uusi = m.TuoteVarasto[tuote] + määrä;
-    m.TuoteVarasto[tuote] = SingleArvo(pyöristä ? PyöristäTasan(uusi) : uusi);
+    m.TuoteVarasto[tuote] = SingleRajoissa(pyöristä ? PyöristäTasan(uusi) : uusi, välit::TuoteVarasto);
 }
 
 // A worker's turn in a garden: one unwilling enough (a wage far below the base) makes nothing,

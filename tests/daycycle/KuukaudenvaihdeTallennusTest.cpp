@@ -53,16 +53,18 @@ TEST_F(Autotallennus, AvattuTallenneJatkaaUudenKuunToisestaPäivästä)
     ASSERT_TRUE(SeuraavaPäivä(peli));
 
     EXPECT_EQ(peli.ik.Tilanne.Kohde, "Oma peli");
-    EXPECT_EQ(m.Liikevaihto, 2000); // the report still shows
+    // The month's gross went with its report.
+    ASSERT_FALSE(ui.raportti.empty());
+    EXPECT_EQ(ui.raportti[ui.raportti.size() - 3].teksti, "Brutto Tulot :2000");
+    EXPECT_EQ(m.Liikevaihto, 0);
     EXPECT_TRUE(fs::exists(Data("Autosave.sav")));
     EXPECT_TRUE(fs::exists(Data("Autosave.fxf")));
     EXPECT_EQ(testi::LueKokonaan(Data("Savetus.dat")), "Oma peli\r\n");
     EXPECT_TRUE(ui.lista.empty());
 
-    // The file is the game as it stands once the player has closed the report, before the
-    // day step reads the new month's first meters.
+    // The file is the game as the month end left it, before the day step reads the new
+    // month's first meters.
     Muuttujat suljettu = m;
-    suljettu.Liikevaihto = 0;
     suljettu.Sähkönkulutus = suljettu.Vedenkulutus = 0;
     EXPECT_EQ(testi::LueKokonaan(Data("Autosave.sav")), KirjoitaTallenne(suljettu, peli.ik));
 
@@ -105,7 +107,7 @@ TEST_F(Autotallennus, EpäonnistunutTallennusOnOtsikkoEikäPysäytäKuunvaihdett
     EXPECT_EQ(ui.Kutsut("VikaKysymys").size(), 1u);
     EXPECT_EQ(ui.lista, std::vector<std::string>{std::string(AutotallennusEpäonnistui)});
     EXPECT_EQ(peli.ik.Tilanne.Kohde, "Oma peli");
-    EXPECT_EQ(m.Liikevaihto, 2000);
+    EXPECT_EQ(m.Liikevaihto, 0);
     EXPECT_EQ(m.Päivä, 1);
     EXPECT_EQ(m.Kuukausi, 7);
     EXPECT_EQ(m.VirheMäärä, 0);

@@ -192,9 +192,8 @@ TEST_F(Kuukausi, TyöntäyteinenKuukausiTilitetäänJaNollataan)
     for (Boolean sovittu : m.PalkkaSovittu)
         EXPECT_FALSE(sovittu);
 
-    // The report's gross stays until the player closes it.
-    EXPECT_EQ(m.Liikevaihto, 26300.5f);
-    for (Single x : {m.Sähkönkulutus, m.Vedenkulutus, m.Ylityökorvaukset, m.PakkaamoMäärä, m.PakkaamoTuotto})
+    // The report's gross goes with the report, after the graph below has taken it.
+    for (Single x : {m.Liikevaihto, m.Sähkönkulutus, m.Vedenkulutus, m.Ylityökorvaukset, m.PakkaamoMäärä, m.PakkaamoTuotto})
         EXPECT_EQ(x, 0);
     for (Long x : {m.Verovähennykset, m.KuunSopimusTulot, m.RatsastusTulot, m.KuunRehuTuotto, m.KuunPuunKaato})
         EXPECT_EQ(x, 0);
@@ -281,6 +280,7 @@ TEST_F(KuukausiPäivittäin, HylättyVirheOhittaaTilityksenMuttaKääntääKalen
     testi::PerusTila(peli, 31, 1, 1981);
     m.RakennusKoko[LaitosKohta(Rakennuslaji::Saha)] = 255;
     m.Sähkönkulutus = 500;
+    m.Liikevaihto = 700;
     m.Autotallennus = true;
     ui.vikaVastaukset = {false};
     Kuukaudenvaihde(peli);
@@ -288,6 +288,7 @@ TEST_F(KuukausiPäivittäin, HylättyVirheOhittaaTilityksenMuttaKääntääKalen
     EXPECT_EQ(ui.Kutsut("VikaKysymys").size(), 1u);
     EXPECT_TRUE(ui.Kutsut("Raportti").empty());
     EXPECT_EQ(m.Sähkönkulutus, 500); // not billed
+    EXPECT_EQ(m.Liikevaihto, 700);   // no report to take it
     EXPECT_EQ(m.Raha, 10000);
     EXPECT_EQ(m.Päivä, 1);
     EXPECT_EQ(m.Kuukausi, 2);

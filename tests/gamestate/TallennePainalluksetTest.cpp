@@ -138,7 +138,7 @@ Painallus Paina(const char* nimi, F f)
 
 const Painallus SeuraavaPäiväNappi{"Seuraava päivä", [](Peli& peli, testi::Kokonaispelaaja& ui) {
                                        SeuraavaPäivä(peli);
-                                       ui.SuljeRaportti(peli);
+                                       ui.SuljeRaportti();
                                        const std::vector<std::string> viat = testi::PäivänViat(peli);
                                        EXPECT_TRUE(viat.empty()) << ::testing::PrintToString(viat);
                                    }};

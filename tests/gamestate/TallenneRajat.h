@@ -77,7 +77,7 @@ struct Pelattu {
         k.Mainosta(0, 2);
         while (!(m.Kuukausi == 11 && m.Päivä >= 15)) {
             SeuraavaPäivä(peli);
-            ui.SuljeRaportti(peli);
+            ui.SuljeRaportti();
             if (!peli.ik.Sopimukset.Sopimuksia.empty())
                 k.OtaSopimus(0);
         }

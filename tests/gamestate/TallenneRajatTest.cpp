@@ -19,7 +19,11 @@
 #include <vector>
 
 #include "daycycle/SeuraavaPaiva.h"
+#include "events/Sattuma.h"
+#include "events/Sattumat.h"
+#include "events/Tapaukset.h"
 #include "game/Avaus.h"
+#include "gamestate/Kalenteri.h"
 #include "gamestate/Maararajat.h"
 #include "gamestate/TallenneRajat.h"
 #include "gamestate/Tallennekohteet.h"
@@ -28,6 +32,7 @@
 #include "gamestate/TallennusMuoto.h"
 #include "gamestate/TallennusTestitila.h"
 #include "land/Maakauppa.h"
+#include "land/Metsurit.h"
 #include "market/Tukkukauppa.h"
 #include "market/Tuotepaneeli.h"
 #include "whole/Kokonaispeli.h"
@@ -122,7 +127,7 @@ TEST_P(Ääriarvot, RefusedAtItsLineOrPlaysOnAndSavesAgain)
                 const long long ennen = rnd.nostot;
                 const int kuukausi = peli.m.Kuukausi;
                 SeuraavaPäivä(peli);
-                ui.SuljeRaportti(peli);
+                ui.SuljeRaportti();
                 // A save between month ends opens too: the first and last week's days read
                 // back, so a value carried past its top by a day's play is seen the day it passes.
                 const bool kuunvaihde = peli.m.Kuukausi != kuukausi;
@@ -172,6 +177,22 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
     };
     const auto eiMaksa = [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
         EXPECT_LE(jälkeen.Raha, ennen.Raha) << "no purchase pays the buyer";
+    };
+    // The month's last day, with lumberjacks enough for every stage of the forest's care.
+    const auto kuunLoppuun = [](Muuttujat& m, int kuukausi) {
+        m.Kuukausi = static_cast<Byte>(kuukausi);
+        m.Päivä = static_cast<Byte>(KuukaudenPituus(kuukausi));
+        m.Vuodenaika = std::string(KuukaudenVuodenaika(kuukausi));
+        m.Työläiset[Ammatti::Metsuri] = 4;
+    };
+    // "Istuta automaattisesti" ticked, then the day into the month end.
+    const auto metsitäKuunVaihteessa = [](Peli& p) {
+        p.ik.Pellot.Metsitä = 1;
+        MetsitäMuuttui(p);
+        const int kuukausi = p.m.Kuukausi;
+        SeuraavaPäivä(p);
+        static_cast<testi::Kokonaispelaaja&>(p.ui).SuljeRaportti();
+        ASSERT_NE(p.m.Kuukausi, kuukausi) << "no month end";
     };
     const Tapaus tapaukset[] = {
         {"money at its top, a sale", rahaaHuipulla, myy(false), myyty},
@@ -293,6 +314,82 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
              m.MaanKurssi[Maalaji::Pelto] = static_cast<Long>(välit::MaanKurssi.ala);
          },
          [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).OstaMaata(Maalaji::Pelto, 10)); }, eiMaksa},
+        {"flour at its top, a weekday at the mill",
+         [](Muuttujat& m) {
+             // Flour takes no room in the store, so a full stock of it stops no mill.
+             m.Päivä = 18; // a weekday
+             m.TuoteVarasto[Tuote::Jauho] = SingleArvo(välit::TuoteVarasto.ylä);
+             m.TuoteVarasto[Tuote::Vilja] = 1000;
+             m.RakennusKoko[LaitosKohta(Rakennuslaji::Mylly)] = 1;
+             m.RakennusKoko[LaitosKohta(Rakennuslaji::Rehuntuotanto)] = 0;
+             m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Mylly)] = 100;
+             m.Työläiset[Ammatti::Mylläri] = 3;
+             m.Työläiset[Ammatti::Leipuri] = 0; // nobody bakes the flour away
+         },
+         {},
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             EXPECT_LT(jälkeen.TuoteVarasto[Tuote::Vilja], ennen.TuoteVarasto[Tuote::Vilja]) << "the mill grinds";
+         }},
+        {"waste land at its top, the last trees of a forest hectare felled",
+         [](Muuttujat& m) {
+             m.JoutomaaHa = SingleArvo(välit::JoutomaaHa.ylä);
+             m.PuitaJäljellä = 0;
+         },
+         {},
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             EXPECT_LT(jälkeen.MetsäHa, ennen.MetsäHa) << "the hectare is cleared";
+         }},
+        {"forest and land to plant at their top, the forestry of June's end",
+         [&](Muuttujat& m) {
+             kuunLoppuun(m, 6); // in June the young forest grows into forest
+             m.MetsäHa = SingleArvo(välit::MetsäHa.ylä);
+             m.IstutettavaMetsäHa = SingleArvo(välit::IstutettavaMetsäHa.ylä);
+             m.KasvavaMetsäHa = 10;
+             m.JoutomaaHa = 10;
+         },
+         metsitäKuunVaihteessa,
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             EXPECT_LT(jälkeen.KasvavaMetsäHa, ennen.KasvavaMetsäHa) << "the young forest grows";
+             EXPECT_LT(jälkeen.JoutomaaHa, ennen.JoutomaaHa) << "waste land is planted";
+         }},
+        {"young forest at its top, the forestry of July's end",
+         [&](Muuttujat& m) {
+             kuunLoppuun(m, 7); // in an odd month the planted land takes root
+             m.KasvavaMetsäHa = SingleArvo(välit::KasvavaMetsäHa.ylä);
+             m.IstutettavaMetsäHa = 10;
+             m.JoutomaaHa = 0; // nothing planted in its place
+         },
+         metsitäKuunVaihteessa,
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             EXPECT_LT(jälkeen.IstutettavaMetsäHa, ennen.IstutettavaMetsäHa) << "the planted land takes root";
+         }},
+        {"every stock at its top and little money, each gift of the relatives",
+         [](Muuttujat& m) {
+             // Money and account under a hundred thousand, or nobody gives.
+             m.Raha = 50000;
+             m.Tili = 0;
+             for (Single& varasto : m.TuoteVarasto)
+                 varasto = SingleArvo(välit::TuoteVarasto.ylä);
+         },
+         [](Peli& p) {
+             const auto& ui = static_cast<testi::Kokonaispelaaja&>(p.ui);
+             // Every event number of a gift, each through the event's own code. With no free
+             // place in the cowshed only the gifts of products give.
+             int annettu = 0;
+             for (int numero = 1; numero <= 60; ++numero) {
+                 if (TapausNumerolle(numero) != Lahja)
+                     continue;
+                 const std::size_t ennen = ui.Kutsut("Tapahtuma").size();
+                 Sattuma s{p, numero, 0};
+                 SuoritaSattuma(s);
+                 annettu += ui.Kutsut("Tapahtuma").size() > ennen;
+             }
+             EXPECT_EQ(annettu, 6) << "the gifts of products";
+         },
+         [](const Muuttujat&, const Muuttujat& jälkeen) {
+             for (Single varasto : jälkeen.TuoteVarasto)
+                 EXPECT_EQ(varasto, SingleArvo(välit::TuoteVarasto.ylä));
+         }},
     };
 
     const Kansiosiivous kansio;
@@ -324,7 +421,7 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
             t.pelaa(peli);
         } else {
             SeuraavaPäivä(peli);
-            ui.SuljeRaportti(peli);
+            ui.SuljeRaportti();
             ASSERT_EQ(peli.m.Kuukausi, ennen.Kuukausi) << "the day crossed a month end";
         }
         ASSERT_TRUE(ui.viat.empty()) << ui.viat.front();

@@ -147,7 +147,7 @@ void Pelaa(Peli& peli, testi::Kokonaispelaaja& ui, Satunnaispelaaja& pelaaja, in
         ui.kutsut.clear();
         if (peli.m.Kuukausi == kuukausi)
             continue;
-        ui.SuljeRaportti(peli);
+        ui.SuljeRaportti();
         ASSERT_EQ(testi::TallenneTakaisin(peli), "") << "month end before day " << d + 1;
         // The autosave on disk opens as a game of its own.
         testi::FakePelaaja toinenUi;

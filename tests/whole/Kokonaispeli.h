@@ -64,14 +64,13 @@ public:
         PäiväPelaaja::Raportti(otsikko, rivit);
         raporttiAuki = true;
     }
-    // The report's "Sulje": the month's turnover goes with it.
-    void SuljeRaportti(Peli& peli)
+    // The report's "Sulje".
+    void SuljeRaportti()
     {
         if (!raporttiAuki)
             return;
         raporttiAuki = false;
         raporttiNäkyvissä = false;
-        peli.m.Liikevaihto = 0;
     }
 
 private:

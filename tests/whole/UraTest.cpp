@@ -265,7 +265,7 @@ TEST(Kulta, Ura)
         ASSERT_TRUE(viat.empty()) << "day " << d << ": " << ::testing::PrintToString(viat);
         if (peli.m.Kuukausi == kuukausi)
             continue;
-        ohjelma->ui.SuljeRaportti(peli);
+        ohjelma->ui.SuljeRaportti();
         teksti += "== " + std::to_string(peli.m.Päivä) + "." + std::to_string(peli.m.Kuukausi) + "." +
                   std::to_string(peli.m.Vuosi) + "\n" + Tila(peli) + Kuukaudenviestit(ohjelma->ui);
         EXPECT_EQ(testi::TallenneTakaisin(peli), "") << "month end before day " << d + 1;

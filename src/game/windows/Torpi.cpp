@@ -229,8 +229,7 @@ void Torpi::Aktivoitu()
     (void)Yritä(p, paikka, [&] { torpi::Päivitälukemat(p); });
     NäytäLukemat();
     player_->hide();
-    if (isEnabled())
-        (*napit_)[Command4].setFocus(Qt::OtherFocusReason);
+    FokusPäivään();
     (void)Yritä(p, paikka, [&] { VuodenaikaNapit(p); });
     PuePainikkeet(true);
     päivä_->PiilotaValikko();

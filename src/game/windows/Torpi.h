@@ -74,6 +74,7 @@ public:
     // The grow back from a line, ending with the focus on "Seuraava päivä"; with the
     // animations off only the focus moves.
     void KuvanSuurennus() override;
+    void FokusPäivään() override;
 
     // The quit button's Click: "klik" and the quit question; "Kyllä" ends the program.
     void Lopetus_Click();
@@ -85,10 +86,6 @@ public:
 
     // Help mode: the help line `Ohje` takes the sentence of the control under the pointer.
     void Ohjeeksi(std::string_view teksti);
-
-    // The keyboard focus on "Seuraava päivä", so Space and Enter step a day, when this is the
-    // active window and takes input (never from the window in front of it).
-    void FokusPäivään();
 
     void setVisible(bool näkyvä) override;
     void HiiriNapilla(KuvaNappi& nappi) override;

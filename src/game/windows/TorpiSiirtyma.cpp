@@ -1,9 +1,7 @@
 // The main window's own part of the window transitions.
 #include "gamestate/Peli.h"
-#include "shell/windows/KuvaNappi.h"
 #include "shell/windows/SiirtymaIkkuna.h"
 #include "game/windows/Torpi.h"
-#include "game/windows/TorpiNapit.h"
 
 namespace torpi {
 
@@ -14,17 +12,9 @@ void Torpi::KuvanPienennys()
 
 void Torpi::KuvanSuurennus()
 {
-    KuvaNappi& seuraava = (*napit_)[Päänappi::Command4];
-    if (!peli().m.Animaatiot) {
-        seuraava.setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Kasvata(*this, false);
-    try {
-        seuraava.setFocus(Qt::OtherFocusReason);
-    } catch (const std::exception&) {
-        // like the loop's steps, a focus that cannot move is let be
-    }
+    if (peli().m.Animaatiot)
+        Kasvata(*this, false);
+    FokusPäivään();
 }
 
 } // namespace torpi

@@ -29,6 +29,9 @@ public:
     virtual void KuvanSuurennus() = 0;
     // The star images, with or without the star system.
     virtual void Tähtikuvat(bool käytössä) = 0;
+    // The keys to "Seuraava päivä", so Space and Enter step a day, when this is the window in
+    // front, shown and enabled: never from a window or box in front of it.
+    virtual void FokusPäivään() = 0;
 };
 
 class Kokoonpano {

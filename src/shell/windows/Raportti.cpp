@@ -10,6 +10,7 @@
 #include "platform/Aineistot.h"
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"
+#include "shell/windows/Kokoonpano.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
 
@@ -104,17 +105,13 @@ void Raportti::SuljeRaportti()
     // The bank disables itself while its quotes are on the sheet; otherwise this is the month's report.
     PeliIkkuna* pankki = pohja().Etsi("Pankki");
     if (!pankki || pankki->isEnabled()) {
-        PeliIkkuna* pääikkuna = pohja().Etsi("Torpi");
-        if (pääikkuna)
-            pääikkuna->setEnabled(true);
+        Paaikkuna& pää = pohja().kokoonpano().Pää();
+        pää.setEnabled(true);
         Tapahtumakierros();
-        if (pääikkuna)
-            pääikkuna->show();
+        pää.show();
         hide();
         // Only now: a key during the pass above would have stepped a day under the report.
-        if (QWidget* seuraava = pääikkuna ? pääikkuna->findChild<QWidget*>("Command4") : nullptr)
-            seuraava->setFocus(Qt::OtherFocusReason);
-        peli().m.Liikevaihto = 0;
+        pää.FokusPäivään();
         peli().ui.Ääni("klik");
     } else {
         pankki->show();

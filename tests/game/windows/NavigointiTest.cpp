@@ -113,6 +113,35 @@ TEST_F(NavigointiTesti, JokainenNappiAvaaIkkunansa)
     EXPECT_TRUE(tui.viat.empty());
 }
 
+// An event shown while the main window grows back keeps the keys: the grow ends without taking
+// them to "Seuraava päivä" under it, so Space closes the event instead of stepping a day.
+TEST_F(NavigointiTesti, KasvunAikanaNäytettyTapahtumaPitääNäppäimet)
+{
+    UusiPeli();
+    Animaatiot(true);
+    Napsauta("Torpi", "Stat");
+    ASSERT_TRUE(Näkyy("Käyrät"));
+    PeliIkkuna& pää = torpi();
+    bool näytetty = false;
+    AsetaSiirtymänTauottaja([&](const Tauko&) {
+        if (!näytetty && Näkyy("Torpi") && !pää.isEnabled() && !Näkyy("Käyrät")) {
+            näytetty = true;
+            tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+        }
+    });
+    Napsauta("Käyrät", "Command2");
+    ASSERT_TRUE(näytetty) << "the main window's grow paused";
+    ASSERT_TRUE(Näkyy("ikkuna"));
+    EXPECT_TRUE(pää.isEnabled());
+    EXPECT_EQ(pohja.focusWidget(), Osa("ikkuna", "Command1"));
+
+    const std::string päivä = Päivämäärä();
+    Paina(Qt::Key_Space);
+    EXPECT_FALSE(Näkyy("ikkuna"));
+    EXPECT_EQ(Päivämäärä(), päivä);
+    EXPECT_TRUE(Nappi("Command4")->hasFocus());
+}
+
 // The labour window's list follows the stars on every opening; the statistics window dates
 // its time axis and opens the net graph only with an accountant.
 TEST_F(NavigointiTesti, TyövoimaJaTilastoTäytetään)

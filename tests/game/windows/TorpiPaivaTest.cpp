@@ -132,6 +132,7 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     EXPECT_FALSE(torpi().isEnabled());
 
     auto& raportti = static_cast<Raportti&>(*pohja.Etsi("Raportti"));
+    EXPECT_EQ(peli->m.Liikevaihto, 0) << "the month end took the turnover with its report";
     EXPECT_EQ(raportti.Otsikko(), "Testaaja - Kuukausiraportti : 30.6.1980");
     ASSERT_FALSE(raportti.Painetut().empty());
     EXPECT_EQ(raportti.Painetut().front().teksti, "Kuukauden tapahtumat :");
@@ -148,7 +149,6 @@ TEST_F(TorpiPäiväTesti, KuukausiPysähtyyRaporttiin)
     EXPECT_FALSE(Näkyy("Raportti"));
     EXPECT_EQ(Päivämäärä(), "1.7.1980");
     EXPECT_TRUE(torpi().isEnabled());
-    EXPECT_EQ(peli->m.Liikevaihto, 0);
     Paina(Qt::Key_Space);
     EXPECT_EQ(Päivämäärä(), "2.7.1980");
 }

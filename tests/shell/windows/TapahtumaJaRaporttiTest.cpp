@@ -1,12 +1,13 @@
 // The event window and the report window: what callers put on them and where "Sulje" returns.
 #include <QLabel>
-#include <QPushButton>
+#include <QKeyEvent>
 
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Raportti.h"
 #include "shell/windows/ikkuna.h"
+#include "game/windows/TorpiKuori.h"
 
 namespace torpi::testi {
 namespace {
@@ -73,19 +74,20 @@ std::vector<RaporttiRivi> Rivit()
     return {{"Tulot :", 0x000000, 5}, {"Kulut :", 0x000080, 5}, {"Netto liikevaihto : 120", 0x000000, 10}};
 }
 
-TEST_F(Raporttiikkuna, KuukausiraporttiTulostetaanJaSuljetaanPääikkunaan)
+// The month's report over the main window, which waits under it until "Sulje raportti".
+using Kuukausiraportti = TorpiKuori;
+
+TEST_F(Kuukausiraportti, TulostetaanJaSuljetaanPääikkunaan)
 {
-    Sijainen& torpi = Ikkuna("Torpi");
-    auto* seuraava = new QPushButton("Seuraava päivä", torpi.Pinta());
-    seuraava->setObjectName("Command4");
-    seuraava->show();
+    UusiPeli();
+    Torpi& pää = torpi();
     Ikkuna("Pankki", false);
     peli->m.Liikevaihto = 5400.5f;
 
-    ui.Raportti("Matti - Kuukausiraportti : 1.7.1980", Rivit());
+    tui.Raportti("Matti - Kuukausiraportti : 1.7.1980", Rivit());
     auto& raportti = *static_cast<Raportti*>(pohja.Etsi("Raportti"));
     EXPECT_TRUE(Näkyy("Raportti"));
-    EXPECT_FALSE(torpi.isEnabled());
+    EXPECT_FALSE(pää.isEnabled());
     EXPECT_EQ(raportti.Otsikko(), "Matti - Kuukausiraportti : 1.7.1980");
     const auto& painetut = raportti.Painetut();
     ASSERT_EQ(painetut.size(), 3u);
@@ -94,34 +96,30 @@ TEST_F(Raporttiikkuna, KuukausiraporttiTulostetaanJaSuljetaanPääikkunaan)
     EXPECT_LT(painetut[0].kohta.y(), painetut[1].kohta.y());
     EXPECT_EQ(painetut[0].kohta.x(), painetut[1].kohta.x());
     EXPECT_EQ(painetut[2].kohta.x(), 2 * painetut[0].kohta.x());
-    EXPECT_TRUE(ui.IkkunaNäkyvissä());
+    EXPECT_TRUE(tui.IkkunaNäkyvissä());
 
+    tui.äänet.clear();
     Napsauta("Raportti", "Command1");
     EXPECT_FALSE(Näkyy("Raportti"));
-    EXPECT_TRUE(torpi.isEnabled());
-    EXPECT_TRUE(torpi.isVisible());
-    EXPECT_TRUE(seuraava->hasFocus());
-    EXPECT_EQ(peli->m.Liikevaihto, 0);
-    EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
+    EXPECT_TRUE(pää.isEnabled());
+    EXPECT_TRUE(pää.isVisible());
+    EXPECT_TRUE(Nappi("Command4")->hasFocus());
+    EXPECT_EQ(peli->m.Liikevaihto, 5400.5f) << "the month end clears it, not the window";
+    EXPECT_EQ(tui.äänet, std::vector<std::string>{"klik"});
 
     // The next month clears the sheet before printing.
-    ui.Raportti("Matti - Kuukausiraportti : 1.8.1980", {{"Elokuu", 0, 5}});
+    tui.Raportti("Matti - Kuukausiraportti : 1.8.1980", {{"Elokuu", 0, 5}});
     EXPECT_EQ(raportti.Painetut().size(), 1u);
 }
 
 // The sheet's one button has the focus when it shows, so Space, Enter and Esc close the
 // monthly report as the mouse does; a key held down from the day button does not.
-TEST_F(Raporttiikkuna, NäppäimetSulkevatKuukausiraportin)
+TEST_F(Kuukausiraportti, NäppäimetSulkevat)
 {
-    Sijainen& torpi = Ikkuna("Torpi");
-    auto* seuraava = new QPushButton("Seuraava päivä", torpi.Pinta());
-    seuraava->setObjectName("Command4");
-    seuraava->show();
+    UusiPeli();
     for (const Qt::Key näppäin : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(näppäin);
-        ui.äänet.clear();
-        peli->m.Liikevaihto = 100;
-        ui.Raportti("Matti - Kuukausiraportti : 30.6.1980", Rivit());
+        tui.Raportti("Matti - Kuukausiraportti : 30.6.1980", Rivit());
         ASSERT_TRUE(Näkyy("Raportti"));
         EXPECT_TRUE(Osa("Raportti", "Command1")->hasFocus());
 
@@ -130,12 +128,12 @@ TEST_F(Raporttiikkuna, NäppäimetSulkevatKuukausiraportin)
         QApplication::sendEvent(QApplication::focusWidget(), &toisto);
         EXPECT_TRUE(Näkyy("Raportti"));
 
+        tui.äänet.clear();
         Paina(näppäin);
         EXPECT_FALSE(Näkyy("Raportti"));
-        EXPECT_TRUE(torpi.isEnabled());
-        EXPECT_TRUE(seuraava->hasFocus());
-        EXPECT_EQ(peli->m.Liikevaihto, 0);
-        EXPECT_EQ(ui.äänet, std::vector<std::string>{"klik"});
+        EXPECT_TRUE(torpi().isEnabled());
+        EXPECT_TRUE(Nappi("Command4")->hasFocus());
+        EXPECT_EQ(tui.äänet, std::vector<std::string>{"klik"});
     }
 }
 
