@@ -134,8 +134,11 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
             merkki->Sijoita();
             break;
         case QEvent::Show:
-            merkki->show();
-            merkki->raise();
+            // Only while it still has the keys: they may have moved on to what wears no mark.
+            if (ikkuna_.focusWidget() == kohde) {
+                merkki->show();
+                merkki->raise();
+            }
             break;
         case QEvent::Hide:
             merkki->hide();

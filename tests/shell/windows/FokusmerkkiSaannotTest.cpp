@@ -124,6 +124,26 @@ TEST_F(MerkinSäännöt, PaneeliEiSaaMerkkiäVaanSenOhjaimet)
     EXPECT_GE(Kultaa(Kuva(), *ohjain, pohja), Kehyksen(*ohjain));
 }
 
+// A control that had the keys and shows again after they moved on to what wears no mark (a
+// panel of controls) shows no mark: only the control with the keys wears one.
+TEST_F(MerkinSäännöt, UudelleenNäytettyEntinenOhjainEiSaaMerkkiä)
+{
+    Napsauta("Torpi", "PlayerLogo");
+    QWidget* soitin = Osa("Torpi", "Player");
+    auto* lista = Osa<QListWidget>("Torpi", "MidiFile");
+    ASSERT_TRUE(soitin && lista && lista->isVisible());
+    TabKohteeseen(lista);
+    QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
+    ASSERT_TRUE(merkki && merkki->isVisible());
+    soitin->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(pohja.focusWidget(), soitin);
+    EXPECT_FALSE(merkki->isVisible());
+    lista->hide();
+    lista->show();
+    EXPECT_FALSE(merkki->isVisible()) << "the mark came back on a control without the keys";
+    EXPECT_EQ(Kultaa(Kuva(), *lista, pohja), 0);
+}
+
 // A list's rows begin where its frame ends: the mark on the list changes no pixel of them.
 TEST_F(MerkinSäännöt, ListanRivitJäävätMerkinAlta)
 {
