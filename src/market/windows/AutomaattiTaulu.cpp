@@ -83,10 +83,12 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
         Fokusmerkki::SovitaTeksti(*r.valinta, lihava);
         r.nappi = Lapsi<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
         r.nappi->AsetaFontti("Tahoma", 8.25, true);
-        r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1455, 255);
+        // The style's label ends short of the amount box, which is a few pixels wider than
+        // designed so six digits show whole: the box's mark keeps clear of the label.
+        r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1290, 255);
         r.tyyli->setFont(lihava);
         r.tyyli->setAlignment(Qt::AlignCenter);
-        r.määrä = Lapsi<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3480, y - 15, 735, 285);
+        r.määrä = Lapsi<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3420, y - 15, 825, 285);
         r.määrä->setAlignment(Qt::AlignCenter);
         r.määrä->setValidator(kelpaava);
         r.määrä->hide();

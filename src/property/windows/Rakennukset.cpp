@@ -206,16 +206,17 @@ void Rakennukset::LuoPaneeli()
     tuote1_->setObjectName("Tuote1");
     tuote1_->setToolTip("Raaka-aine");
     Sijoita(tuote1_, 2640, 2880, 495, 495);
-    tuotantoTxt_ = Nimike(a, "Tuotanto_txt", 3240, 2880, 1455, 255, "Tuotanto :               %");
+    // The caption stands a little higher and the bar a little lower than designed, so the bar
+    // no longer covers the caption's last rows; their texts align with the product pictures.
+    tuotantoTxt_ = Nimike(a, "Tuotanto_txt", 3240, 2850, 1455, 255, "Tuotanto :               %");
     Kavenna(tuotantoTxt_);
     tuotantoTxt_->setToolTip("Tuotannon rajoittamista kannattaa hyödyntää, jos olet tehnyt raaka-aineesta "
                              "sopimuksen.");
-    // As tall as its text, so the digits are not cut; the bar below stays on top of it.
-    prosentti_ = Nimike(a, "Prosentti", 3840, 2880, 735, 255, "0", 8.25, true);
+    prosentti_ = Nimike(a, "Prosentti", 3840, 2850, 735, 255, "0", 8.25, true);
     prosentti_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     palkki_ = new Liukusaadin(a);
     palkki_->setObjectName("Rakennus_Tuotanto");
-    Sijoita(palkki_, 3240, 3040, 1455, 255);
+    Sijoita(palkki_, 3240, 3120, 1455, 255);
     palkki_->setRange(0, 10);
     palkki_->setPageStep(1);
     palkki_->setValue(5);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QWidget>
 
@@ -64,7 +65,7 @@ bool Ympärillä(const QWidget* w)
 // with the control, and lets the pointer through to what lies under it.
 class Merkki : public QWidget {
 public:
-    explicit Merkki(QWidget* vanhempi) : QWidget(vanhempi)
+    Merkki(QWidget* vanhempi, const QWidget& ruutu) : QWidget(vanhempi), ruutu_(ruutu)
     {
         setObjectName("Fokusmerkki");
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -97,10 +98,33 @@ protected:
         if (!isEnabled() || !ohjain_ || !ohjain_->isEnabled() || kuvataan)
             return;
         QPainter p(this);
+        p.setClipRegion(Vapaa());
         Piirrä(p, rect());
     }
 
 private:
+    // The mark's rect less every control shown beside its control in its window: a neighbour
+    // within the mark's reach keeps its pixels, and the mark gives way on that side. What the
+    // control lies on (a parent, a backdrop under its whole rect) is no neighbour.
+    QRegion Vapaa() const
+    {
+        const QWidget* ikkuna = ohjain_;
+        while (ikkuna->parentWidget() && ikkuna->parentWidget() != &ruutu_)
+            ikkuna = ikkuna->parentWidget();
+        const QRect oma(ohjain_->mapTo(ikkuna, QPoint(0, 0)), ohjain_->size());
+        const QRect minun(mapTo(ikkuna, QPoint(0, 0)), size());
+        QRegion alue(rect());
+        for (const QWidget* n : ikkuna->findChildren<QWidget*>()) {
+            if (n == this || n == ohjain_ || !n->isVisible() || ohjain_->isAncestorOf(n) || n->isAncestorOf(ohjain_))
+                continue;
+            const QRect r(n->mapTo(ikkuna, QPoint(0, 0)), n->size());
+            if (r.intersects(minun) && !r.contains(oma))
+                alue -= r.translated(-minun.topLeft());
+        }
+        return alue;
+    }
+
+    const QWidget& ruutu_;
     QPointer<QWidget> ohjain_;
 };
 
@@ -175,7 +199,7 @@ void Fokusmerkki::Seuraa()
     // mark deleted under it.
     auto* merkki = static_cast<Merkki*>(merkki_.data());
     if (!merkki)
-        merkki_ = merkki = new Merkki(vanhempi);
+        merkki_ = merkki = new Merkki(vanhempi, ikkuna_);
     if (merkki->Ohjain() != ohjain) {
         if (QWidget* vanha = merkki->Ohjain())
             vanha->removeEventFilter(this);

@@ -52,7 +52,10 @@ Player::Player(Peli& peli, Musiikki& musiikki, QWidget* parent)
     p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
-    setFocusPolicy(Qt::StrongFocus);
+    // The panel itself takes no keys: a click on its face leaves them where they are, and when
+    // it opens they go to its list, which wears the mark and answers the keys at once.
+    setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(midiFile_);
 
     soivaBiisi_->setAlignment(Qt::AlignCenter);
     soivaBiisi_->setFont(PeliFontti("MS Sans Serif", 9.75, true));
@@ -140,7 +143,9 @@ void Player::Avaa()
             Askel(kello, askel);
         }
     }
-    setFocus();
+    // The click's own reason: the list takes the keys without making its first song the
+    // chosen one, as a list given the keys otherwise would.
+    midiFile_->setFocus(Qt::MouseFocusReason);
 }
 
 void Player::Piilota()

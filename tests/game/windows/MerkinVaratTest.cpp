@@ -26,6 +26,7 @@
 #include "game/windows/PeliIkkunat.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/Kultamerkki.h"
 
 namespace torpi::testi {
 namespace {
@@ -477,6 +478,76 @@ TEST_F(MerkinVarat, MerkkiReunaanAstiPiirtävänYmpärillä)
                              "Torpi.MidiFile", "Pellot.Metsuri_Prioriteetti", "Sopimukset.Sopimuksia",
                              "Torpi.Lista", "Torpi.Päivävalikko", "Alku.lista", "Pankki.info", "Tilanne.Kohde",
                              "Tuotteet.MyyVillaMäärä", "Alku.Nimesi", "Tuotteet.rulla", "Hevostalli.rulla"})
+        EXPECT_NE(std::find(nähdyt.begin(), nähdyt.end(), nimi), nähdyt.end()) << nimi;
+}
+
+// What the player sees of `w` on the screen's picture: its rect there, as far as its window
+// and every parent between show it.
+QRect Näkyvä(const QWidget& w, const QWidget& ruutu)
+{
+    QRect r(w.mapTo(&ruutu, QPoint(0, 0)), w.size());
+    for (const QWidget* v = w.parentWidget(); v && v != &ruutu; v = v->parentWidget())
+        r &= QRect(v->mapTo(&ruutu, QPoint(0, 0)), v->size());
+    return r;
+}
+
+// Every control shown in `ikkuna` beside `w`: not `w`, nothing inside it, nothing it lies on
+// (a parent, a backdrop under its whole rect) and not the mark.
+std::vector<const QWidget*> Naapurit(const PeliIkkuna& ikkuna, const QWidget& w, const QWidget* merkki)
+{
+    const QWidget& ruutu = *w.window();
+    const QRect oma = Näkyvä(w, ruutu);
+    std::vector<const QWidget*> naapurit;
+    for (const QWidget* n : ikkuna.findChildren<QWidget*>()) {
+        if (n == &w || n == merkki || !n->isVisible() || w.isAncestorOf(n) || n->isAncestorOf(&w))
+            continue;
+        const QRect r = Näkyvä(*n, ruutu);
+        if (!r.isEmpty() && !r.contains(oma))
+            naapurit.push_back(n);
+    }
+    return naapurit;
+}
+
+// With the mark on any control that Tab reaches, in any window, every other control shows
+// exactly the pixels it shows without the mark: the mark gives way where a neighbour stands.
+TEST_F(MerkinVarat, MerkkiEiMuutaNaapurinPisteitä)
+{
+    int ohjaimia = 0;
+    std::vector<std::string> nähdyt;
+    JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
+        for (QWidget* w : ikkuna.findChildren<QWidget*>()) {
+            if (!TabinTavoitettava(w) || Testiohjain(ikkuna, *w) || w->focusProxy())
+                continue;
+            const std::string nimi = Nimi(ikkuna, *w);
+            SCOPED_TRACE(nimi);
+            Merkitty m(ikkuna, *w);
+            if (!m.Näkyy()) {
+                ADD_FAILURE() << "the control has the keys and wears no mark";
+                continue;
+            }
+            ++ohjaimia;
+            nähdyt.push_back(nimi);
+            const QImage merkillä = m.Kuva(true);
+            const QImage ilman = m.Kuva(false);
+            const std::vector<QPoint> erot = Erot(merkillä, ilman, m.Ruudulla(*m.merkki));
+            // Giving way, the mark still shows: gold enough for half a frame round the control.
+            const int kulta = Kultaa(merkillä, *w, *w->window());
+            EXPECT_GE(kulta, Kehyksen(*w) / 2) << "the mark gave way all round";
+            for (const QWidget* n : Naapurit(ikkuna, *w, m.merkki)) {
+                const QRect r = Näkyvä(*n, *w->window());
+                const auto osuma = std::find_if(erot.begin(), erot.end(), [&](QPoint p) { return r.contains(p); });
+                if (osuma != erot.end())
+                    ADD_FAILURE() << "the mark changes " << n->metaObject()->className() << " \""
+                                  << n->objectName().toStdString() << "\", first at " << osuma->x() - r.left()
+                                  << ", " << osuma->y() - r.top() << " of " << r.width() << " x " << r.height();
+            }
+        }
+    });
+    EXPECT_GT(ohjaimia, 200);
+    // The music player's list under its title, the plant's slider under its caption, the start
+    // panel's name beside its colon, the slaughterer's limits, the workforce list.
+    for (const char* nimi : {"Torpi.MidiFile", "Rakennukset.Rakennus_Tuotanto", "Alku.Nimesi",
+                             "Eläimet.TeurasLehmäRaja", "Työvoima.Lista"})
         EXPECT_NE(std::find(nähdyt.begin(), nähdyt.end(), nimi), nähdyt.end()) << nimi;
 }
 

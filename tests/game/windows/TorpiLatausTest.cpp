@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "game/windows/AlkuKuori.h"
+#include "shell/windows/Fokusmerkki.h"
 
 namespace torpi::testi {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(PääikkunanLataus, SoittimenTaustakuva)
 
     const QImage kuva(QString::fromStdString((ohjelma / "Kuvat/Valotausta1.jpg").string()));
     ASSERT_FALSE(kuva.isNull());
-    const QImage näkyy = player->grab().toImage();
+    const QImage näkyy = Fokusmerkki::IlmanMerkkiä(*player).toImage(); // the list's mark lies round it
     // Left of the list, below the title: the panel's own surface.
     for (const QPoint kohta : {QPoint(4, 60), QPoint(5, 150)})
         EXPECT_EQ(näkyy.pixel(kohta), kuva.pixel(kohta)) << kohta.x() << "," << kohta.y();

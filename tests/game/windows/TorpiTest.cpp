@@ -387,6 +387,38 @@ TEST_F(TorpiTesti, KuvatekstitEivätKoskeReunaan)
     }
 }
 
+// Under a report or a box the main window is locked, and every button on it draws its caption
+// in one grey, whether it was locked already (the extra services before the first star) or not.
+TEST_F(TorpiTesti, LukitunIkkunanNapitSamanHarmaita)
+{
+    UusiPeli(); // with stars: "Maa-alueet", "Tarvikkeet" and "Mainonta" locked
+    ASSERT_FALSE(Nappi("Command9")->isEnabled());
+    torpi().setEnabled(false);
+    // The darkest ink of a button's caption, and the share of its line that is ink.
+    const auto muste = [](KuvaNappi& nappi) {
+        QImage kuva(nappi.size(), QImage::Format_ARGB32);
+        kuva.fill(Qt::white);
+        nappi.render(&kuva, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        int tummin = 255;
+        for (int y = 4; y < kuva.height() - 4; ++y)
+            for (int x = 4; x < kuva.width() - 4; ++x)
+                tummin = std::min(tummin, qGray(kuva.pixel(x, y)));
+        return tummin;
+    };
+    int verrattu = 0;
+    const int eläimet = muste(*Nappi("Command1"));
+    for (KuvaNappi* nappi : torpi().findChildren<KuvaNappi*>()) {
+        if (nappi->text().isEmpty() || !nappi->isVisible())
+            continue;
+        SCOPED_TRACE(nappi->text().toStdString());
+        EXPECT_EQ(muste(*nappi), eläimet);
+        ++verrattu;
+    }
+    EXPECT_GE(verrattu, 12);
+    torpi().setEnabled(true);
+    EXPECT_LT(muste(*Nappi("Command1")), muste(*Nappi("Command9"))) << "a locked button reads as the others";
+}
+
 // A weather picture that does not load: going on still sets up the rest of the Load; leaving
 // ends it there, with the day menu still empty.
 struct TorpiLatausTesti : Kuori {};

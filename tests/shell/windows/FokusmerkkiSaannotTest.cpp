@@ -3,11 +3,15 @@
 // clear of a list's rows, and on no control while its window is locked.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "land/windows/MaaKuori.h"
 #include "shell/windows/Kultamerkki.h"
@@ -107,36 +111,107 @@ TEST_F(MerkinSäännöt, MerkkiSeuraaKokoa)
     nappi->setGeometry(alussa);
 }
 
-// The music player holds controls of its own: with the keys on the panel itself it wears no
-// frame round its whole face; Tab takes them to its controls, which do.
-TEST_F(MerkinSäännöt, PaneeliEiSaaMerkkiäVaanSenOhjaimet)
-{
-    Napsauta("Torpi", "PlayerLogo");
-    QWidget* soitin = Osa("Torpi", "Player");
-    ASSERT_TRUE(soitin && soitin->isVisible());
-    soitin->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(pohja.focusWidget(), soitin);
-    EXPECT_EQ(Kultaa(Kuva(), *soitin, pohja, soitin->rect()), 0);
-    Paina(Qt::Key_Tab);
-    QWidget* ohjain = pohja.focusWidget();
-    ASSERT_NE(ohjain, nullptr);
-    ASSERT_TRUE(soitin->isAncestorOf(ohjain)) << ohjain->objectName().toStdString();
-    EXPECT_GE(Kultaa(Kuva(), *ohjain, pohja), Kehyksen(*ohjain));
-}
-
-// A control that had the keys and shows again after they moved on to what wears no mark (a
-// panel of controls) shows no mark: only the control with the keys wears one.
-TEST_F(MerkinSäännöt, UudelleenNäytettyEntinenOhjainEiSaaMerkkiä)
+// The music player holds controls of its own: the click on its note picture hands the keys
+// to its list, which wears the mark and answers the keys at once; a click on the panel's face
+// leaves the keys where they are.
+TEST_F(MerkinSäännöt, SoittimenAvausAntaaNäppäimetListalleMerkin)
 {
     Napsauta("Torpi", "PlayerLogo");
     QWidget* soitin = Osa("Torpi", "Player");
     auto* lista = Osa<QListWidget>("Torpi", "MidiFile");
-    ASSERT_TRUE(soitin && lista && lista->isVisible());
+    ASSERT_TRUE(soitin && lista && soitin->isVisible());
+    ASSERT_GT(lista->count(), 1);
+    ASSERT_EQ(pohja.focusWidget(), lista);
+    EXPECT_GE(Kultaa(Kuva(), *lista, pohja), Kehyksen(*lista) / 2);
+    const int ennen = lista->currentRow();
+    Paina(Qt::Key_Down);
+    EXPECT_NE(lista->currentRow(), ennen) << "the list did not answer its keys";
+    Paina(Qt::Key_Tab);
+    QWidget* nappi = pohja.focusWidget();
+    ASSERT_TRUE(nappi && soitin->isAncestorOf(nappi) && nappi != lista);
+    QTest::mouseClick(soitin, Qt::LeftButton, {}, QPoint(soitin->width() - 4, soitin->height() - 4));
+    EXPECT_EQ(pohja.focusWidget(), nappi) << "a click on the panel's face took the keys";
+    EXPECT_GE(Kultaa(Kuva(), *nappi, pohja), Kehyksen(*nappi));
+}
+
+// How many pixels of the screen, less the mark, `nimike`'s text takes.
+int Tekstipisteitä(Pohja& pohja, QLabel& nimike)
+{
+    const QString teksti = nimike.text();
+    const QImage kirjoitettu = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
+    nimike.setText(QString());
+    const QImage tyhjä = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
+    nimike.setText(teksti);
+    const QRect r = QRect(nimike.mapTo(&pohja, QPoint(0, 0)), nimike.size()) & kirjoitettu.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += kirjoitettu.pixel(x, y) != tyhjä.pixel(x, y);
+    return n;
+}
+
+// A caption right above a control with the keys reads whole: the mark round the control
+// changes none of its pixels, and nothing covers its text (raised over its neighbours, it
+// shows no more of it). The music player's title over its list, a plant's production caption
+// and value over its bar.
+TEST_F(MerkinSäännöt, OtsikkoLuettavissaMerkinVieressä)
+{
+    struct Tapaus {
+        const char* nimi;
+        std::function<QWidget*()> avaa; // the control that gets the keys
+        std::vector<const char*> nimikkeet;
+    };
+    const Tapaus tapaukset[] = {
+        {"the music player",
+         [&] {
+             Napsauta("Torpi", "PlayerLogo");
+             return pohja.focusWidget();
+         },
+         {"SoivaBiisi"}},
+        {"a plant",
+         [&] {
+             peli->m.RakennusKoko[0] = 1; // a sawmill, at full production
+             peli->m.TuotantoProsentti[0] = 100;
+             Napsauta("Torpi", "Command2");
+             QTest::mouseClick(Osa("Rakennukset", "picture4"), Qt::LeftButton);
+             QWidget* palkki = Osa("Rakennukset", "Rakennus_Tuotanto");
+             QTest::mouseClick(palkki, Qt::LeftButton, {}, QPoint(palkki->width() / 2, palkki->height() / 2));
+             return palkki;
+         },
+         {"Tuotanto_txt", "Prosentti"}},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QWidget* ohjain = t.avaa();
+        ASSERT_TRUE(ohjain && ohjain->isVisible());
+        ASSERT_EQ(pohja.focusWidget(), ohjain);
+        const auto [merkillä, ilman] = MerkilläJaIlman();
+        for (const char* nimi : t.nimikkeet) {
+            SCOPED_TRACE(nimi);
+            auto* nimike = ohjain->parentWidget()->findChild<QLabel*>(nimi);
+            ASSERT_TRUE(nimike && nimike->isVisible());
+            EXPECT_EQ(Eroja(merkillä, ilman, *nimike), 0) << "the mark lies over the caption";
+            const int näkyvä = Tekstipisteitä(pohja, *nimike);
+            nimike->raise();
+            EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
+            EXPECT_GT(näkyvä, 20);
+        }
+    }
+}
+
+// A control that had the keys and shows again after they moved on to what wears no mark (the
+// window itself) shows no mark: only the control with the keys wears one.
+TEST_F(MerkinSäännöt, UudelleenNäytettyEntinenOhjainEiSaaMerkkiä)
+{
+    Napsauta("Torpi", "PlayerLogo");
+    auto* lista = Osa<QListWidget>("Torpi", "MidiFile");
+    ASSERT_TRUE(lista && lista->isVisible());
     TabKohteeseen(lista);
     QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
     ASSERT_TRUE(merkki && merkki->isVisible());
-    soitin->setFocus(Qt::OtherFocusReason);
-    ASSERT_EQ(pohja.focusWidget(), soitin);
+    QWidget* torpi = pohja.Etsi("Torpi");
+    torpi->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(pohja.focusWidget(), torpi);
     EXPECT_FALSE(merkki->isVisible());
     lista->hide();
     lista->show();
@@ -220,9 +295,10 @@ TEST_F(MerkinSäännöt, LukitussaIkkunassaEiMerkkiä)
     EXPECT_EQ(tui.lopetukset, 0);
 }
 
-// The accountant's amount box with the keys shows five wide digits whole: as wide as a plain
-// field of its face shows them with room to spare, and the mark lies round it.
-TEST_F(MerkinSäännöt, MääräruutuNäyttääViisiNumeroaKokonaan)
+// The accountant's amount box with the keys shows five and six wide digits whole, the cursor
+// after them or, after Home, before them: as wide as a plain field of its face shows them with
+// room to spare, and the mark lies round it.
+TEST_F(MerkinSäännöt, MääräruutuNäyttääNumerotKokonaan)
 {
     peli->m.Työläiset[Ammatti::Kirjanpitäjä] = 1;
     Napsauta("Torpi", "Command3");
@@ -233,19 +309,8 @@ TEST_F(MerkinSäännöt, MääräruutuNäyttääViisiNumeroaKokonaan)
     auto* määrä = Osa<QLineEdit>("Tuotteet", "MyyVillaMäärä");
     ASSERT_TRUE(määrä && määrä->isVisible());
     TabKohteeseen(määrä);
-    määrä->selectAll();
-    Paina(Qt::Key_Delete);
-    for (int i = 0; i < 5; ++i)
-        Paina(Qt::Key_9);
-    ASSERT_EQ(määrä->text(), "99999");
-    määrä->setReadOnly(true); // the cursor out of the picture, the text where the typing left it
-    const QImage kirjoitettu = Kuva();
-    määrä->setText(QString());
-    const QImage tyhjä = Kuva();
-    määrä->setText("99999");
-    määrä->setReadOnly(false);
 
-    // The columns the digits take, in the box and in a plain field with room to spare.
+    // The columns the digits take between two pictures.
     const auto leveys = [](const QImage& a, const QImage& b, QRect r) {
         int vasen = r.right() + 1, oikea = r.left() - 1;
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -256,17 +321,43 @@ TEST_F(MerkinSäännöt, MääräruutuNäyttääViisiNumeroaKokonaan)
                 }
         return oikea - vasen + 1;
     };
-    QLineEdit tavallinen;
-    tavallinen.setFont(määrä->font());
-    tavallinen.setAlignment(määrä->alignment());
-    tavallinen.resize(määrä->width() + 100, määrä->height());
-    const QImage t0 = tavallinen.grab().toImage();
-    tavallinen.setText("99999");
-    const QImage t1 = tavallinen.grab().toImage();
-    const int kokonaan = leveys(t0, t1, t0.rect());
-    ASSERT_GT(kokonaan, 20);
-    EXPECT_GE(leveys(kirjoitettu, tyhjä, QRect(määrä->mapTo(&pohja, QPoint(0, 0)), määrä->size())), kokonaan)
-        << "a digit is cut";
+    for (const int numeroita : {5, 6}) {
+        const QString luku = QString("9").repeated(numeroita);
+        QLineEdit tavallinen;
+        tavallinen.setFont(määrä->font());
+        tavallinen.setAlignment(määrä->alignment());
+        tavallinen.resize(määrä->width() + 100, määrä->height());
+        const QImage t0 = tavallinen.grab().toImage();
+        tavallinen.setText(luku);
+        const QImage t1 = tavallinen.grab().toImage();
+        const int kokonaan = leveys(t0, t1, t0.rect());
+        ASSERT_GT(kokonaan, 4 * numeroita);
+
+        for (const bool alkuun : {false, true}) {
+            SCOPED_TRACE(luku.toStdString() + (alkuun ? ", after Home" : ""));
+            määrä->selectAll();
+            Paina(Qt::Key_Delete);
+            for (int i = 0; i < numeroita; ++i)
+                Paina(Qt::Key_9);
+            if (alkuun)
+                Paina(Qt::Key_Home);
+            ASSERT_EQ(määrä->text(), luku);
+            määrä->setReadOnly(true); // the cursor out of the picture, the text where the keys left it
+            const QImage kirjoitettu = Kuva();
+            {
+                const QSignalBlocker hiljaa(määrä);
+                määrä->setText(QString());
+            }
+            const QImage tyhjä = Kuva();
+            {
+                const QSignalBlocker hiljaa(määrä);
+                määrä->setText(luku);
+            }
+            määrä->setReadOnly(false);
+            EXPECT_GE(leveys(kirjoitettu, tyhjä, QRect(määrä->mapTo(&pohja, QPoint(0, 0)), määrä->size())), kokonaan)
+                << "a digit is cut";
+        }
+    }
     const auto [merkillä, ilman] = MerkilläJaIlman();
     EXPECT_EQ(Eroja(merkillä, ilman, *määrä), 0) << "the mark lies over the box";
     EXPECT_GE(Kultaa(merkillä, *määrä, pohja), Kehyksen(*määrä));
