@@ -99,8 +99,8 @@ void Kuukaudenvaihde(Peli& peli)
         [&] { NollaaKuunLaskurit(m); },
         [&] { if (Arvo(peli.rnd, 3) == 0) TyhjennäTarjoukset(peli); },
     });
-    // The report takes the month's `Liikevaihto` with it once the graphs have read it, even
-    // when the player left a later step: the next month counts from nothing.
+    // The report has shown the month's `Liikevaihto`, so the next month counts from nothing,
+    // even when the player left a later step before the graphs read it: they miss its month.
     if (raportoitu)
         m.Liikevaihto = 0;
 

@@ -22,13 +22,17 @@ void Maksa(Muuttujat& m, Long& kulut, Long määrä)
     kulut = LongArvo(static_cast<double>(kulut) + määrä);
 }
 
-// Moves one hectare from one stage of the forest to the next, or the part of one that is left:
-// land never goes below nothing, and the next stage stops at its range `väli`.
-void Siirrä(Single& mistä, Single& mihin, const Väli& väli)
+// Moves one hectare from one stage of the forest to the next, or the part of one that is left
+// or that the next stage still has room for within its range `väli`; returns what it moved.
+// Land never goes below nothing, and none is lost at a full stage.
+double Siirrä(Single& mistä, Single& mihin, const Väli& väli)
 {
-    const double ha = std::min(1.0, static_cast<double>(mistä));
+    const double ha = std::min({1.0, static_cast<double>(mistä), Tilaa(mihin, väli)});
+    if (ha <= 0)
+        return 0;
     mistä = SingleArvo(static_cast<double>(mistä) - ha);
-    Laskuriin(mihin, ha, väli);
+    LisääRajoissa(mihin, ha, väli);
+    return ha;
 }
 
 struct Tukiporras {
@@ -70,10 +74,9 @@ Long Metsänhoito(Peli& peli)
     }
     for (Long i = 0; i < puolet; ++i) {
         if (m.Kuukausi % 2 == 1) {
-            if (m.IstutettavaMetsäHa > 0) {
-                Siirrä(m.IstutettavaMetsäHa, m.KasvavaMetsäHa, välit::KasvavaMetsäHa);
+            // A lumberjack with nothing to move is free to plant.
+            if (m.IstutettavaMetsäHa > 0 && Siirrä(m.IstutettavaMetsäHa, m.KasvavaMetsäHa, välit::KasvavaMetsäHa) > 0)
                 --vapaita;
-            }
         } else {
             Maksa(m, kulut, 100);
         }
@@ -85,8 +88,13 @@ Long Metsänhoito(Peli& peli)
                 break;
             }
             if (m.JoutomaaHa > 0) {
-                Siirrä(m.JoutomaaHa, m.IstutettavaMetsäHa, välit::IstutettavaMetsäHa);
-                Maksa(m, kulut, 1000);
+                // 1000 a hectare planted: the part of one that is left costs a whole one, the
+                // part that a full stage has no room for costs nothing.
+                const double haluttu = std::min(1.0, static_cast<double>(m.JoutomaaHa));
+                const double istutettu = Siirrä(m.JoutomaaHa, m.IstutettavaMetsäHa, välit::IstutettavaMetsäHa);
+                if (istutettu <= 0)
+                    break;
+                Maksa(m, kulut, LongArvo(1000 * istutettu / haluttu));
             }
         }
     }

@@ -92,6 +92,30 @@ bool TilausMahtuu(const Muuttujat& m, int i)
     return m.RakennusKoko[LaitosKohta(static_cast<Rakennuslaji>(laji))] + m.RakennusMääräys[i] <= välit::Tasot.ylä;
 }
 
+// The land of each kind in the order the file holds it. A purchase stops at the land of all
+// kinds together, which felling and planting only move between kinds, so a save holds no more.
+constexpr std::array<Single Muuttujat::*, 6> MaanAlat{
+    &M::PeltoHa, &M::MetsäHa, &M::JoutomaaHa, &M::LaidunmaaHa, &M::IstutettavaMetsäHa, &M::KasvavaMetsäHa};
+
+// The land of the kinds before the n-th.
+template <std::size_t N>
+double MaataEdellä(const Muuttujat& m)
+{
+    double ha = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        ha += m.*MaanAlat[i];
+    return ha;
+}
+
+// The n-th kind of land, within its range and, with the kinds before it, within the land of
+// all kinds together.
+template <std::size_t N>
+constexpr Kohde Maa(std::string_view nimi, const Väli& väli)
+{
+    return Kohde{nimi, Muoto::Liukuluku, 1, K<MaanAlat[N]>, väli, 0, nullptr, MaataEnintään, nullptr,
+                 "maata hehtaareina", MaataEdellä<N>};
+}
+
 constexpr std::array kKohteet{
     Kohde{"OhjelmaVersio", Liukuluku, 1, K<&M::OhjelmaVersio>, välit::OhjelmaVersio, 0, K<&M::TallenneVersio>}, // 1
     Kohde{"Päivä", Tavu, 1, K<&M::Päivä>, välit::Päivä},
@@ -112,11 +136,11 @@ constexpr std::array kKohteet{
     Kohde{"RakennusKoko", Tavu, 4, T<&M::RakennusKoko>, välit::RakennusKoko},           // 82-85
     Kohde{"VarastonKoko", Liukuluku, 1, K<&M::VarastonKoko>, välit::VarastonKoko},         // 86
     Kohde{"RakennusKoko", Tavu, 9, T<&M::RakennusKoko, 4>, välit::RakennusKoko},        // 87-95
-    Kohde{"PeltoHa", Liukuluku, 1, K<&M::PeltoHa>, välit::PeltoHa}, // 96
-    Kohde{"MetsäHa", Liukuluku, 1, K<&M::MetsäHa>, välit::MetsäHa},
-    Kohde{"JoutomaaHa", Liukuluku, 1, K<&M::JoutomaaHa>, välit::JoutomaaHa},
+    Maa<0>("PeltoHa", välit::PeltoHa), // 96
+    Maa<1>("MetsäHa", välit::MetsäHa),
+    Maa<2>("JoutomaaHa", välit::JoutomaaHa),
     Kohde{"PuitaJäljellä", Pitkä, 1, K<&M::PuitaJäljellä>, välit::PuitaJäljellä},
-    Kohde{"LaidunmaaHa", Liukuluku, 1, K<&M::LaidunmaaHa>, välit::LaidunmaaHa},           // 100
+    Maa<3>("LaidunmaaHa", välit::LaidunmaaHa), // 100
     Kohde{"Työläiset", Pitkä, 17, T<&M::Työläiset>, välit::Työläiset},                // 101-117
     Kohde{"RatsastusTulot", Pitkä, 1, K<&M::RatsastusTulot>, välit::RatsastusTulot},       // 118
     Kohde{"Liikevaihto", Liukuluku, 1, K<&M::Liikevaihto>, välit::Liikevaihto},
@@ -167,8 +191,8 @@ constexpr std::array kKohteet{
 // counters that the month end settles, and the flags and rate the items above leave out.
 constexpr std::array kLisäkohteet{
     Kohde{"LainaKorko", Liukuluku, 1, K<&M::LainaKorko>, välit::LainaKorko},
-    Kohde{"IstutettavaMetsäHa", Liukuluku, 1, K<&M::IstutettavaMetsäHa>, välit::IstutettavaMetsäHa},
-    Kohde{"KasvavaMetsäHa", Liukuluku, 1, K<&M::KasvavaMetsäHa>, välit::KasvavaMetsäHa},
+    Maa<4>("IstutettavaMetsäHa", välit::IstutettavaMetsäHa),
+    Maa<5>("KasvavaMetsäHa", välit::KasvavaMetsäHa),
     Kohde{"Verovähennykset", Pitkä, 1, K<&M::Verovähennykset>, välit::Verovähennykset},
     Kohde{"Sähkönkulutus", Liukuluku, 1, K<&M::Sähkönkulutus>, välit::Sähkönkulutus},
     Kohde{"Vedenkulutus", Liukuluku, 1, K<&M::Vedenkulutus>, välit::Vedenkulutus},
@@ -286,7 +310,7 @@ bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n)
 {
     if (k.yhteensä == std::numeric_limits<double>::infinity())
         return true;
-    double summa = 0;
+    double summa = k.edellä ? k.edellä(m) : 0;
     for (int i = 0; i < n; ++i)
         summa += Luku(k.paikka(m, ik, i));
     return summa <= k.yhteensä;
@@ -353,7 +377,7 @@ std::vector<std::string> TuoRajoihin(Muuttujat& m, Ikkunatila& ik)
             }
             if (YhteensäRajoissa(k, m, ik, k.määrä))
                 continue;
-            double yli = -k.yhteensä;
+            double yli = (k.edellä ? k.edellä(m) : 0) - k.yhteensä;
             for (int i = 0; i < k.määrä; ++i)
                 yli += Luku(k.paikka(m, ik, i));
             for (int i = k.määrä - 1; i >= 0 && yli > 0; --i) {

@@ -44,12 +44,14 @@ struct Kohde {
     Integer ylä = 0;
     // Where the reader puts the value, when not where the writer takes it from (the version).
     Osoitin luku = nullptr;
-    // The run's values together stay at or under this (the holding's animals).
+    // The run's values together stay at or under this (the holding's animals), with what
+    // `edellä` counts toward the same total in the items read before it (the land of each kind).
     double yhteensä = std::numeric_limits<double>::infinity();
     // Whether the i-th value fits the items read before it (an order its plant can take).
     bool (*sopii)(const Muuttujat&, int) = nullptr;
     // What the total counts, as a refusal of it names it ("eläimiä").
     std::string_view yhteensäMitä = {};
+    double (*edellä)(const Muuttujat&) = nullptr;
 };
 
 // Items 1 to 375.
@@ -65,7 +67,8 @@ std::span<const Kohde> Lisäkohteet(Integer versio);
 
 // Whether the value at `p` lies in the item's range (a text or a list always does).
 bool Rajoissa(const Kohde& k, Paikka p);
-// Whether the run's first `n` values together stay within its total.
+// Whether the run's first `n` values, with what the items before it count, stay within its
+// total.
 bool YhteensäRajoissa(const Kohde& k, Muuttujat& m, Ikkunatila& ik, int n);
 // Whether the run's i-th value fits the items before it.
 bool Sopii(const Kohde& k, const Muuttujat& m, int i);
@@ -76,7 +79,7 @@ const Kohde* RajanYlittäväKohde(const Muuttujat& m, const Ikkunatila& ik);
 
 // Whatever of the record lies outside its item's range or its run's total, or does not fit the
 // items before it, brought back within them: a value to the nearest edge of its range (a NaN to
-// the edge nearest nothing), a run's total from its last values down, an order down to what its
+// the edge nearest nothing), a total from its last values down, an order down to what its
 // plant can take. One line for each value brought back, naming the item and the value before
 // and after; none for a game the reader takes in.
 std::vector<std::string> TuoRajoihin(Muuttujat& m, Ikkunatila& ik);

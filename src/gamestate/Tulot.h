@@ -1,9 +1,11 @@
 #pragma once
-// The one door for money, in and out, and for the month's running sums and counters. Every
-// change of them passes here, so each stops at the edge of the range a saved game holds on the
-// very day it is made, not only at the month end: a sale at the top still happens, and what it
-// would add past the top is not kept; a bill at the bottom is still paid, and what it would
-// take past the bottom is not.
+// The door for money, in and out, for most of the month's running sums and counters, and for
+// the stocks and land that no full store stops. What passes here stops at the edge of the
+// range a saved game holds on the very day it is made, not only at the month end: a sale at
+// the top still happens, and what it would add past the top is not kept; a bill at the bottom
+// is still paid, and what it would take past the bottom is not. The meters are summed by the
+// day's meter step and brought back here at its end; the packing plant's sums stop at its own
+// capacity and top.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,15 +41,21 @@ inline void MuutaRahaa(Muuttujat& m, double x)
     AsetaRaha(m, static_cast<double>(m.Raha) + x);
 }
 
-// x added to a sum or a counter of the month (or a meter), within the range `väli` of its
-// saved item.
-inline void Laskuriin(Long& laskuri, double x, const Väli& väli)
+// x added to a value a save holds (a sum or a counter of the month, a meter, a stock, a
+// hectare of land), within the range `väli` of its saved item: what would pass an edge is not
+// kept. A rule that takes or charges for what it adds asks `Tilaa` first.
+inline void LisääRajoissa(Long& arvo, double x, const Väli& väli)
 {
-    laskuri = LongArvo(std::clamp(static_cast<double>(laskuri) + x, väli.ala, väli.ylä));
+    arvo = LongArvo(std::clamp(static_cast<double>(arvo) + x, väli.ala, väli.ylä));
 }
-inline void Laskuriin(Single& laskuri, double x, const Väli& väli)
+inline void LisääRajoissa(Single& arvo, double x, const Väli& väli)
 {
-    laskuri = SingleRajoissa(static_cast<double>(laskuri) + x, väli);
+    arvo = SingleRajoissa(static_cast<double>(arvo) + x, väli);
+}
+// What can still be added to `arvo` before it reaches the top of its range `väli`.
+inline double Tilaa(double arvo, const Väli& väli)
+{
+    return std::max(0.0, väli.ylä - arvo);
 }
 // A value brought back within its range (a meter multiplied as well as added to).
 inline void Rajoihin(Single& arvo, const Väli& väli)
@@ -58,7 +66,7 @@ inline void Rajoihin(Single& arvo, const Väli& väli)
 // x added to the month's turnover `Liikevaihto` alone (riding lessons, the month end's items).
 inline void Liikevaihtoon(Muuttujat& m, double x)
 {
-    Laskuriin(m.Liikevaihto, x, välit::Liikevaihto);
+    LisääRajoissa(m.Liikevaihto, x, välit::Liikevaihto);
 }
 // An income of the month: into `Raha` and the month's turnover `Liikevaihto`.
 inline void Tuloksi(Muuttujat& m, double tulo)
@@ -70,7 +78,7 @@ inline void Tuloksi(Muuttujat& m, double tulo)
 inline void TuotteenTuloksi(Muuttujat& m, Tuote t, double tulo)
 {
     Tuloksi(m, tulo);
-    Laskuriin(m.TuoteTulot[t], tulo, välit::TuoteTulot);
+    LisääRajoissa(m.TuoteTulot[t], tulo, välit::TuoteTulot);
 }
 
 } // namespace torpi

@@ -33,7 +33,7 @@ void Kaato(Peli& peli)
         if (m.PuitaJäljellä - kaadettu >= 0) {
             m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
             m.PuitaJäljellä = LongArvo(m.PuitaJäljellä - osuus);
-            Laskuriin(m.KuunPuunKaato, osuus, välit::KuunPuunKaato);
+            LisääRajoissa(m.KuunPuunKaato, osuus, välit::KuunPuunKaato);
         } else {
             m.PuitaJäljellä = 0;
         }
@@ -51,11 +51,14 @@ void Metsätyöt(Peli& peli)
         Kaato(peli);
 
     if (m.MetsäHa > 0 && m.PuitaJäljellä < 1) {
-        // The last part of a hectare is cut as a whole one would be, and no more.
-        const double ha = std::min(1.0, static_cast<double>(m.MetsäHa));
-        m.PuitaJäljellä = 100;
-        m.MetsäHa = SingleArvo(m.MetsäHa - ha);
-        Laskuriin(m.JoutomaaHa, ha, välit::JoutomaaHa);
+        // The last part of a hectare is cut as a whole one would be, and no more. Waste land at
+        // its top takes no more: the felled hectare stands as forest, none of it lost.
+        const double ha = std::min({1.0, static_cast<double>(m.MetsäHa), Tilaa(m.JoutomaaHa, välit::JoutomaaHa)});
+        if (ha > 0) {
+            m.PuitaJäljellä = 100;
+            m.MetsäHa = SingleArvo(m.MetsäHa - ha);
+            LisääRajoissa(m.JoutomaaHa, ha, välit::JoutomaaHa);
+        }
     }
     if (m.MetsäHa < 1) {
         if (m.PuitaJäljellä > 2 && m.PuitaJäljellä < 50)

@@ -4,6 +4,7 @@
 
 #include "core/Luvut.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -47,11 +48,6 @@ Long Määrä(const Muuttujat& m, Eläinlaji laji, Aikuiset aikuiset)
     return LongArvo(static_cast<double>(Aikuisia(m, laji)));
 }
 
-void Lisää(Muuttujat& m, Tuote tuote, double määrä)
-{
-    m.TuoteVarasto[tuote] = SingleArvo(m.TuoteVarasto[tuote] + määrä);
-}
-
 } // namespace
 
 void Eläintuotteet(Peli& peli)
@@ -69,7 +65,8 @@ void Eläintuotteet(Peli& peli)
             // 64-bit: a class of the largest count with its extra pass would overflow a Long.
             const long long kierroksia = static_cast<long long>(n) + t.lisäkierrokset;
             // Summed pass by pass in the store's own precision, in a local that the draws
-            // cannot touch; the store gets the sum also when a pass fails.
+            // cannot touch; the store gets the sum also when a pass fails. No day starts here
+            // with a full store, so a day's passes stay far under the stock's top.
             Single& varasto = m.TuoteVarasto[*t.tuote];
             Single summa = varasto;
             try {
@@ -82,7 +79,8 @@ void Eläintuotteet(Peli& peli)
             varasto = summa;
         }
         if (t.lanta > 0)
-            Lisää(m, Tuote::Lannoite, Int(Int(q * n * peli.rnd.Rnd()) * t.lanta));
+            LisääRajoissa(m.TuoteVarasto[Tuote::Lannoite], Int(Int(q * n * peli.rnd.Rnd()) * t.lanta),
+                          välit::TuoteVarasto);
     }
 }
 

@@ -99,7 +99,7 @@ void Ruokinta(Peli& peli)
         }
         Single& rehu = m.TuoteVarasto[Tuote::Rehu];
         rehu = SingleArvo(rehu - syöty);
-        Laskuriin(m.Syönnit[r.laji], syöty, välit::Syönnit);
+        LisääRajoissa(m.Syönnit[r.laji], syöty, välit::Syönnit);
     }
 }
 

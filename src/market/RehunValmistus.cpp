@@ -29,9 +29,9 @@ void RehunValmistus(Peli& peli, Long rehuntarve)
     if (!(uusiRehu < m.SiilonKoko))
         return;
     rehu = uusiRehu;
-    Laskuriin(m.KuunRehuTuotto, erä * 1.2, välit::KuunRehuTuotto);
+    LisääRajoissa(m.KuunRehuTuotto, erä * 1.2, välit::KuunRehuTuotto);
     vilja = SingleArvo(vilja - erä);
-    Laskuriin(m.KuunViljaRehuksi, erä, välit::KuunViljaRehuksi);
+    LisääRajoissa(m.KuunViljaRehuksi, erä, välit::KuunViljaRehuksi);
 }
 
 } // namespace torpi

@@ -52,19 +52,29 @@ constexpr Jalostamo Jalostamot[] = {
      Tuote::Marja, Tuote::Viini, 0.8, true, {50, 15}},
 };
 
-// Through the door: flour takes no room in the store, so no full store stops the mill at the
-// stock's top.
-void Lisää(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
+// A product added to its stock (the new stock rounded when `pyöristä`), or a raw material
+// taken from it, within what a save holds. Flour takes no room in the store, so no full store
+// stops the mill at the stock's top; the plants take their raw material only for what the
+// product's stock still has room for (see `RaakaAine`).
+void Varastoon(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
 {
-    const double uusi = m.TuoteVarasto[tuote] + määrä;
-    m.TuoteVarasto[tuote] = SingleRajoissa(pyöristä ? PyöristäTasan(uusi) : uusi, välit::TuoteVarasto);
+    Single& varasto = m.TuoteVarasto[tuote];
+    LisääRajoissa(varasto, pyöristä ? PyöristäTasan(varasto + määrä) - varasto : määrä, välit::TuoteVarasto);
+}
+
+// The raw material `a` of a turn, cut to what makes no more than the product's stock still has
+// room for at `kerroin` a unit: nothing is used up for a product that cannot be kept.
+double RaakaAine(const Muuttujat& m, Tuote tuote, double a, double kerroin)
+{
+    const double tilaa = Tilaa(m.TuoteVarasto[tuote], välit::TuoteVarasto);
+    return a * kerroin > tilaa ? tilaa / kerroin : a;
 }
 
 // A worker's turn in a garden: one unwilling enough (a wage far below the base) makes nothing,
 // rather than take from the stock.
 void Kerää(Muuttujat& m, Tuote tuote, double määrä)
 {
-    Lisää(m, tuote, std::max(0.0, määrä));
+    Varastoon(m, tuote, std::max(0.0, määrä));
 }
 
 // The bakery's pastries, in the same pass after the bread: eggs and flour, both beyond a.
@@ -72,9 +82,12 @@ void Leivokset(Muuttujat& m, double a)
 {
     if (!(m.TuoteVarasto[Tuote::Kananmuna] > a && m.TuoteVarasto[Tuote::Jauho] > a))
         return;
-    Lisää(m, Tuote::Jauho, -a);
-    Lisää(m, Tuote::Kananmuna, -a);
-    Lisää(m, Tuote::Leivos, a * 0.8, true);
+    a = RaakaAine(m, Tuote::Leivos, a, 0.8);
+    if (a <= 0)
+        return;
+    Varastoon(m, Tuote::Jauho, -a);
+    Varastoon(m, Tuote::Kananmuna, -a);
+    Varastoon(m, Tuote::Leivos, a * 0.8, true);
 }
 
 void Jalosta(Peli& peli, const Jalostamo& j)
@@ -89,13 +102,13 @@ void Jalosta(Peli& peli, const Jalostamo& j)
 
     Työvuoro(peli, j.ammatti, j.taksa, [&](int x) {
         const double a0 = Arvo(peli.rnd, j.vaihtelu) + j.perus + m.Työmotivaatio[j.ammatti] + x + laitteita;
-        const double a = static_cast<double>(Jako(a0 * raja, 100));
+        const double a = RaakaAine(m, j.tuote, static_cast<double>(Jako(a0 * raja, 100)), j.kerroin);
         // A worker unwilling enough makes nothing, rather than turn the product back into its
         // raw material.
         if (a <= 0 || !(m.TuoteVarasto[j.raaka] > a))
             return;
-        Lisää(m, j.raaka, -a);
-        Lisää(m, j.tuote, a * j.kerroin, j.pyöristä);
+        Varastoon(m, j.raaka, -a);
+        Varastoon(m, j.tuote, a * j.kerroin, j.pyöristä);
         if (j.laitos == Rakennuslaji::Leipomo)
             Leivokset(m, a);
     });
@@ -110,14 +123,14 @@ void Pellot(Peli& peli, double kasvu)
     double lanta = 0;
     if (m.Lannoitus) {
         lanta = std::min<double>(m.PeltoHa, static_cast<double>(Jako(m.TuoteVarasto[Tuote::Lannoite], 3)));
-        Lisää(m, Tuote::Lannoite, -lanta);
+        Varastoon(m, Tuote::Lannoite, -lanta);
     }
     double sato = 0;
     const long long kierrokset = static_cast<long long>(LongArvo(m.PeltoHa)) + 1;
     for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
-    Lisää(m, Tuote::Vilja, Int(sato));
-    Laskuriin(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
+    Varastoon(m, Tuote::Vilja, Int(sato));
+    LisääRajoissa(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
 }
 
 // The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a

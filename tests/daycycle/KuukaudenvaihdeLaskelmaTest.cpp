@@ -5,6 +5,7 @@
 
 #include "daycycle/Kuukausilaskelma.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennevalit.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 
@@ -213,7 +214,10 @@ struct Metsärivi {
     Long kulut;
     float kasvavaSitten, istutettavaSitten, joutomaaSitten, metsäSitten;
     bool eiVaraa;
+    float metsä = 0;
 };
+
+constexpr float Täysi = static_cast<float>(välit::Maa.ylä); // a stage at the top a save holds
 
 TEST_F(Laskelma, MetsänhoitoJaIstutus)
 {
@@ -225,6 +229,12 @@ TEST_F(Laskelma, MetsänhoitoJaIstutus)
         {"rahat loppuvat", 5, 3, 2500, 0, 0, 5, 2100, 0, 2, 3, 0, true},
         {"ei metsureita", 4, 0, 10000, 3, 3, 3, 0, 3, 3, 3, 0, false},
         {"puolikas hehtaari istutetaan puolikkaana", 5, 1, 10000, 0, 0, 0.5f, 1000, 0, 0.5f, 0, 0, false},
+        // A full stage takes nothing, and nothing is lost or paid for what it cannot take.
+        {"kesäkuu: täysi metsä ja täysi taimikko", 6, 10, 20000, 10, Täysi, 10, 500, 10, Täysi, 10, Täysi, false,
+         Täysi},
+        {"heinäkuu: täysi kasvava metsä, vapaat metsurit istuttavat", 7, 4, 10000, Täysi, 10, 3, 3200, Täysi, 13, 0,
+         0, false},
+        {"puoli hehtaaria tilaa taimikossa", 4, 1, 10000, 0, Täysi - 0.5f, 3, 500, 0, Täysi, 2.5f, 0, false},
     };
     for (const Metsärivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -237,6 +247,7 @@ TEST_F(Laskelma, MetsänhoitoJaIstutus)
         m.KasvavaMetsäHa = r.kasvava;
         m.IstutettavaMetsäHa = r.istutettava;
         m.JoutomaaHa = r.joutomaa;
+        m.MetsäHa = r.metsä;
         EXPECT_EQ(Metsänhoito(peli), r.kulut);
         EXPECT_EQ(m.Raha, r.raha - static_cast<float>(r.kulut));
         EXPECT_EQ(m.KasvavaMetsäHa, r.kasvavaSitten);

@@ -10,6 +10,7 @@
 #include "daycycle/Kuukausiraportti.h"
 #include "daycycle/PaivaTesti.h"
 #include "daycycle/SeuraavaPaiva.h"
+#include "gamestate/Tallennevalit.h"
 #include "support/SkriptiSatunnainen.h"
 #include "workforce/Palkat.h"
 
@@ -272,6 +273,34 @@ TEST_F(KuukausiPäivittäin, KalenteriKääntyyKuukaudenPituudenMukaan)
     ASSERT_TRUE(SeuraavaPäivä(peli));
     EXPECT_EQ(m.Päivä, 30);
     EXPECT_TRUE(ui.Kutsut("Raportti").empty());
+}
+
+// Forest stages at the top a save holds, as no save has them while other land remains: the
+// month end moves no hectare that the next stage cannot take, and charges for none.
+TEST_F(KuukausiPäivittäin, MetsänhoitoEiHukkaaEikäLaskutaTäyteenVaiheeseen)
+{
+    testi::PerusTila(peli, 30, 6, 1981); // in June the young forest grows into forest
+    peli.ik.Pellot.Metsitä = 1;
+    m.Työläiset[Ammatti::Metsuri] = 10;
+    m.PuitaJäljellä = 1000000; // no hectare is cleared on the day
+    const Single täysi = SingleArvo(välit::Maa.ylä);
+    m.MetsäHa = täysi;
+    m.IstutettavaMetsäHa = täysi;
+    m.KasvavaMetsäHa = 10;
+    m.JoutomaaHa = 10;
+    ASSERT_TRUE(SeuraavaPäivä(peli));
+    ASSERT_EQ(m.Kuukausi, 7);
+
+    EXPECT_EQ(m.MetsäHa, täysi);
+    EXPECT_EQ(m.IstutettavaMetsäHa, täysi);
+    EXPECT_EQ(m.KasvavaMetsäHa, 10);
+    EXPECT_EQ(m.JoutomaaHa, 10);
+    std::vector<std::string> metsä;
+    for (const RaporttiRivi& r : ui.raportti)
+        if (r.teksti.starts_with("Metsänhoito"))
+            metsä.push_back(r.teksti);
+    // June's second round of care, 5 × 100, and no planting.
+    EXPECT_EQ(metsä, std::vector<std::string>{"Metsänhoitokulut : -500"});
 }
 
 TEST_F(KuukausiPäivittäin, HylättyVirheOhittaaTilityksenMuttaKääntääKalenterin)

@@ -5,6 +5,7 @@
 
 #include "events/Keli.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennevalit.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
 
@@ -46,6 +47,8 @@ struct Lämpörivi {
 
 TEST_F(Sää, LämpötilaAjelehtiiKuukaudenVälissä)
 {
+    constexpr int Alin = static_cast<int>(välit::Lämpötila.ala);
+    constexpr int Ylin = static_cast<int>(välit::Lämpötila.ylä);
     const Lämpörivi rivit[] = {
         {"Kesä", 6, 20, 2, 5, 3, 20},     // no drift, inside the band
         {"Kevät", 4, 5, 6, 7, 1, 9},      // spring's largest rise, +4
@@ -57,6 +60,12 @@ TEST_F(Sää, LämpötilaAjelehtiiKuukaudenVälissä)
         {"Kesä", 5, 4, 2, 5, 2, 6},       // below May's lower bound: raised by d
         {"Kesä", 5, 5, 2, 5, 3, 5},       // on it: stays
         {"Kesä", 7, 37, 4, 5, 3, 36},     // drifts up 2, then lowered by 3
+        // At the ends of what a save holds, drifting out further than the band pulls back: the
+        // temperature stops at the end, not a degree past it.
+        {"Kevät", 4, Ylin, 6, 7, 1, Ylin},  // +4, then −1
+        {"Kesä", 7, Ylin, 4, 5, 1, Ylin},   // +2, then −1
+        {"Syksy", 10, Alin, 0, 4, 1, Alin}, // −2, then +1
+        {"Talvi", 2, Alin, 0, 5, 1, Alin},
     };
     for (const Lämpörivi& r : rivit) {
         SCOPED_TRACE(std::string(r.vuodenaika) + " " + std::to_string(r.kuukausi) + " " + std::to_string(r.lämpö));

@@ -133,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(
                     m.EläinMäärät[Eläinlaji::Hevonen][Eläinluokka::Uros] = 50000;
                 },
                 "EläinMäärät(24) 50000 -> 40000"},
+        YksiOhi{"MaataYliYhteensa",
+                [](Muuttujat& m, Ikkunatila&) {
+                    // Each kind within its range, field and pasture together past the holding's land.
+                    m.MetsäHa = m.JoutomaaHa = m.IstutettavaMetsäHa = m.KasvavaMetsäHa = 0;
+                    m.PeltoHa = 60000;
+                    m.LaidunmaaHa = 50000;
+                },
+                "LaidunmaaHa 50000 -> 40000"},
         YksiOhi{"TilausYliTason",
                 [](Muuttujat& m, Ikkunatila&) {
                     // The dairy at level 4 takes one level more, not three.

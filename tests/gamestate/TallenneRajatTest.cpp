@@ -10,6 +10,7 @@
 //   TORPI_RAJAT_PAIVAT=1000 torpi_core_tests --gtest_filter='Kohteittain/Ääriarvot.*'
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -194,6 +195,27 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
         static_cast<testi::Kokonaispelaaja&>(p.ui).SuljeRaportti();
         ASSERT_NE(p.m.Kuukausi, kuukausi) << "no month end";
     };
+    // The land of every kind together, which no purchase takes past the holding's top.
+    const auto maata = [](const Muuttujat& m) {
+        return static_cast<double>(m.PeltoHa) + m.MetsäHa + m.JoutomaaHa + m.LaidunmaaHa + m.IstutettavaMetsäHa +
+               m.KasvavaMetsäHa;
+    };
+    // The kind `ala` given what the others leave of the holding's top.
+    const auto maataTäyteen = [&](Muuttujat& m, Single& ala) {
+        ala = 0;
+        ala = SingleArvo(MaataEnintään - maata(m));
+    };
+    // Flour takes no room in the store, so a full stock of it stops no mill: a weekday with no
+    // sale (the 22nd), three millers and nobody to bake the flour away.
+    const auto mylly = [](Muuttujat& m) {
+        m.Päivä = 21;
+        m.TuoteVarasto[Tuote::Vilja] = 1000;
+        m.RakennusKoko[LaitosKohta(Rakennuslaji::Mylly)] = 1;
+        m.RakennusKoko[LaitosKohta(Rakennuslaji::Rehuntuotanto)] = 0;
+        m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Mylly)] = 100;
+        m.Työläiset[Ammatti::Mylläri] = 3;
+        m.Työläiset[Ammatti::Leipuri] = 0;
+    };
     const Tapaus tapaukset[] = {
         {"money at its top, a sale", rahaaHuipulla, myy(false), myyty},
         {"money at its top, a half sale", rahaaHuipulla, myy(true), myyty},
@@ -315,53 +337,63 @@ TEST(SamanPäivänTallenne, PlayFromTheEdgesOfTheRangesSavesAndOpensTheSameDay)
          },
          [](Peli& p) { ASSERT_TRUE(testi::Torppari(p).OstaMaata(Maalaji::Pelto, 10)); }, eiMaksa},
         {"flour at its top, a weekday at the mill",
-         [](Muuttujat& m) {
-             // Flour takes no room in the store, so a full stock of it stops no mill.
-             m.Päivä = 18; // a weekday
+         [&](Muuttujat& m) {
+             mylly(m);
              m.TuoteVarasto[Tuote::Jauho] = SingleArvo(välit::TuoteVarasto.ylä);
-             m.TuoteVarasto[Tuote::Vilja] = 1000;
-             m.RakennusKoko[LaitosKohta(Rakennuslaji::Mylly)] = 1;
-             m.RakennusKoko[LaitosKohta(Rakennuslaji::Rehuntuotanto)] = 0;
-             m.TuotantoProsentti[TuotantoKohta(Rakennuslaji::Mylly)] = 100;
-             m.Työläiset[Ammatti::Mylläri] = 3;
-             m.Työläiset[Ammatti::Leipuri] = 0; // nobody bakes the flour away
          },
          {},
          [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
-             EXPECT_LT(jälkeen.TuoteVarasto[Tuote::Vilja], ennen.TuoteVarasto[Tuote::Vilja]) << "the mill grinds";
+             EXPECT_EQ(jälkeen.TuoteVarasto[Tuote::Vilja], ennen.TuoteVarasto[Tuote::Vilja])
+                 << "no grain ground for flour that is not kept";
+             EXPECT_EQ(jälkeen.TuoteVarasto[Tuote::Jauho], ennen.TuoteVarasto[Tuote::Jauho]);
          }},
-        {"waste land at its top, the last trees of a forest hectare felled",
-         [](Muuttujat& m) {
-             m.JoutomaaHa = SingleArvo(välit::JoutomaaHa.ylä);
+        {"flour a step under its top, a weekday at the mill",
+         [&](Muuttujat& m) {
+             mylly(m);
+             // The Single's last step under 10^8 is 8: room for four grains' flour.
+             m.TuoteVarasto[Tuote::Jauho] = std::nextafter(SingleArvo(välit::TuoteVarasto.ylä), 0.0f);
+         },
+         {},
+         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+             const double jauhettu = ennen.TuoteVarasto[Tuote::Vilja] - jälkeen.TuoteVarasto[Tuote::Vilja];
+             EXPECT_GT(jauhettu, 0) << "the mill grinds what fits";
+             EXPECT_EQ(jauhettu * 2, jälkeen.TuoteVarasto[Tuote::Jauho] - ennen.TuoteVarasto[Tuote::Jauho])
+                 << "grain only for the flour kept";
+         }},
+        {"the land in all at its top, the last trees of a forest hectare felled",
+         [&](Muuttujat& m) {
+             maataTäyteen(m, m.JoutomaaHa);
              m.PuitaJäljellä = 0;
          },
          {},
-         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+         [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
              EXPECT_LT(jälkeen.MetsäHa, ennen.MetsäHa) << "the hectare is cleared";
+             EXPECT_EQ(maata(jälkeen), MaataEnintään) << "into waste land, none lost";
          }},
-        {"forest and land to plant at their top, the forestry of June's end",
+        {"the land in all at its top, the forestry of June's end",
          [&](Muuttujat& m) {
              kuunLoppuun(m, 6); // in June the young forest grows into forest
-             m.MetsäHa = SingleArvo(välit::MetsäHa.ylä);
-             m.IstutettavaMetsäHa = SingleArvo(välit::IstutettavaMetsäHa.ylä);
              m.KasvavaMetsäHa = 10;
              m.JoutomaaHa = 10;
+             maataTäyteen(m, m.MetsäHa);
          },
          metsitäKuunVaihteessa,
-         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+         [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
              EXPECT_LT(jälkeen.KasvavaMetsäHa, ennen.KasvavaMetsäHa) << "the young forest grows";
              EXPECT_LT(jälkeen.JoutomaaHa, ennen.JoutomaaHa) << "waste land is planted";
+             EXPECT_EQ(maata(jälkeen), MaataEnintään) << "no land lost or made";
          }},
-        {"young forest at its top, the forestry of July's end",
+        {"the land in all at its top, the forestry of July's end",
          [&](Muuttujat& m) {
              kuunLoppuun(m, 7); // in an odd month the planted land takes root
-             m.KasvavaMetsäHa = SingleArvo(välit::KasvavaMetsäHa.ylä);
              m.IstutettavaMetsäHa = 10;
              m.JoutomaaHa = 0; // nothing planted in its place
+             maataTäyteen(m, m.KasvavaMetsäHa);
          },
          metsitäKuunVaihteessa,
-         [](const Muuttujat& ennen, const Muuttujat& jälkeen) {
+         [&](const Muuttujat& ennen, const Muuttujat& jälkeen) {
              EXPECT_LT(jälkeen.IstutettavaMetsäHa, ennen.IstutettavaMetsäHa) << "the planted land takes root";
+             EXPECT_EQ(maata(jälkeen), MaataEnintään) << "no land lost or made";
          }},
         {"every stock at its top and little money, each gift of the relatives",
          [](Muuttujat& m) {

@@ -450,6 +450,7 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
         const char* loppu = " ei kelpaa";
     };
     const char* const Lauma = "Tilanteessa on eläimiä yhteensä yli 100000, enemmän kuin tilalla voi olla (rivi ";
+    const char* const Maa = "Tilanteessa on maata hehtaareina yhteensä yli 100000, enemmän kuin tilalla voi olla (rivi ";
     using L = Eläinlaji;
     using C = Eläinluokka;
     const Tapaus tapaukset[] = {
@@ -479,6 +480,10 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
              m.EläinMäärät[L::Siipikarja][C::Naaras] = EläimiäEnintään;
              m.EläinMäärät[L::Kettu][C::Nuori] = 1;
          }, Lauma, "29, EläinMäärät (18/24))."},
+        // So is land past the largest holding's, at the kind that passes it.
+        {"a hectare of pasture past the land in all", [](Muuttujat& m) {
+             m.LaidunmaaHa = 1 + MaataEnintään - (m.PeltoHa + m.MetsäHa + m.JoutomaaHa);
+         }, Maa, "100, LaidunmaaHa)."},
         {"every edge play can reach", [](Muuttujat& m) {
              m.Palkka[Ammatti::Metsuri] = 0;
              m.TuotantoProsentti[0] = 100;
@@ -489,7 +494,12 @@ TEST_F(TallennusLukija, AnItemNoPlayCanGiveIsRefusedAtItsLine)
              m.RakennusMääräys[2 * static_cast<int>(Rakennuslaji::Pakkaamo) + 1] = 0; // it has no room
              m.Tähdet = 5;
              m.KylvönHoito = 4;
-             m.PeltoHa = PeltoaEnintään;
+             m.PeltoHa = PeltoaEnintään; // the holding's land, all of it field
+             m.MetsäHa = m.JoutomaaHa = m.LaidunmaaHa = m.IstutettavaMetsäHa = m.KasvavaMetsäHa = 0;
+         }, ""},
+        {"the land in all at the largest holding's", [](Muuttujat& m) {
+             m.LaidunmaaHa = MaataEnintään - (static_cast<double>(m.PeltoHa) + m.MetsäHa + m.JoutomaaHa +
+                                               m.IstutettavaMetsäHa + m.KasvavaMetsäHa);
          }, ""},
     };
     for (const Tapaus& t : tapaukset) {

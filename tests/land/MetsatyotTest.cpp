@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennevalit.h"
 #include "land/Metsatyot.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -30,7 +31,10 @@ struct Metsärivi {
     int kaato;
     float korvaukset;
     std::vector<std::string> lista;
+    float joutomaaEnnen = 0;
 };
+
+constexpr float Täysi = static_cast<float>(välit::JoutomaaHa.ylä); // the top a save holds
 
 TEST(Metsätyöt, KaatoJaHehtaarit)
 {
@@ -60,6 +64,11 @@ TEST(Metsätyöt, KaatoJaHehtaarit)
         {"haluton metsuri ei kaada mitään", 1, 5, 100, false, false, false, -10, {0}, 0, 100, 5, 0, 0, 0, {}},
         {"puolikas hehtaari jää puolikkaaksi joutomaaksi", 1, 0.5f, 0, false, false, true, 0, {}, 0, 100, 0, 0.5f, 0,
          0, {}},
+        // Waste land at its top takes no cleared hectare: the felled one stands as forest, no
+        // land is lost, and what has room is cleared.
+        {"täysi joutomaa", 1, 5, 0, false, false, true, 0, {}, 0, 0, 5, Täysi, 0, 0, {}, Täysi},
+        {"puoli hehtaaria tilaa joutomaassa", 1, 5, 0, false, false, true, 0, {}, 0, 100, 4.5f, Täysi, 0, 0, {},
+         Täysi - 0.5f},
     };
     for (const Metsärivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -75,6 +84,7 @@ TEST(Metsätyöt, KaatoJaHehtaarit)
         m.TarvikeOstettu[Tarvikelaji::Metsäkone] = r.kone;
         m.MetsäHa = r.metsä;
         m.PuitaJäljellä = r.puita;
+        m.JoutomaaHa = r.joutomaaEnnen;
 
         Metsätyöt(peli);
         EXPECT_TRUE(rnd.arvot.empty()) << "draws left";

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "gamestate/Peli.h"
+#include "gamestate/Tallennevalit.h"
 #include "property/Jalostus.h"
 #include "support/FakePelaaja.h"
 #include "support/SkriptiSatunnainen.h"
@@ -73,6 +74,36 @@ TEST_F(Jalostus_, JalostamotMuuttavatVarastonToiseksi)
         EXPECT_EQ(m.TuoteVarasto[r.raaka], r.uusiRaaka);
         EXPECT_EQ(m.TuoteVarasto[r.tuote], r.uusiTuote);
         EXPECT_EQ(m.Ylityökorvaukset, 0);
+    }
+}
+
+// A product's stock at the top a save holds takes no more, and its plant uses up no raw
+// material for what it could not keep; a stock just under it takes what fits.
+TEST_F(Jalostus_, TäysiVarastoEiKulutaRaakaAinetta)
+{
+    const float Täysi = static_cast<float>(välit::TuoteVarasto.ylä);
+    struct Rivi {
+        const char* nimi;
+        float jauho;
+        float uusiVilja, uusiJauho;
+    };
+    // A miller with the boiler grinds 5 grain into 10 flour; at 10^8 a Single steps by 8.
+    const Rivi rivit[] = {
+        {"jauhoja huipulla", Täysi, 100, Täysi},
+        {"kahdeksan jauhoa tilaa", Täysi - 8, 96, Täysi},
+        {"tilaa yllin kyllin", 0, 95, 10},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        m = Muuttujat{};
+        m.Vuodenaika = "Talvi";
+        Rakenna(Rakennuslaji::Mylly, Ammatti::Mylläri);
+        m.TarvikeOstettu[Tarvikelaji::SuuriLämminvesivaraaja] = true;
+        m.TuoteVarasto[Tuote::Vilja] = 100;
+        m.TuoteVarasto[Tuote::Jauho] = r.jauho;
+        Aja({0});
+        EXPECT_EQ(m.TuoteVarasto[Tuote::Vilja], r.uusiVilja);
+        EXPECT_EQ(m.TuoteVarasto[Tuote::Jauho], r.uusiJauho);
     }
 }
 
