@@ -27,28 +27,6 @@ struct XMerkinNaapurit : MaaKuori {
         ASSERT_TRUE(PaljaallaNäytöllä(pohja));
     }
 
-    // Pixels of `w` that differ between two pictures of the backdrop.
-    int Eroja(const QImage& a, const QImage& b, const QWidget& w) const
-    {
-        const QRect r = QRect(w.mapTo(&pohja, QPoint(0, 0)), w.size()) & a.rect();
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    }
-
-    // The pixels a caption's text takes on the screen, less the mark.
-    int Tekstiä(QLabel& nimike)
-    {
-        const QString teksti = nimike.text();
-        const QImage kirjoitettu = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
-        nimike.setText(QString());
-        const QImage tyhjä = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
-        nimike.setText(teksti);
-        return Eroja(kirjoitettu, tyhjä, nimike);
-    }
-
     // The captions read whole beside the control with the keys: its mark changes none of their
     // pixels, and raised over their neighbours they show no more of their text.
     void Kokonaan(QWidget& ohjain, std::initializer_list<const char*> nimikkeet)
@@ -61,10 +39,10 @@ struct XMerkinNaapurit : MaaKuori {
             SCOPED_TRACE(nimi);
             auto* nimike = ohjain.parentWidget()->findChild<QLabel*>(nimi);
             ASSERT_TRUE(nimike && nimike->isVisible());
-            EXPECT_EQ(Eroja(merkillä, ilman, *nimike), 0) << "the mark lies over the caption";
-            const int näkyvä = Tekstiä(*nimike);
+            EXPECT_EQ(Eroja(merkillä, ilman, *nimike, pohja), 0) << "the mark lies over the caption";
+            const int näkyvä = Tekstipisteitä(pohja, *nimike);
             nimike->raise();
-            EXPECT_EQ(näkyvä, Tekstiä(*nimike)) << "the caption's text is covered";
+            EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
             EXPECT_GT(näkyvä, 20);
         }
     }

@@ -134,22 +134,6 @@ TEST_F(MerkinSäännöt, SoittimenAvausAntaaNäppäimetListalleMerkin)
     EXPECT_GE(Kultaa(Kuva(), *nappi, pohja), Kehyksen(*nappi));
 }
 
-// How many pixels of the screen, less the mark, `nimike`'s text takes.
-int Tekstipisteitä(Pohja& pohja, QLabel& nimike)
-{
-    const QString teksti = nimike.text();
-    const QImage kirjoitettu = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
-    nimike.setText(QString());
-    const QImage tyhjä = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
-    nimike.setText(teksti);
-    const QRect r = QRect(nimike.mapTo(&pohja, QPoint(0, 0)), nimike.size()) & kirjoitettu.rect();
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += kirjoitettu.pixel(x, y) != tyhjä.pixel(x, y);
-    return n;
-}
-
 // A caption right above a control with the keys reads whole: the mark round the control
 // changes none of its pixels, and nothing covers its text (raised over its neighbours, it
 // shows no more of it). The music player's title over its list, a plant's production caption

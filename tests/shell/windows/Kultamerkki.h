@@ -2,6 +2,7 @@
 // The focus mark as the player sees it: its straw gold counted on the backdrop's picture.
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
@@ -37,6 +38,29 @@ inline int Kultaa(const QImage& kuva, const QWidget& w, const QWidget& pohja, QR
 inline int Kehyksen(const QWidget& w)
 {
     return (w.width() + w.height()) / 2;
+}
+
+// Pixels of `w`'s rect that differ between two pictures of `pohja`.
+inline int Eroja(const QImage& a, const QImage& b, const QWidget& w, const QWidget& pohja)
+{
+    const QRect r = QRect(w.mapTo(&pohja, QPoint(0, 0)), w.size()) & a.rect();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// How many pixels of the screen `pohja`, less the mark, `nimike`'s text takes: fewer than
+// with the caption raised over its neighbours where one covers it.
+inline int Tekstipisteitä(QWidget& pohja, QLabel& nimike)
+{
+    const QString teksti = nimike.text();
+    const QImage kirjoitettu = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
+    nimike.setText(QString());
+    const QImage tyhjä = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
+    nimike.setText(teksti);
+    return Eroja(kirjoitettu, tyhjä, nimike, pohja);
 }
 
 } // namespace torpi::testi
