@@ -23,7 +23,8 @@ public:
 
     // The mark is five pixels wide: on the edge of a button or a check box, whose caption and
     // square stand clear of it, and round a list, a text field or a slider, outside what
-    // they show.
+    // they show. Where another control stands within its reach it gives way: no neighbour
+    // looks other for it.
     static constexpr int Leveys = 5;
     // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
     // square, which the window's style steps in from the mark's band as the box first shows.
