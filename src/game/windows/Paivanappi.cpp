@@ -84,6 +84,8 @@ bool Päivänappi::Näppäin(QKeyEvent& e)
 bool Päivänappi::Painallus(QMouseEvent& e)
 {
     if (e.button() == Qt::RightButton) {
+        // Opened from this button, so the keys come back to it as the menu closes.
+        nappi_.setFocus(Qt::MouseFocusReason);
         valikko_->show();
         valikko_->raise();
         valikko_->setFocus(Qt::MouseFocusReason);
@@ -138,9 +140,8 @@ void Päivänappi::Valitse(const QString& valinta)
             });
         });
     }
+    // The keys go back to the button the menu opened from: Space and Enter step single days again.
     valikko_->hide();
-    // The menu had the focus: Space and Enter step single days again.
-    torpi_.FokusPäivään();
 }
 
 } // namespace torpi
