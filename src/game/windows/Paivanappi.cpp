@@ -84,8 +84,6 @@ bool Päivänappi::Näppäin(QKeyEvent& e)
 bool Päivänappi::Painallus(QMouseEvent& e)
 {
     if (e.button() == Qt::RightButton) {
-        // Opened from this button, so the keys come back to it as the menu closes.
-        nappi_.setFocus(Qt::MouseFocusReason);
         valikko_->show();
         valikko_->raise();
         valikko_->setFocus(Qt::MouseFocusReason);
