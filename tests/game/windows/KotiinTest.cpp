@@ -118,9 +118,9 @@ TEST_F(KotiinTesti, RaportinSulkuKierroksenAikanaEiAskella)
     ASSERT_NE(sulje, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), sulje);
     bool viritetty = false, painettu = false;
-    // Armed as Space goes down on "Sulje raportti"; it fires in the first pass of events after
+    // Armed as Space comes up on "Sulje raportti"; it fires in the first pass of events after
     // the button's click, the one the closing runs.
-    QObject::connect(sulje, &QAbstractButton::pressed, sulje, [&] {
+    QObject::connect(sulje, &QAbstractButton::released, sulje, [&] {
         if (std::exchange(viritetty, true))
             return;
         QTimer::singleShot(0, sulje, [&] {
