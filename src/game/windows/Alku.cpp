@@ -248,7 +248,7 @@ Alku::~Alku() = default;
 
 Alku& Alku::Avaa(Pohja& pohja, Alkuavaus avaus)
 {
-    if (Alku* vanha = pohja.findChild<Alku*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (Alku* vanha = pohja.Tehty<Alku>()) {
         // The focus leaves while the panel is whole: the focus watchers ask whether it is
         // the active window, which a half-destroyed panel cannot answer.
         if (QWidget* fokus = vanha->focusWidget())
@@ -305,7 +305,7 @@ void Alku::Lataa(const Alkuavaus& avaus)
     Keskitä(paneeli_);
     // The banner over the panel, in the middle of the black above it.
     picture1_->move(SisäLeveys() / 2 - picture1_->width() / 2, std::max(0, paneeli_->y() / 2 - picture1_->height() / 2));
-    if (PeliIkkuna* torpi = pohja().Etsi("Torpi"))
+    if (Torpi* torpi = pohja().Tehty<Torpi>())
         if (QWidget* puhelin = torpi->findChild<QWidget*>("Puhelin"))
             puhelin->hide();
     kuva([&] {

@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+#include "business/windows/Pankki.h"
+#include "game/windows/Torpi.h"
 #include "gamestate/Peli.h"
 #include "shell/windows/Aanikortti.h"
 #include "shell/windows/Nayttotila.h"
@@ -21,6 +23,7 @@
 #include "shell/windows/Syotelaatikko.h"
 #include "shell/windows/ikkuna.h"
 #include "status/windows/Tilanne.h"
+#include "workforce/windows/Tyovoima.h"
 
 namespace torpi {
 
@@ -68,9 +71,10 @@ int Näytä(QDialog& laatikko, Pohja& pohja)
     return vastaus;
 }
 
-bool Näkyy(const Pohja& pohja, const char* nimi)
+template <class T>
+bool Näkyy(const Pohja& pohja)
 {
-    const PeliIkkuna* ikkuna = pohja.Etsi(QString::fromUtf8(nimi));
+    const T* ikkuna = pohja.Tehty<T>();
     return ikkuna && !ikkuna->isHidden();
 }
 
@@ -105,8 +109,15 @@ bool IkkunaPelaaja::VikaKysymys(const std::string& teksti)
 
 void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti, bool odota)
 {
+    // "Sulje" returns to the labour window when the rules ask for it and it has been made,
+    // else to the main window.
+    PeliIkkuna* paluu = nullptr;
+    if (pohja_.peli().m.IkkunaPaluu == "Työvoima")
+        paluu = pohja_.Tehty<Tyovoima>();
+    if (!paluu)
+        paluu = pohja_.Tehty<Torpi>();
     ikkuna& tapahtuma = pohja_.Ikkuna<ikkuna>();
-    tapahtuma.Näytä(kuva, teksti);
+    tapahtuma.Näytä(kuva, teksti, paluu);
     if (odota) {
         const Muuttujat& m = pohja_.peli().m;
         OdotaKunnes(OdotusUni(m.KevytOdotus, m.AnimaatioNopeus), [&] { return tapahtuma.isHidden(); });
@@ -115,13 +126,13 @@ void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti
 
 void IkkunaPelaaja::TapahtumaPiilota()
 {
-    if (PeliIkkuna* tapahtuma = pohja_.Etsi("ikkuna"))
+    if (ikkuna* tapahtuma = pohja_.Tehty<ikkuna>())
         tapahtuma->hide();
 }
 
 QListWidget* IkkunaPelaaja::Lista() const
 {
-    PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi");
+    Torpi* pääikkuna = pohja_.Tehty<Torpi>();
     return pääikkuna ? pääikkuna->findChild<QListWidget*>("Lista") : nullptr;
 }
 
@@ -160,7 +171,7 @@ void IkkunaPelaaja::ListaValitseViimeinen()
 void IkkunaPelaaja::Raportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
 {
     // The month end: the main window waits under the report until it is closed.
-    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+    if (Torpi* pääikkuna = pohja_.Tehty<Torpi>())
         pääikkuna->setEnabled(false);
     torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
     raportti.show();
@@ -169,10 +180,12 @@ void IkkunaPelaaja::Raportti(const std::string& otsikko, const std::vector<Rapor
 
 void IkkunaPelaaja::Pörssikurssit(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit)
 {
-    // The bank disables itself, which tells "Sulje raportti" to return there.
-    if (PeliIkkuna* pankki = pohja_.Etsi("Pankki"))
+    // The bank waits under its quotes, and "Sulje raportti" returns there.
+    Pankki* pankki = pohja_.Tehty<Pankki>();
+    if (pankki)
         pankki->setEnabled(false);
     torpi::Raportti& raportti = pohja_.Ikkuna<torpi::Raportti>();
+    raportti.PalaaIkkunaan(pankki);
     raportti.show();
     const double koko = raportti.Fonttikoko();
     raportti.AsetaFonttikoko(10);
@@ -209,7 +222,7 @@ void IkkunaPelaaja::NäytäTarina()
 
 void IkkunaPelaaja::Puhelin(bool näkyvä)
 {
-    if (PeliIkkuna* pääikkuna = pohja_.Etsi("Torpi"))
+    if (Torpi* pääikkuna = pohja_.Tehty<Torpi>())
         if (QWidget* puhelin = pääikkuna->findChild<QWidget*>("Puhelin"))
             puhelin->setVisible(näkyvä);
 }
@@ -224,7 +237,7 @@ void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)
 
 bool IkkunaPelaaja::IkkunaNäkyvissä() const
 {
-    return Näkyy(pohja_, "Message") || Näkyy(pohja_, "ikkuna") || Näkyy(pohja_, "Raportti");
+    return Näkyy<Message>(pohja_) || Näkyy<ikkuna>(pohja_) || Näkyy<torpi::Raportti>(pohja_);
 }
 
 } // namespace torpi

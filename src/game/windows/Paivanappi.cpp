@@ -138,9 +138,8 @@ void Päivänappi::Valitse(const QString& valinta)
             });
         });
     }
+    // The keys go back to the button the menu opened from: Space and Enter step single days again.
     valikko_->hide();
-    // The menu had the focus: Space and Enter step single days again.
-    torpi_.FokusPäivään();
 }
 
 } // namespace torpi

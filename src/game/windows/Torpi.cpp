@@ -34,6 +34,7 @@
 #include "shell/windows/Player.h"
 #include "shell/windows/Pohja.h"
 #include "shell/windows/RahaKyltti.h"
+#include "shell/windows/Raportti.h"
 #include "status/Paivitalukemat.h"
 #include "status/TahtiTarkistus.h"
 #include "status/windows/Kayrat.h"
@@ -105,17 +106,11 @@ Torpi::Torpi(Pohja& pohja) : Paaikkuna(pohja, "Torpi", 12000, 9000, Reuna::Ei)
         o->installEventFilter(this);
     for (int i = 0; i < Tähtirivi::Tähtiä; ++i)
         tähdet_->Kuva(i)->installEventFilter(this);
-    fokusVahti_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* uusi) { FokusSiirtyi(uusi); });
 
     Lataa();
 }
 
-Torpi::~Torpi()
-{
-    // The controls go after the parts that know them; no focus change may reach us meanwhile.
-    disconnect(fokusVahti_);
-}
+Torpi::~Torpi() = default;
 
 void Torpi::LuoMuut()
 {
@@ -229,7 +224,6 @@ void Torpi::Aktivoitu()
     (void)Yritä(p, paikka, [&] { torpi::Päivitälukemat(p); });
     NäytäLukemat();
     player_->hide();
-    FokusPäivään();
     (void)Yritä(p, paikka, [&] { VuodenaikaNapit(p); });
     PuePainikkeet(true);
     päivä_->PiilotaValikko();
@@ -333,7 +327,7 @@ void Torpi::OtaRaportinKuva()
 {
     // Without the report on the screen there is nothing to take, and the box goes without.
     // The picture shows the report, not where the keys were on it.
-    PeliIkkuna* raportti = pohja().Etsi("Raportti");
+    Raportti* raportti = pohja().Tehty<Raportti>();
     pohja().Ikkuna<Kayrat>().AsetaKuukaudenvaihdeKuva(
         raportti && !raportti->isHidden() ? Fokusmerkki::IlmanMerkkiä(*raportti) : QPixmap());
 }
@@ -344,20 +338,9 @@ void Torpi::Ohjeeksi(std::string_view teksti)
         ohje_->setText(Q(teksti));
 }
 
-void Torpi::FokusPäivään()
+QWidget* Torpi::OletusOhjain() const
 {
-    if (pohja().Aktiivinen() == this && isEnabled() && isVisible())
-        (*napit_)[Command4].setFocus(Qt::OtherFocusReason);
-}
-
-void Torpi::FokusSiirtyi(QWidget* uusi)
-{
-    // The other windows' open and return steps come in many orders; whatever leaves the focus
-    // off this window, or on a control no longer on the screen, while this is the active
-    // window, gives it back to the day button.
-    if (uusi && isAncestorOf(uusi) && uusi->isVisible())
-        return;
-    FokusPäivään();
+    return &(*napit_)[Command4];
 }
 
 void Torpi::setVisible(bool näkyvä)
@@ -425,6 +408,15 @@ bool Torpi::eventFilter(QObject* kohde, QEvent* e)
     }
     if (kohde == päivä_->Valikko() && e->type() == QEvent::KeyPress)
         return päivä_->ValikonNäppäin(*static_cast<QKeyEvent*>(e));
+    // Keys taken from the menu by anything but the music player or the code line over it (or a
+    // box of the platform) close it: it would lie over "Seuraava päivä" as they come home.
+    if (kohde == päivä_->Valikko() && e->type() == QEvent::FocusOut) {
+        const QWidget* uusi = QApplication::focusWidget();
+        const auto päällä = [uusi](const QWidget* w) { return w == uusi || w->isAncestorOf(uusi); };
+        if (uusi && pohja().isAncestorOf(uusi) && !päällä(player_) && !päällä(koodirivi_))
+            päivä_->PiilotaValikko();
+        return false;
+    }
     if (kohde == lista_ && e->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
         Lopetus_Click();

@@ -46,7 +46,7 @@ public:
     explicit Torpi(Pohja& pohja);
     ~Torpi() override;
 
-    // Activate: the feature locks, the readouts, the focus, the season's buttons, the help line.
+    // Activate: the feature locks, the readouts, the season's buttons, the help line.
     void Aktivoitu() override;
     bool PeittääRahakyltin() const override { return true; }
 
@@ -71,10 +71,9 @@ public:
     void PiilotaIkkuna() override;
     // The main window's own shrink: it stays a disabled strip until `PiilotaIkkuna`.
     void KuvanPienennys() override;
-    // The grow back from a line, ending with the focus on "Seuraava päivä"; with the
-    // animations off only the focus moves.
+    // The grow back from a line; with the animations off it does nothing. The keys come to
+    // "Seuraava päivä" as the window is enabled in front again.
     void KuvanSuurennus() override;
-    void FokusPäivään() override;
 
     // The quit button's Click: "klik" and the quit question; "Kyllä" ends the program.
     void Lopetus_Click();
@@ -99,6 +98,10 @@ public:
     }
 
 protected:
+    // "Seuraava päivä", so Space and Enter step a day: the keys come back to it each time the
+    // window is in front again.
+    QWidget* OletusOhjain() const override;
+    bool KotiOletus() const override { return true; }
     void Näppäin(QKeyEvent& e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
@@ -107,7 +110,6 @@ private:
     void LuoMuut();
     void NäytäTaustakuva();
     void PuePainikkeet(bool aina);
-    void FokusSiirtyi(QWidget* uusi);
 
     std::unique_ptr<TorpiNapit> napit_;
     std::unique_ptr<Lukemat> lukemat_;
@@ -130,7 +132,6 @@ private:
     std::string nappikuva_;   // the season's button picture the buttons wear now
     Integer alkuKorkeus_ = 0;  // `AlkuKorkeus`, twips
     Integer alkuYläreuna_ = 0; // `AlkuYläreuna`
-    QMetaObject::Connection fokusVahti_;
 };
 
 } // namespace torpi

@@ -12,9 +12,7 @@ void Torpi::KuvanPienennys()
 
 void Torpi::KuvanSuurennus()
 {
-    if (peli().m.Animaatiot)
-        Kasvata(*this, false);
-    FokusPäivään();
+    Kasvata(*this, false);
 }
 
 } // namespace torpi

@@ -25,13 +25,11 @@ public:
     virtual void PiilotaIkkuna() = 0;
     // The main window's own shrink: it stays a disabled strip until `PiilotaIkkuna`.
     virtual void KuvanPienennys() = 0;
-    // The grow back from a line, ending with the focus on "Seuraava päivä".
+    // The grow back from a line. Its keys come home by the windows' one rule: on its default
+    // control, "Seuraava päivä", once it is in front, shown and enabled.
     virtual void KuvanSuurennus() = 0;
     // The star images, with or without the star system.
     virtual void Tähtikuvat(bool käytössä) = 0;
-    // The keys to "Seuraava päivä", so Space and Enter step a day, when this is the window in
-    // front, shown and enabled: never from a window or box in front of it.
-    virtual void FokusPäivään() = 0;
 };
 
 class Kokoonpano {

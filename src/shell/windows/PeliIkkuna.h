@@ -79,7 +79,8 @@ public:
     virtual void HiiriPinnalla() {}
 
     // Keyboard focus on entering the window: the control that had it last, else the window's
-    // default control, else the window.
+    // default control, else the first control Tab reaches, else the window. A window whose
+    // keys always come home (`KotiOletus`) skips the first.
     void AnnaFokus();
     // The control of this window that took the focus last; the backdrop tells it.
     void MuistaFokus(QWidget* ohjain) { viimeisin_ = ohjain; }
@@ -111,6 +112,9 @@ protected:
     static bool Siirtonäppäin(const QKeyEvent& e);
     // The control that takes the keys when the window first comes to the front.
     virtual QWidget* OletusOhjain() const { return nullptr; }
+    // True where the keys come back to `OletusOhjain` each time the window is in front again,
+    // not to the control that had them last.
+    virtual bool KotiOletus() const { return false; }
 
     void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -18,7 +18,7 @@ void PeliIkkuna::AnnaFokus()
     const auto käy = [this](QWidget* f) {
         return f && f != this && isAncestorOf(f) && f->isVisibleTo(this) && f->isEnabled() && !Peitetty(f);
     };
-    QWidget* f = viimeisin_ ? viimeisin_.data() : focusWidget();
+    QWidget* f = KotiOletus() ? nullptr : viimeisin_ ? viimeisin_.data() : focusWidget();
     if (!käy(f))
         f = OletusOhjain();
     // Else the first control Tab reaches: keys resting on the bare window show no mark.
@@ -87,12 +87,14 @@ void PeliIkkuna::Peittyi(QWidget* päällä)
 
 void PeliIkkuna::AlaikkunaAukesi(QWidget* ali)
 {
-    std::erase_if(avaajat_, [ali](const auto& a) { return !a.first || !a.second || a.first == ali; });
+    std::erase_if(avaajat_, [](const auto& a) { return !a.first || !a.second; });
     // Only what the player opens from the window in use: a control with the keys outside it.
+    // Shown again while it holds the keys, it keeps the control it first opened from.
     QWidget* avaaja = pohja_.focusWidget();
     if (ali == pinta_ || isHidden() || !isVisible() || !avaaja || !isAncestorOf(avaaja) || avaaja == ali ||
         ali->isAncestorOf(avaaja) || !OttaaNäppäimiä(ali))
         return;
+    std::erase_if(avaajat_, [ali](const auto& a) { return a.first == ali; });
     avaajat_.emplace_back(ali, avaaja);
 }
 

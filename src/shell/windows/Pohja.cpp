@@ -16,6 +16,7 @@
 #include "shell/windows/Odottaminen.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/PeliIkkuna.h"
+#include "shell/windows/RahaKyltti.h"
 
 namespace torpi {
 
@@ -56,8 +57,13 @@ void Pohja::FokusSiirtyi()
     for (QWidget* w = uusi; w; w = w->parentWidget())
         if (auto* ikkuna = qobject_cast<PeliIkkuna*>(w); ikkuna && ikkuna->parentWidget() == this) {
             ikkuna->MuistaFokus(uusi);
-            return;
+            break;
         }
+    // Keys handed to a control off the screen (of a window gone, or hidden itself) go back to
+    // the window in front, which the player sees.
+    if (uusi && uusi != this && !uusi->isVisible() && aktiivinen_ && aktiivinen_->isVisible() &&
+        aktiivinen_->isEnabled())
+        aktiivinen_->AnnaFokus();
 }
 
 Pohja::~Pohja()
@@ -176,7 +182,7 @@ void Pohja::IkkunaSiirtyi(PeliIkkuna* ikkuna)
 
 void Pohja::PinoaRahakyltti()
 {
-    PeliIkkuna* kyltti = Etsi(QStringLiteral("RahaKyltti"));
+    PeliIkkuna* kyltti = Tehty<RahaKyltti>();
     if (!kyltti || kyltti->isHidden())
         return;
     // Every restack decides again: a window shown twice (the main window's grow after its

@@ -43,9 +43,15 @@ public:
     template <class T>
     T& Ikkuna()
     {
-        if (T* olemassa = findChild<T*>(QString(), Qt::FindDirectChildrenOnly))
+        if (T* olemassa = Tehty<T>())
             return *olemassa;
         return *new T(*this);
+    }
+    // The game window of that class when it has been made, else nullptr.
+    template <class T>
+    T* Tehty() const
+    {
+        return findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
     }
     // The game window of that name, when it has been created.
     PeliIkkuna* Etsi(const QString& nimi) const;

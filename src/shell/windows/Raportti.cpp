@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 #include "gamestate/Peli.h"
 #include "platform/Aineistot.h"
@@ -102,21 +103,21 @@ void Raportti::SuljeRaportti()
     if (suljetaan_)
         return;
     suljetaan_ = true;
-    // The bank disables itself while its quotes are on the sheet; otherwise this is the month's report.
-    PeliIkkuna* pankki = pohja().Etsi("Pankki");
-    if (!pankki || pankki->isEnabled()) {
+    const QPointer<PeliIkkuna> paluu = std::exchange(paluu_, nullptr);
+    if (!paluu) {
+        // The month's report.
         Paaikkuna& pää = pohja().kokoonpano().Pää();
         pää.setEnabled(true);
         Tapahtumakierros();
+        // In front, with its keys on "Seuraava päivä", only now: a key during the pass above
+        // would have stepped a day under the report.
         pää.show();
         hide();
-        // Only now: a key during the pass above would have stepped a day under the report.
-        pää.FokusPäivään();
         peli().ui.Ääni("klik");
     } else {
-        pankki->show();
+        paluu->show();
         hide();
-        pankki->setEnabled(true);
+        paluu->setEnabled(true);
     }
     suljetaan_ = false;
 }

@@ -3,6 +3,7 @@
 // "Sulje raportti" back to where the text came from.
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -36,6 +37,10 @@ public:
     // The whole printing of a report: caption, a cleared surface, the lines in their colours.
     void TulostaRaportti(const std::string& otsikko, const std::vector<RaporttiRivi>& rivit);
 
+    // Where "Sulje raportti" returns this once: the window that waits disabled under the sheet
+    // (the bank under its quotes), shown and enabled again. Without one, the main window.
+    void PalaaIkkunaan(PeliIkkuna* ikkuna) { paluu_ = ikkuna; }
+
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
     // Its one button takes the focus, so the keys close the sheet.
@@ -50,6 +55,7 @@ private:
     void SuljeRaportti();
 
     KuvaNappi* command1_;
+    QPointer<PeliIkkuna> paluu_;
     std::vector<Painettu> painetut_;
     QColor kynä_ = Qt::black;
     double fonttikoko_ = 11.25;

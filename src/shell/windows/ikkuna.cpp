@@ -58,8 +58,9 @@ ikkuna::ikkuna(Pohja& pohja)
     AsetaTaustaväri(Qt::black);
 }
 
-void ikkuna::Näytä(const std::string& kuva, const std::string& teksti)
+void ikkuna::Näytä(const std::string& kuva, const std::string& teksti, PeliIkkuna* paluu)
 {
+    paluu_ = paluu;
     show();
     QPixmap kuvana;
     if (!kuva.empty())
@@ -89,11 +90,8 @@ void ikkuna::Sulje()
     Muuttujat& m = peli().m;
     kuva_->update();
     Tauota(SulkemisTauko(m.KevytOdotus, m.AnimaatioNopeus));
-    PeliIkkuna* paluu = m.IkkunaPaluu == "Työvoima" ? pohja().Etsi("Työvoima") : nullptr;
-    if (!paluu)
-        paluu = pohja().Etsi("Torpi");
-    if (paluu)
-        paluu->show();
+    if (paluu_)
+        paluu_->show();
     hide();
     m.IkkunaPaluu = "";
     suljetaan_ = false;

@@ -2,6 +2,7 @@
 // The event window: one picture and one sentence for something that happened, closed with
 // "Sulje", which returns to the main window or to the labour window.
 #include <QPixmap>
+#include <QPointer>
 
 #include <string>
 
@@ -18,8 +19,9 @@ public:
 
     // A caller's showing: the window comes up, `Kuva` takes the picture of the game path
     // `kuva` ("" for none) and `Tapahtuma` the text. A picture that does not load leaves
-    // `Kuva` empty and is reported; the showing goes on.
-    void Näytä(const std::string& kuva, const std::string& teksti);
+    // `Kuva` empty and is reported; the showing goes on. "Sulje" shows `paluu` again (the
+    // main window or the labour window), when there is one.
+    void Näytä(const std::string& kuva, const std::string& teksti, PeliIkkuna* paluu);
 
     void Aktivoitu() override;
 
@@ -33,6 +35,7 @@ private:
     QLabel* kuva_;
     QLabel* tapahtuma_;
     KuvaNappi* command1_;
+    QPointer<PeliIkkuna> paluu_;
     bool suljetaan_ = false;
 };
 

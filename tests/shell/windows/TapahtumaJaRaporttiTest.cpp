@@ -2,25 +2,29 @@
 #include <QLabel>
 #include <QKeyEvent>
 
+#include "business/windows/Pankki.h"
 #include "platform/qt/Fontit.h"
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/Raportti.h"
 #include "shell/windows/ikkuna.h"
 #include "game/windows/TorpiKuori.h"
+#include "workforce/windows/Tyovoima.h"
 
 namespace torpi::testi {
 namespace {
 
-using Tapahtumaikkuna = Kuori;
+using Tapahtumaikkuna = TorpiKuori;
 
 TEST_F(Tapahtumaikkuna, PaluuTyövoimaanTaiPääikkunaan)
 {
-    Sijainen& torpi = Ikkuna("Torpi", false);
-    Sijainen& työvoima = Ikkuna("Työvoima");
+    Torpi& torpi = this->torpi();
+    torpi.hide();
+    Tyovoima& työvoima = pohja.Ikkuna<Tyovoima>();
+    työvoima.show();
 
     peli->m.IkkunaPaluu = "Työvoima";
-    ui.Tapahtuma("\\Kuvat\\sattumat\\tuomari.jpg", "Sinut haastettiin oikeuteen.", false);
+    tui.Tapahtuma("\\Kuvat\\sattumat\\tuomari.jpg", "Sinut haastettiin oikeuteen.", false);
     EXPECT_TRUE(Näkyy("ikkuna"));
     EXPECT_EQ(Osa<QLabel>("ikkuna", "Tapahtuma")->text(), "Sinut haastettiin oikeuteen.");
     työvoima.hide();
@@ -30,7 +34,7 @@ TEST_F(Tapahtumaikkuna, PaluuTyövoimaanTaiPääikkunaan)
     EXPECT_TRUE(työvoima.isVisible());
     EXPECT_EQ(peli->m.IkkunaPaluu, "");
 
-    ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+    tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
     EXPECT_FALSE(Osa<QLabel>("ikkuna", "Kuva")->pixmap().isNull());
     Napsauta("ikkuna", "Command1");
     EXPECT_TRUE(torpi.isVisible());
@@ -39,11 +43,11 @@ TEST_F(Tapahtumaikkuna, PaluuTyövoimaanTaiPääikkunaan)
 
 TEST_F(Tapahtumaikkuna, OdottavaNäyttöPalaaSulkemisenJälkeen)
 {
-    Ikkuna("Torpi", false);
+    torpi().hide();
     peli->m.KevytOdotus = true;
     peli->m.AnimaatioNopeus = 2;
     auto askel = Kun([&] { return Näkyy("ikkuna"); }, [&] { Napsauta("ikkuna", "Command1"); });
-    ui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Tähti!", true);
+    tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Tähti!", true);
     EXPECT_FALSE(Näkyy("ikkuna"));
     EXPECT_TRUE(Näkyy("Torpi"));
 }
@@ -52,22 +56,22 @@ TEST_F(Tapahtumaikkuna, OdottavaNäyttöPalaaSulkemisenJälkeen)
 // place; the routine goes on whatever the answer.
 TEST_F(Tapahtumaikkuna, PuuttuvaKuvaEiPysäytäKutsujaa)
 {
-    ui.vikaVastaukset = {false};
+    tui.vikaVastaukset = {false};
     bool jatkui = false;
     Vartioitu(*peli, "Torpi pää formi. Seuraava päivä kohdassa.",
-              {[&] { ui.Tapahtuma("\\Kuvat\\sattumat\\eiole.jpg", "Varkaat kävivät.", false); },
+              {[&] { tui.Tapahtuma("\\Kuvat\\sattumat\\eiole.jpg", "Varkaat kävivät.", false); },
                [&] { jatkui = true; }});
     EXPECT_TRUE(jatkui);
     EXPECT_TRUE(Näkyy("ikkuna"));
     EXPECT_TRUE(Osa<QLabel>("ikkuna", "Kuva")->pixmap().isNull());
     EXPECT_EQ(Osa<QLabel>("ikkuna", "Tapahtuma")->text(), "Varkaat kävivät.");
-    ASSERT_EQ(ui.viat.size(), 1u);
-    EXPECT_NE(ui.viat[0].find("Vian paikka : Torpi pää formi. Seuraava päivä kohdassa.\n"), std::string::npos);
-    EXPECT_NE(ui.viat[0].find("vikanro.53"), std::string::npos);
-    EXPECT_TRUE(ui.IkkunaNäkyvissä());
+    ASSERT_EQ(tui.viat.size(), 1u);
+    EXPECT_NE(tui.viat[0].find("Vian paikka : Torpi pää formi. Seuraava päivä kohdassa.\n"), std::string::npos);
+    EXPECT_NE(tui.viat[0].find("vikanro.53"), std::string::npos);
+    EXPECT_TRUE(tui.IkkunaNäkyvissä());
 }
 
-using Raporttiikkuna = Kuori;
+using Raporttiikkuna = TorpiKuori;
 
 std::vector<RaporttiRivi> Rivit()
 {
@@ -139,11 +143,13 @@ TEST_F(Kuukausiraportti, NäppäimetSulkevat)
 
 TEST_F(Raporttiikkuna, PörssikurssitPalaavatPankkiin)
 {
-    Sijainen& torpi = Ikkuna("Torpi", false);
-    Sijainen& pankki = Ikkuna("Pankki");
+    Torpi& torpi = this->torpi();
+    torpi.hide();
+    Pankki& pankki = pohja.Ikkuna<Pankki>();
+    pankki.show();
     peli->m.Liikevaihto = 800;
 
-    ui.Pörssikurssit(" Pörssikurssit :1.7.1980", Rivit());
+    tui.Pörssikurssit(" Pörssikurssit :1.7.1980", Rivit());
     auto& raportti = *static_cast<Raportti*>(pohja.Etsi("Raportti"));
     EXPECT_FALSE(pankki.isEnabled());
     ASSERT_EQ(raportti.Painetut().size(), 3u);
@@ -156,7 +162,7 @@ TEST_F(Raporttiikkuna, PörssikurssitPalaavatPankkiin)
     EXPECT_TRUE(pankki.isEnabled());
     EXPECT_FALSE(torpi.isVisible());
     EXPECT_EQ(peli->m.Liikevaihto, 800);
-    EXPECT_TRUE(ui.äänet.empty());
+    EXPECT_TRUE(tui.äänet.empty());
 }
 
 } // namespace
