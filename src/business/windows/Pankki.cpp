@@ -24,6 +24,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "shell/windows/Raportti.h"
 
 namespace torpi {
 
@@ -364,7 +365,7 @@ bool Pankki::EnnenPaluuta()
 
 void Pankki::PaluunJälkeen()
 {
-    if (PeliIkkuna* raportti = pohja().Etsi("Raportti"); raportti && raportti->isVisible())
+    if (Raportti* raportti = pohja().Tehty<Raportti>(); raportti && raportti->isVisible())
         raportti->hide();
     lappu_->hide();
 }

@@ -19,6 +19,7 @@
 #include "gamestate/Vikailmoitus.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Pohja.h"
+#include "status/windows/Tilanne.h"
 
 namespace torpi {
 
@@ -426,7 +427,7 @@ void Pellot::Metsuri_Prioriteetti_Click(int rivi)
     // window shows or this one is hidden is not the player's.
     if (isHidden())
         return;
-    if (PeliIkkuna* tilanne = pohja().Etsi("Tilanne"); tilanne && !tilanne->isHidden())
+    if (Tilanne* tilanne = pohja().Tehty<Tilanne>(); tilanne && !tilanne->isHidden())
         return;
     Yritä(peli(), "Pellot. Metsurin tehtävät kohdassa.", [&] {
         std::vector<String>& lista = peli().ik.Pellot.Metsuri_Prioriteetti;

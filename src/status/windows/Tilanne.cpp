@@ -23,6 +23,7 @@
 #include "status/windows/Tallennuspaneeli.h"
 #include "status/windows/Topten.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/RahaKyltti.h"
 
 namespace torpi {
 
@@ -359,7 +360,7 @@ void Tilanne::Command10_Click()
     // Gone before the start screen loads, so the player sees the start screen's own opening;
     // the money sign of the game left behind with it, until the new game's money moves.
     hide();
-    if (PeliIkkuna* kyltti = pohja().Etsi(QStringLiteral("RahaKyltti")))
+    if (RahaKyltti* kyltti = pohja().Tehty<RahaKyltti>())
         kyltti->hide();
     // The windows that hold game state in their controls load afresh on their next touch.
     for (const char* nimi : Uudelleenladattavat)

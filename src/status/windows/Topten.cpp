@@ -134,7 +134,7 @@ void Topten::Command1_Click()
     Peli& p = peli();
     if (SuljeListat(p, Näkyvä())) {
         // The program has ended; a test's quit comes back here.
-        if (PeliIkkuna* tilanne = pohja().Etsi("Tilanne"))
+        if (Tilanne* tilanne = pohja().Tehty<Tilanne>())
             if (QWidget* tarina = tilanne->findChild<QWidget*>("Tarina"))
                 tarina->hide();
         return;
