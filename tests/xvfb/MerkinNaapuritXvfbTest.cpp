@@ -29,22 +29,13 @@ struct XMerkinNaapurit : MaaKuori {
 
     // The captions read whole beside the control with the keys: its mark changes none of their
     // pixels, and raised over their neighbours they show no more of their text.
-    void Kokonaan(QWidget& ohjain, std::initializer_list<const char*> nimikkeet)
+    void Kokonaan(QWidget& ohjain, const std::vector<const char*>& nimikkeet)
     {
         ASSERT_EQ(pohja.focusWidget(), &ohjain);
         const QImage merkillä = pohja.grab().toImage();
         const QImage ilman = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
         EXPECT_GE(Kultaa(merkillä, ohjain, pohja), Kehyksen(ohjain) / 2) << "no mark in sight";
-        for (const char* nimi : nimikkeet) {
-            SCOPED_TRACE(nimi);
-            auto* nimike = ohjain.parentWidget()->findChild<QLabel*>(nimi);
-            ASSERT_TRUE(nimike && nimike->isVisible());
-            EXPECT_EQ(Eroja(merkillä, ilman, *nimike, pohja), 0) << "the mark lies over the caption";
-            const int näkyvä = Tekstipisteitä(pohja, *nimike);
-            nimike->raise();
-            EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
-            EXPECT_GT(näkyvä, 20);
-        }
+        KuvatekstitKokonaan(pohja, ohjain, merkillä, ilman, nimikkeet);
     }
 };
 

@@ -39,19 +39,6 @@ struct MerkinSäännöt : MaaKuori {
         return n;
     }
 
-    // Pixels of `w` (in its own coordinates) that differ between two pictures of the backdrop.
-    int Eroja(const QImage& a, const QImage& b, const QWidget& w, QRect alue = {}) const
-    {
-        if (alue.isNull())
-            alue = w.rect();
-        const QRect r = QRect(w.mapTo(&pohja, alue.topLeft()), alue.size()) & a.rect();
-        int n = 0;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    }
-
     // The backdrop with the mark and without it.
     std::pair<QImage, QImage> MerkilläJaIlman()
     {
@@ -170,16 +157,7 @@ TEST_F(MerkinSäännöt, OtsikkoLuettavissaMerkinVieressä)
         ASSERT_TRUE(ohjain && ohjain->isVisible());
         ASSERT_EQ(pohja.focusWidget(), ohjain);
         const auto [merkillä, ilman] = MerkilläJaIlman();
-        for (const char* nimi : t.nimikkeet) {
-            SCOPED_TRACE(nimi);
-            auto* nimike = ohjain->parentWidget()->findChild<QLabel*>(nimi);
-            ASSERT_TRUE(nimike && nimike->isVisible());
-            EXPECT_EQ(Eroja(merkillä, ilman, *nimike), 0) << "the mark lies over the caption";
-            const int näkyvä = Tekstipisteitä(pohja, *nimike);
-            nimike->raise();
-            EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
-            EXPECT_GT(näkyvä, 20);
-        }
+        KuvatekstitKokonaan(pohja, *ohjain, merkillä, ilman, t.nimikkeet);
     }
 }
 
@@ -343,7 +321,7 @@ TEST_F(MerkinSäännöt, MääräruutuNäyttääNumerotKokonaan)
         }
     }
     const auto [merkillä, ilman] = MerkilläJaIlman();
-    EXPECT_EQ(Eroja(merkillä, ilman, *määrä), 0) << "the mark lies over the box";
+    EXPECT_EQ(Eroja(merkillä, ilman, *määrä, pohja), 0) << "the mark lies over the box";
     EXPECT_GE(Kultaa(merkillä, *määrä, pohja), Kehyksen(*määrä));
 }
 
@@ -367,7 +345,7 @@ TEST_F(MerkinSäännöt, PäivävalikonKolmeRiviäNäkyvätEndinJälkeen)
                                             << näkyvä.height();
     }
     const auto [merkillä, ilman] = MerkilläJaIlman();
-    EXPECT_EQ(Eroja(merkillä, ilman, *valikko), 0) << "the mark lies over the menu";
+    EXPECT_EQ(Eroja(merkillä, ilman, *valikko, pohja), 0) << "the mark lies over the menu";
     EXPECT_GE(Kultaa(merkillä, *valikko, pohja), Kehyksen(*valikko));
     Paina(Qt::Key_Return);
     EXPECT_FALSE(valikko->isVisible());
@@ -385,7 +363,7 @@ TEST_F(MerkinSäännöt, OhuenSäätimenNuoletNäkyvätMerkinKanssa)
     ASSERT_LE(rulla->height(), 20);
     TabKohteeseen(rulla);
     const auto [merkillä, ilman] = MerkilläJaIlman();
-    EXPECT_EQ(Eroja(merkillä, ilman, *rulla), 0) << "the mark lies over the slider";
+    EXPECT_EQ(Eroja(merkillä, ilman, *rulla, pohja), 0) << "the mark lies over the slider";
     EXPECT_GE(Kultaa(merkillä, *rulla, pohja), Kehyksen(*rulla));
     // The arrows' dark wood at either end.
     const auto nuolta = [&](int x) {

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "shell/windows/Fokusmerkki.h"
 
@@ -61,6 +63,24 @@ inline int Tekstipisteitä(QWidget& pohja, QLabel& nimike)
     const QImage tyhjä = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
     nimike.setText(teksti);
     return Eroja(kirjoitettu, tyhjä, nimike, pohja);
+}
+
+// The captions `nimikkeet` beside `ohjain`, which has the keys, read whole: the mark changes
+// none of their pixels between `merkillä` and `ilman`, pictures of `pohja` with and without it,
+// and raised over their neighbours they show no more of their text.
+inline void KuvatekstitKokonaan(QWidget& pohja, const QWidget& ohjain, const QImage& merkillä, const QImage& ilman,
+                                const std::vector<const char*>& nimikkeet)
+{
+    for (const char* nimi : nimikkeet) {
+        SCOPED_TRACE(nimi);
+        auto* nimike = ohjain.parentWidget()->findChild<QLabel*>(nimi);
+        ASSERT_TRUE(nimike && nimike->isVisible());
+        EXPECT_EQ(Eroja(merkillä, ilman, *nimike, pohja), 0) << "the mark lies over the caption";
+        const int näkyvä = Tekstipisteitä(pohja, *nimike);
+        nimike->raise();
+        EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
+        EXPECT_GT(näkyvä, 20);
+    }
 }
 
 } // namespace torpi::testi
