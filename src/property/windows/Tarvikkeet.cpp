@@ -1,6 +1,7 @@
 #include "property/windows/Tarvikkeet.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -59,6 +60,23 @@ KuvaNappi* Nappi(QWidget* isä, const char* nimi, int x, int y, const char* teks
     n->AsetaFontti("MS Sans Serif", 9.75, true);
     return n;
 }
+
+// The supply list. The keys coming in by Tab choose nothing: the toolkit would make the first
+// entry current, and the first Down would then skip it.
+class Tarvikelista : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        const bool valittu = currentIndex().isValid();
+        const QSignalBlocker hiljaa(this);
+        QListWidget::focusInEvent(e);
+        if (!valittu)
+            selectionModel()->clearCurrentIndex();
+    }
+};
 
 } // namespace
 
@@ -132,7 +150,7 @@ void Tarvikkeet::LuoPaneeli()
     otsikko_ = Nimike(a, "otsikko", 240, 0, 4935, 375, Qt::white, 13.5);
     asettelu::Nauhaotsikko(ots_[1], otsikko_);
 
-    lista_ = new QListWidget(a);
+    lista_ = new Tarvikelista(a);
     lista_->setObjectName("Lista");
     Sijoita(lista_, 120, 480, 2295, 3375);
     lista_->setFont(PeliFontti("MS Sans Serif", 8.25, true));
@@ -145,14 +163,18 @@ void Tarvikkeet::LuoPaneeli()
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The names are narrowed to fit (`Näytä`); the view's own margins must not elide them.
     lista_->setTextElideMode(Qt::ElideNone);
-    // A click and a move by keyboard both choose.
-    const auto valitse = [this](int rivi) {
-        Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
+    // Arrows move the choice and keep the keys on the list; a click or Return on an entry hands
+    // them to the buy button. A player without a mouse would be trapped if every move did.
+    connect(lista_, &QListWidget::currentRowChanged, this,
+            [this](int rivi) { Aja([this, rivi] { ValitseTarvike(peli(), rivi); }); });
+    const auto osta = [this](QListWidgetItem* item) {
+        const int rivi = lista_->row(item);
+        if (rivi != peli().ik.Tarvikkeet.valittu)
+            Aja([this, rivi] { ValitseTarvike(peli(), rivi); });
         command5_->setFocus(Qt::OtherFocusReason);
     };
-    connect(lista_, &QListWidget::currentRowChanged, this, valitse);
-    connect(lista_, &QListWidget::itemClicked, this,
-            [this, valitse](QListWidgetItem* item) { valitse(lista_->row(item)); });
+    connect(lista_, &QListWidget::itemClicked, this, osta);
+    connect(lista_, &QListWidget::itemActivated, this, osta);
 
     tn_ = Nimike(a, "tn", 2520, 480, 3495, 375, QColor(0x10, 0x10, 0x10), 12);
     QFont alleviivattu = tn_->font();

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "property/Tarvikelajit.h"
 #include "property/windows/OmaisuusKuori.h"
 
 namespace torpi::testi {
@@ -71,6 +72,57 @@ TEST_F(TarvikkeetTesti, OstaJaMyyTakaisin)
     EXPECT_TRUE(Näkyy("Torpi"));
     EXPECT_FALSE(Näkyy(T));
     EXPECT_TRUE(Ohjain(T, "akkuna")->isHidden());
+    EXPECT_TRUE(tui.viat.empty());
+}
+
+// A player without a mouse: Tab into the list chooses nothing, each Down moves the choice with
+// the keys staying on the list and the entry's price and text shown, and Return hands the keys
+// to "Osta", which buys the entry. A click on an entry hands them on too.
+TEST_F(TarvikkeetTesti, ListaNäppäimillä)
+{
+    UusiPeli("Normaali", false);
+    peli->m.Raha = 100000;
+    QTest::mouseClick(Nappi("Command9"), Qt::LeftButton);
+    ASSERT_TRUE(Näkyy(T));
+    QWidget* osta = Ohjain(T, "Command5");
+    const tila::Tarvikkeet& t = peli->ik.Tarvikkeet;
+    for (int n : {1, 2, 5, 9}) {
+        SCOPED_TRACE(n);
+        Napauta("Command4"); // the page afresh: nothing chosen
+        ASSERT_EQ(t.valittu, -1);
+        ASSERT_GE(Lista()->count(), n);
+        for (int i = 0; i < 30 && pohja.focusWidget() != Lista(); ++i)
+            Paina(Qt::Key_Tab);
+        ASSERT_EQ(pohja.focusWidget(), Lista());
+        EXPECT_EQ(t.valittu, -1) << "Tab chose an entry";
+        EXPECT_EQ(Teksti(T, "tn"), "");
+        for (int i = 1; i <= n; ++i) {
+            Paina(Qt::Key_Down);
+            ASSERT_EQ(pohja.focusWidget(), Lista()) << "Down " << i << " took the keys away";
+            EXPECT_EQ(t.valittu, i - 1);
+        }
+        const QString nimi = Lista()->item(n - 1)->text();
+        const auto laji = TarvikeNimellä(nimi.toStdString());
+        ASSERT_TRUE(laji.has_value());
+        EXPECT_EQ(Teksti(T, "tn"), nimi);
+        EXPECT_EQ(Teksti(T, "hinta"), QString::number(TarvikeHinta(*laji)));
+        EXPECT_EQ(Teksti(T, "info2"), QString::fromUtf8(Tarvikekuvaukset[*laji].kuvaus));
+        Paina(Qt::Key_Return);
+        EXPECT_EQ(pohja.focusWidget(), osta);
+        EXPECT_EQ(t.valittu, n - 1);
+        EXPECT_FALSE(peli->m.TarvikeOstettu[*laji]);
+        if (n == 9) {
+            Paina(Qt::Key_Return);
+            EXPECT_TRUE(peli->m.TarvikeOstettu[*laji]);
+        }
+    }
+
+    Napauta("Command4");
+    const QString toinen = Lista()->item(1)->text();
+    ValitseRivi(Lista(), toinen.toUtf8().constData());
+    EXPECT_EQ(t.valittu, 1);
+    EXPECT_EQ(Teksti(T, "tn"), toinen);
+    EXPECT_EQ(pohja.focusWidget(), osta);
     EXPECT_TRUE(tui.viat.empty());
 }
 
