@@ -56,6 +56,8 @@ public:
     Kuvapaneeli* LuoPaneeli(const char* nimi, int vasen, int ylä, int leveys, int korkeus);
 
 protected:
+    // The grow drifts half a twip a step with an odd speed, as this window's always has.
+    bool TarkkaYläreuna() const override { return true; }
     bool eventFilter(QObject* kohde, QEvent* e) override;
     void Piirrä(QPainter& p) override;
 

@@ -29,6 +29,8 @@ public:
     void Näytä();
 
 protected:
+    // No Esc: only "Sulje" leaves the window.
+    void Näppäin(QKeyEvent& /*e*/) override {}
     bool eventFilter(QObject* kohde, QEvent* e) override;
 
 private:

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <string_view>
 
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
@@ -21,9 +20,6 @@
 namespace torpi {
 
 namespace {
-
-// Windows whose Parts give them no Esc.
-constexpr std::string_view IlmanEsciä[] = {"Tarvikkeet", "Työvoima"};
 
 SiirtymänTauottaja& Tauottaja()
 {
@@ -178,19 +174,10 @@ void SiirtymaIkkuna::Väliin(QLabel* kehys, QLabel* arvo)
     arvo->raise();
 }
 
-bool SiirtymaIkkuna::TarkkaYläreuna() const
-{
-    return objectName() == QStringLiteral("Eläimet");
-}
-
 void SiirtymaIkkuna::Näppäin(QKeyEvent& e)
 {
-    if (e.key() != Qt::Key_Escape)
-        return;
-    const std::string nimi = objectName().toStdString();
-    if (std::ranges::find(IlmanEsciä, nimi) != std::end(IlmanEsciä))
-        return;
-    PalaaPääikkunaan(*this);
+    if (e.key() == Qt::Key_Escape)
+        PalaaPääikkunaan(*this);
 }
 
 void AvaaPääikkunasta(Paaikkuna& pää, SiirtymaIkkuna& ikkuna, const std::string& paikka,

@@ -51,9 +51,9 @@ protected:
 
     // Whether the grow moves the top by s / 2 + 25 in real arithmetic instead of whole twips
     // (the animals window's grow drifts half a twip a step with an odd speed).
-    virtual bool TarkkaYläreuna() const;
-    // Esc: the close sequence, except in the windows that take no keys. A window with panels
-    // overrides this to close its panels first.
+    virtual bool TarkkaYläreuna() const { return false; }
+    // Esc: the close sequence. A window with panels overrides this to close its panels first,
+    // a window without Esc with nothing.
     void Näppäin(QKeyEvent& e) override;
 };
 

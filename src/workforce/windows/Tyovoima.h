@@ -34,6 +34,8 @@ public:
     void Stressilasku();
 
 protected:
+    // No Esc: only "Sulje" leaves the window.
+    void Näppäin(QKeyEvent& /*e*/) override {}
     void Piirrä(QPainter& p) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 

@@ -76,7 +76,7 @@ TEST_F(NavigointiTesti, AvausJaPaluuPalauttavatKoot)
 }
 
 // Every window button reaches its window, and Esc brings the main window back where the
-// window takes Esc.
+// window takes Esc; where it takes none, only its "Sulje" does.
 TEST_F(NavigointiTesti, JokainenNappiAvaaIkkunansa)
 {
     UusiPeli("Normaali", false);
@@ -99,13 +99,13 @@ TEST_F(NavigointiTesti, JokainenNappiAvaaIkkunansa)
         Napsauta("Torpi", t.nappi);
         ASSERT_TRUE(Näkyy(t.ikkuna));
         EXPECT_FALSE(Näkyy("Torpi"));
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        // As a player's key: to the control that has the focus in the window.
+        PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(t.ikkuna));
+        QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : w, &esc);
         if (t.sulje) {
+            EXPECT_TRUE(Näkyy(t.ikkuna)) << "Esc left a window that takes none";
             Napsauta(t.ikkuna, t.sulje);
-        } else {
-            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            // As a player's key: to the control that has the focus in the window.
-            PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(t.ikkuna));
-            QApplication::sendEvent(w->focusWidget() ? w->focusWidget() : w, &esc);
         }
         EXPECT_TRUE(Näkyy("Torpi"));
         EXPECT_FALSE(Näkyy(t.ikkuna));

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <vector>
 
+#include "livestock/windows/Elaimet.h"
 #include "shell/Odotus.h"
 #include "shell/windows/Kuori.h"
 #include "shell/windows/SiirtymaIkkuna.h"
@@ -157,7 +158,9 @@ TEST_F(SiirtymäTesti, RajakorkeudetJaYksiAskelAina)
 TEST_F(SiirtymäTesti, EläintenKasvuPuolikkain)
 {
     Asetukset(true, 5, false);
-    Koeikkuna& w = Ikkuna("Eläimet", 8520, 240);
+    Elaimet& w = pohja.Ikkuna<Elaimet>();
+    w.AsetaKorkeus(8520);
+    w.AsetaYlä(240);
     Askelkirja kirja(w);
     w.KuvanSuurennus();
     ASSERT_GE(kirja.askeleet.size(), 2u);
