@@ -128,8 +128,6 @@ void SiirtymaIkkuna::KuvanPienennys()
 void SiirtymaIkkuna::KuvanSuurennus()
 {
     Kasvata(*this, TarkkaYläreuna());
-    if (isVisible() && isEnabled())
-        AnnaFokus(); // the keys come to the window that grew
 }
 
 void SiirtymaIkkuna::Paneelitausta(Kuvaruutu* paneeli)

@@ -9,7 +9,9 @@
 #include "land/windows/MaaKuori.h"
 #include "livestock/windows/Ravit.h"
 #include "shell/windows/RahaKyltti.h"
+#include "shell/windows/SiirtymaIkkuna.h"
 #include "shell/windows/Tulostealue.h"
+#include "shell/windows/ikkuna.h"
 
 namespace torpi::testi {
 namespace {
@@ -180,6 +182,36 @@ TEST_F(HevostalliTesti, EscInTheRaceGoesBackToTheStable)
     QTest::keyClick(pohja.windowHandle(), Qt::Key_Escape);
     EXPECT_FALSE(Näkyy("Hevostalli"));
     EXPECT_TRUE(Näkyy("Torpi"));
+}
+
+// An event shown while the race window grows in is the window in front, and it keeps the keys:
+// the race under it does not take them as its grow ends.
+TEST_F(HevostalliTesti, AnEventDuringTheSwitchToTheRaceKeepsTheKeys)
+{
+    Avaa<Hevostalli>();
+    Osa<QPushButton>("Hevostalli", "Command2")->show();
+    peli->m.Animaatiot = true;
+    peli->m.AnimaatioNopeus = 100;
+    bool näytetty = false;
+    struct Tauottaja {
+        SiirtymänTauottaja vanha;
+        ~Tauottaja() { AsetaSiirtymänTauottaja(vanha); }
+    } tauottaja{AsetaSiirtymänTauottaja([&](const Tauko&) {
+        const Ravit* ravit = pohja.Tehty<Ravit>();
+        if (näytetty || !ravit || ravit->isHidden() || Näkyy("Hevostalli"))
+            return;
+        näytetty = true;
+        tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+    })};
+    Napsauta("Hevostalli", "Command2");
+    ASSERT_TRUE(näytetty) << "the race window grew without a pause";
+    ASSERT_TRUE(Näkyy("Ravit"));
+    ASSERT_TRUE(Näkyy("ikkuna"));
+    EXPECT_EQ(pohja.Aktiivinen(), pohja.Tehty<ikkuna>());
+    QWidget* fokus = pohja.focusWidget();
+    EXPECT_EQ(fokus, Osa("ikkuna", "Command1"))
+        << "the keys went to " << (fokus ? fokus->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(tui.viat.empty());
 }
 
 } // namespace
