@@ -15,6 +15,7 @@ public:
     bool AvaaTallenne(Peli& peli) override;
     bool AloitaAlusta(Peli& peli) override;
     void AvaaAlku(Alkuavaus avaus) override;
+    void PuraUudelleenladattavat() override;
 
 private:
     Pohja& pohja_;

@@ -44,6 +44,9 @@ public:
     virtual bool AloitaAlusta(Peli& peli) = 0;
     // A fresh start screen in place of any earlier one.
     virtual void AvaaAlku(Alkuavaus avaus) = 0;
+    // "Uusi tilanne": the windows that hold game state in their controls deleted, to load
+    // afresh on their next touch.
+    virtual void PuraUudelleenladattavat() = 0;
 };
 
 } // namespace torpi

@@ -44,10 +44,6 @@ constexpr const char* AvausPaikka = "Tilanne formi. Pisteiden laskeminen";
 constexpr const char* EläkePaikka = "Tilanne formi. Eläkkeelle jääminen";
 constexpr const char* UusiPaikka = "Tilanne formi. Uusi tilanne";
 
-// Unloaded by "Uusi tilanne", in this order.
-constexpr const char* Uudelleenladattavat[] = {"Tarvikkeet", "Eläimet", "Käyrät", "Rakennukset",
-                                               "Sopimukset", "Tuotteet", "Työvoima"};
-
 constexpr double Iso = 12;
 constexpr double Pieni = 10;
 
@@ -362,9 +358,7 @@ void Tilanne::Command10_Click()
     hide();
     if (RahaKyltti* kyltti = pohja().Tehty<RahaKyltti>())
         kyltti->hide();
-    // The windows that hold game state in their controls load afresh on their next touch.
-    for (const char* nimi : Uudelleenladattavat)
-        delete pohja().Etsi(QString::fromUtf8(nimi));
+    pohja().kokoonpano().PuraUudelleenladattavat();
     pohja().kokoonpano().AvaaAlku(alkuavaus);
 }
 

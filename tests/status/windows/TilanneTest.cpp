@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "business/windows/Sopimukset.h"
+#include "livestock/windows/Elaimet.h"
+#include "market/windows/Tuotteet.h"
+#include "property/windows/Rakennukset.h"
+#include "property/windows/Tarvikkeet.h"
 #include "shell/Rahakyltti.h"
 #include "shell/windows/Kuvaruutu.h"
 #include "status/Ennatyslistat.h"
@@ -14,6 +19,7 @@
 #include "status/TavoiteTarkistus.h"
 #include "status/windows/Kayrat.h"
 #include "status/windows/TilanneKuori.h"
+#include "workforce/windows/Tyovoima.h"
 
 namespace torpi::testi {
 namespace {
@@ -436,6 +442,28 @@ TEST_F(TilanneTesti, UusiTilanneNäyttääAlkuruudunAsetuksetLuettuina)
     EXPECT_EQ(peli->m.AnimaatioNopeus, 25);
     EXPECT_EQ(peli->m.PelaajanNimi, "");
     EXPECT_TRUE(käyrät.isNull()); // loads afresh on its next touch
+}
+
+// "Uusi tilanne" leaves none of the windows that hold the old game in their controls: each is
+// made afresh on its next touch.
+TEST_F(TilanneTesti, UusiTilanneEiJätäVanhaaTilaaIkkunoihin)
+{
+    Tilanne& t = Avaa();
+    t.alkuavaus.esittely = false;
+    const QPointer<PeliIkkuna> vanhat[] = {&pohja.Ikkuna<Tarvikkeet>(), &pohja.Ikkuna<Elaimet>(),
+                                           &pohja.Ikkuna<Kayrat>(),     &pohja.Ikkuna<Rakennukset>(),
+                                           &pohja.Ikkuna<Sopimukset>(), &pohja.Ikkuna<Tuotteet>(),
+                                           &pohja.Ikkuna<Tyovoima>()};
+    std::vector<std::string> nimet;
+    for (const auto& w : vanhat)
+        nimet.push_back(w->objectName().toStdString());
+    vui.vastaukset = {"Kyllä"};
+    Paina("Command10");
+    ASSERT_NE(Näyttö(), nullptr);
+    EXPECT_TRUE(Näyttö()->isVisible());
+    for (std::size_t i = 0; i < std::size(vanhat); ++i)
+        EXPECT_TRUE(vanhat[i].isNull()) << nimet[i] << " was left with the old game";
+    EXPECT_EQ(pohja.Tehty<Tilanne>(), &t);
 }
 
 // The status window is gone before the start screen begins to load, so the player sees the
