@@ -348,10 +348,9 @@ void Alku::Keskitä(QWidget* w)
     w->move(SisäLeveys() / 2 - w->width() / 2, SisäKorkeus() / 2 - w->height() / 2);
 }
 
-void Alku::Aktivoitu()
+QWidget* Alku::OletusOhjain() const
 {
-    if (!latautuu_ && nimesi_->isVisible())
-        nimesi_->setFocus(Qt::ActiveWindowFocusReason);
+    return latautuu_ ? nullptr : nimesi_;
 }
 
 void Alku::Näppäin(QKeyEvent& e)
@@ -511,7 +510,8 @@ void Alku::Aloitusnäkymä()
             w->show();
     picture1_->show();
     latautuu_ = false;
-    Aktivoitu();
+    if (pohja().Aktiivinen() == this)
+        AnnaFokus();
 }
 
 void Alku::Pääikkunaan(std::string_view paikka)

@@ -49,7 +49,6 @@ public:
     // Between a start and the main window: the start panel's controls are away.
     bool Latautuu() const { return latautuu_; }
 
-    void Aktivoitu() override;
     // No game is in play here: the money sign of the game left behind stays out of sight.
     bool PeittääRahakyltin() const override { return true; }
     void HiiriNapilla(KuvaNappi& nappi) override;
@@ -57,6 +56,9 @@ public:
 
 protected:
     void Näppäin(QKeyEvent& e) override;
+    // The name, each time the start panel is in front.
+    QWidget* OletusOhjain() const override;
+    bool KotiOletus() const override { return true; }
 
 private:
     template <class W, class... A>

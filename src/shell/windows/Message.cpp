@@ -94,11 +94,17 @@ void Message::Aktivoitu()
         kyllä_->setVisible(kysymys);
         ei_->setVisible(kysymys);
         sulje_->setVisible(!kysymys);
-        // A question opens on "Kyllä", the answer the player reads first and the one K gives;
-        // a fresh Return answers it, and Space, the day key, never does (see `eventFilter`).
-        (kysymys ? kyllä_ : sulje_)->setFocus(Qt::OtherFocusReason);
+        // The buttons of this text are only now the ones shown.
+        AnnaFokus();
     }
     EstäMuut();
+}
+
+QWidget* Message::OletusOhjain() const
+{
+    // "Kyllä" is the answer the player reads first and the one K gives; a fresh Return answers
+    // it, and Space, the day key, never does (see `eventFilter`).
+    return peli().m.ViestiLaji == 1 ? kyllä_ : sulje_;
 }
 
 void Message::Vastaa(const char* vastaus)

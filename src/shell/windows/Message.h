@@ -24,6 +24,9 @@ public:
     void Aktivoitu() override;
 
 protected:
+    // A question opens on "Kyllä", a notice on "Sulje", each time the box is in front.
+    QWidget* OletusOhjain() const override;
+    bool KotiOletus() const override { return true; }
     void Näppäin(QKeyEvent& e) override;
     bool eventFilter(QObject* kohde, QEvent* e) override;
 

@@ -127,11 +127,6 @@ QWidget* Raportti::OletusOhjain() const
     return command1_;
 }
 
-void Raportti::Aktivoitu()
-{
-    command1_->setFocus(Qt::OtherFocusReason);
-}
-
 void Raportti::Näppäin(QKeyEvent& e)
 {
     // Space reaches the focused button itself. A repeat of a key held down on the day button

@@ -43,11 +43,11 @@ public:
 
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;
-    // Its one button takes the focus, so the keys close the sheet.
-    void Aktivoitu() override;
 
 protected:
+    // Its one button, each time the sheet is in front, so the keys close it.
     QWidget* OletusOhjain() const override;
+    bool KotiOletus() const override { return true; }
     void Piirrä(QPainter& p) override;
     void Näppäin(QKeyEvent& e) override;
 

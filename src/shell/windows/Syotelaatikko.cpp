@@ -58,8 +58,6 @@ std::string Syotelaatikko::Kysy(const std::string& kehote, const std::string& ot
     hyväksytty_ = false;
     show();
     EstäMuut();
-    // Whatever had the keys at the last showing, a new one starts at the text.
-    teksti_->setFocus(Qt::OtherFocusReason);
     teksti_->selectAll();
 
     const Muuttujat& m = peli().m;

@@ -24,7 +24,9 @@ public:
 
 protected:
     void Näppäin(QKeyEvent& e) override;
+    // Whatever had the keys at the last showing, a new one starts at the text.
     QWidget* OletusOhjain() const override;
+    bool KotiOletus() const override { return true; }
 
 private:
     void Vastaa(bool hyväksytty);
