@@ -306,8 +306,7 @@ void Alku::Lataa(const Alkuavaus& avaus)
     // The banner over the panel, in the middle of the black above it.
     picture1_->move(SisäLeveys() / 2 - picture1_->width() / 2, std::max(0, paneeli_->y() / 2 - picture1_->height() / 2));
     if (Torpi* torpi = pohja().Tehty<Torpi>())
-        if (QWidget* puhelin = torpi->findChild<QWidget*>("Puhelin"))
-            puhelin->hide();
+        torpi->NäytäPuhelin(false);
     kuva([&] {
         const QPixmap nappi = torpi::LataaKuva(p.kansio, NappiKuva);
         for (KuvaNappi* n : {command1_, command2_, command3_, command4_})

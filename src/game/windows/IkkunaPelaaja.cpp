@@ -133,7 +133,7 @@ void IkkunaPelaaja::TapahtumaPiilota()
 QListWidget* IkkunaPelaaja::Lista() const
 {
     Torpi* pääikkuna = pohja_.Tehty<Torpi>();
-    return pääikkuna ? pääikkuna->findChild<QListWidget*>("Lista") : nullptr;
+    return pääikkuna ? pääikkuna->Ilmoituslista() : nullptr;
 }
 
 void IkkunaPelaaja::ListaLisää(const std::string& rivi)
@@ -223,8 +223,7 @@ void IkkunaPelaaja::NäytäTarina()
 void IkkunaPelaaja::Puhelin(bool näkyvä)
 {
     if (Torpi* pääikkuna = pohja_.Tehty<Torpi>())
-        if (QWidget* puhelin = pääikkuna->findChild<QWidget*>("Puhelin"))
-            puhelin->setVisible(näkyvä);
+        pääikkuna->NäytäPuhelin(näkyvä);
 }
 
 void IkkunaPelaaja::Rahakyltti(const std::string& teksti, bool näytä)

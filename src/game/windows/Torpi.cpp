@@ -332,6 +332,11 @@ void Torpi::OtaRaportinKuva()
         raportti && !raportti->isHidden() ? Fokusmerkki::IlmanMerkkiä(*raportti) : QPixmap());
 }
 
+void Torpi::NäytäPuhelin(bool näkyvä)
+{
+    hiiri_->Puhelin()->setVisible(näkyvä);
+}
+
 void Torpi::Ohjeeksi(std::string_view teksti)
 {
     if (peli().m.OhjeTila)

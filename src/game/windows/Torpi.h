@@ -86,6 +86,11 @@ public:
     // Help mode: the help line `Ohje` takes the sentence of the control under the pointer.
     void Ohjeeksi(std::string_view teksti);
 
+    // The headline list the rules write to.
+    QListWidget* Ilmoituslista() const { return lista_; }
+    // The phone that tells of a contract offer waiting.
+    void NäytäPuhelin(bool näkyvä);
+
     void setVisible(bool näkyvä) override;
     void HiiriNapilla(KuvaNappi& nappi) override;
     void HiiriPinnalla() override;

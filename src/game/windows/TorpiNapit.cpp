@@ -296,8 +296,7 @@ void TorpiNapit::JärjestäTab(QWidget* lista) const
 
 void TorpiNapit::PiilotaPuhelin()
 {
-    if (QWidget* puhelin = torpi_.findChild<QWidget*>("Puhelin"))
-        puhelin->hide(); // the offers wait in the contracts window
+    torpi_.NäytäPuhelin(false); // the offers wait in the contracts window
 }
 
 void TorpiNapit::Avaa(Päänappi n)

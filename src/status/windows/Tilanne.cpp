@@ -194,6 +194,11 @@ void Tilanne::NäytäTarina()
     command7_->setFocus(Qt::OtherFocusReason);
 }
 
+void Tilanne::PiilotaTarina()
+{
+    tarina_->hide();
+}
+
 void Tilanne::AvauksenJälkeen()
 {
     Peli& p = peli();

@@ -30,6 +30,7 @@ public:
     void LaskePisteet();
     // The story panel as the rules left it (`LoppuJuttu`), over a cleared surface.
     void NäytäTarina();
+    void PiilotaTarina();
     const std::vector<std::string>& Arkki() const { return arkki_; }
 
     // The navigation's steps: a panel picture and the points after the opening; a retired

@@ -135,8 +135,7 @@ void Topten::Command1_Click()
     if (SuljeListat(p, Näkyvä())) {
         // The program has ended; a test's quit comes back here.
         if (Tilanne* tilanne = pohja().Tehty<Tilanne>())
-            if (QWidget* tarina = tilanne->findChild<QWidget*>("Tarina"))
-                tarina->hide();
+            tilanne->PiilotaTarina();
         return;
     }
     hide();
