@@ -229,6 +229,19 @@ TEST_F(PankkiTesti, TheMarketPrintoutReturnsToTheBank)
     EXPECT_FALSE(Näkyy("Raportti"));
     EXPECT_TRUE(Näkyy("Pankki"));
     EXPECT_TRUE(pohja.Etsi("Pankki")->isEnabled());
+
+    // The return is used once: the next month's report goes back to the main window, in use.
+    Paina(Qt::Key_Escape);
+    ASSERT_FALSE(Näkyy("Pankki"));
+    ASSERT_TRUE(Näkyy("Torpi"));
+    tui.Raportti("Testaaja - Kuukausiraportti : 1.7.1980", {{"Tulot :", 0, 5}});
+    ASSERT_TRUE(Näkyy("Raportti"));
+    Napsauta("Raportti", "Command1");
+    EXPECT_FALSE(Näkyy("Raportti"));
+    EXPECT_FALSE(Näkyy("Pankki")) << "the month's report brought the bank back";
+    EXPECT_TRUE(Näkyy("Torpi"));
+    EXPECT_TRUE(pohja.Etsi("Torpi")->isEnabled());
+    EXPECT_EQ(pohja.focusWidget(), Osa("Torpi", "Command4"));
     EXPECT_TRUE(tui.viat.empty());
 }
 

@@ -6,7 +6,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -39,73 +41,80 @@ struct KotiinTesti : TorpiKuori {
     }
 };
 
-TEST_F(KotiinTesti, NäppäimetPalaavatPäivänapilleJokaistaTietä)
+void KäyrätEscillä(KotiinTesti& t)
 {
-    struct Tapaus {
-        const char* nimi;
-        const char* lähtö; // where the player Tabbed the keys first
-        std::function<void(KotiinTesti&)> tie;
-    };
-    const auto käyrätEscillä = [](KotiinTesti& t) {
-        t.Paina(Qt::Key_Return);
-        ASSERT_TRUE(t.Näkyy("Käyrät"));
-        t.Paina(Qt::Key_Escape);
-    };
-    const Tapaus tapaukset[] = {
-        {"Käyrät, left by Esc, no animations", "Stat",
-         [&](KotiinTesti& t) {
-             t.peli->m.Animaatiot = false;
-             käyrätEscillä(t);
-         }},
-        {"Käyrät, left by Esc, with the grow back", "Stat",
-         [&](KotiinTesti& t) {
-             t.peli->m.Animaatiot = true;
-             käyrätEscillä(t);
-         }},
-        {"the month's report, closed by Space", "Command1",
-         [](KotiinTesti& t) {
-             t.tui.Raportti("Testaaja - Kuukausiraportti : 1.7.1980", {{"Tulot :", 0, 5}});
-             ASSERT_TRUE(t.Näkyy("Raportti"));
-             t.Paina(Qt::Key_Space);
-             ASSERT_FALSE(t.Näkyy("Raportti"));
-         }},
-        {"the quit question, answered E", "Command2",
-         [](KotiinTesti& t) {
-             auto askel = t.Kun([&] { return t.Näkyy("Message"); }, [&] { t.Paina(Qt::Key_E); });
-             t.Paina(Qt::Key_Escape);
-             askel.Lopeta();
-             ASSERT_FALSE(t.Näkyy("Message"));
-         }},
-        {"an event, closed by Space", "Command3",
-         [](KotiinTesti& t) {
-             t.tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
-             ASSERT_TRUE(t.Näkyy("ikkuna"));
-             t.Paina(Qt::Key_Space);
-             ASSERT_FALSE(t.Näkyy("ikkuna"));
-         }},
-        {"the day menu, Peruuta chosen by Return", "Lopetus",
-         [](KotiinTesti& t) {
-             QTest::mouseClick(t.Nappi("Command4"), Qt::RightButton);
-             ASSERT_TRUE(t.Valikko()->isVisible());
-             t.Paina(Qt::Key_End);
-             t.Paina(Qt::Key_Return);
-             ASSERT_TRUE(t.Valikko()->isHidden());
-         }},
-    };
+    t.Paina(Qt::Key_Return);
+    ASSERT_TRUE(t.Näkyy("Käyrät"));
+    t.Paina(Qt::Key_Escape);
+}
+
+struct Kotitie {
+    const char* tunnus;
+    const char* lähtö; // where the player Tabbed the keys first
+    void (*tie)(KotiinTesti&);
+};
+
+const Kotitie Kotitiet[] = {
+    {"KayratEscIlmanAnimaatioita", "Stat",
+     [](KotiinTesti& t) {
+         t.peli->m.Animaatiot = false;
+         KäyrätEscillä(t);
+     }},
+    {"KayratEscJaKasvu", "Stat",
+     [](KotiinTesti& t) {
+         t.peli->m.Animaatiot = true;
+         KäyrätEscillä(t);
+     }},
+    {"KuukausiraporttiValilyonnilla", "Command1",
+     [](KotiinTesti& t) {
+         t.tui.Raportti("Testaaja - Kuukausiraportti : 1.7.1980", {{"Tulot :", 0, 5}});
+         ASSERT_TRUE(t.Näkyy("Raportti"));
+         t.Paina(Qt::Key_Space);
+         ASSERT_FALSE(t.Näkyy("Raportti"));
+     }},
+    {"LopetuskysymysE", "Command2",
+     [](KotiinTesti& t) {
+         auto askel = t.Kun([&] { return t.Näkyy("Message"); }, [&] { t.Paina(Qt::Key_E); });
+         t.Paina(Qt::Key_Escape);
+         askel.Lopeta();
+         ASSERT_FALSE(t.Näkyy("Message"));
+     }},
+    {"TapahtumaValilyonnilla", "Command3",
+     [](KotiinTesti& t) {
+         t.tui.Tapahtuma("\\Kuvat\\sattumat\\Onnittelu.jpg", "Onnittelut!", false);
+         ASSERT_TRUE(t.Näkyy("ikkuna"));
+         t.Paina(Qt::Key_Space);
+         ASSERT_FALSE(t.Näkyy("ikkuna"));
+     }},
+    {"PaivavalikonPeruutaReturnilla", "Lopetus",
+     [](KotiinTesti& t) {
+         QTest::mouseClick(t.Nappi("Command4"), Qt::RightButton);
+         ASSERT_TRUE(t.Valikko()->isVisible());
+         t.Paina(Qt::Key_End);
+         t.Paina(Qt::Key_Return);
+         ASSERT_TRUE(t.Valikko()->isHidden());
+     }},
+};
+
+// Each way back in a game of its own, so that one that fails leaves the others clean.
+struct KotiinTiet : KotiinTesti, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(KotiinTiet, NäppäimetPalaavatPäivänapilleJokaistaTietä)
+{
+    const Kotitie& tie = Kotitiet[GetParam()];
     UusiPeli();
-    int päivä = 1;
-    for (const Tapaus& tapaus : tapaukset) {
-        SCOPED_TRACE(tapaus.nimi);
-        ASSERT_NO_FATAL_FAILURE(TabKohteeseen(tapaus.lähtö));
-        ASSERT_NO_FATAL_FAILURE(tapaus.tie(*this));
-        ASSERT_TRUE(Näkyy("Torpi"));
-        EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"))
-            << "the keys went to " << Nimi(QApplication::focusWidget());
-        Paina(Qt::Key_Space);
-        EXPECT_EQ(Päivämäärä(), std::to_string(++päivä) + ".6.1980");
-    }
+    ASSERT_NO_FATAL_FAILURE(TabKohteeseen(tie.lähtö));
+    ASSERT_NO_FATAL_FAILURE(tie.tie(*this));
+    ASSERT_TRUE(Näkyy("Torpi"));
+    EXPECT_EQ(QApplication::focusWidget(), Nappi("Command4"))
+        << "the keys went to " << Nimi(QApplication::focusWidget());
+    Paina(Qt::Key_Space);
+    EXPECT_EQ(Päivämäärä(), "2.6.1980");
     EXPECT_TRUE(tui.viat.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(KotiinTesti, KotiinTiet, ::testing::Range<std::size_t>(0, std::size(Kotitiet)),
+                         [](const ::testing::TestParamInfo<std::size_t>& i) { return Kotitiet[i.param].tunnus; });
 
 // The main window takes the keys back from the month's report only once the report's last
 // event pass has run: a key that comes during it closes nothing more and steps no day under
@@ -145,9 +154,12 @@ TEST_F(KotiinTesti, AlustanLaatikonJälkeenNäppäimetPalaavatOhjaimelleJotaIkku
     auto* muistettu = new KuvaNappi("A", muu.Pinta());
     auto* muistamaton = new KuvaNappi("B", muu.Pinta());
     muistamaton->move(0, 40);
+    muistettu->setObjectName("A");
+    muistamaton->setObjectName("B");
     struct Tapaus {
         const char* nimi;
         std::function<QWidget*()> näppäimet; // where the keys are as the box comes
+        std::function<void()> laatikossa;    // while the box is up
     };
     const Tapaus tapaukset[] = {
         {"a control of the main window not its home",
@@ -163,6 +175,13 @@ TEST_F(KotiinTesti, AlustanLaatikonJälkeenNäppäimetPalaavatOhjaimelleJotaIkku
              muistamaton->setFocus();
              pohja.Piilotus(false);
              return muistamaton;
+         },
+         // While the box is up Qt moves the window's keys on by itself, as in a hide: only the
+         // box's own restore still knows the control that had them.
+         [&] {
+             pohja.Piilotus(true);
+             muistettu->setFocus();
+             pohja.Piilotus(false);
          }},
     };
     for (const Tapaus& tapaus : tapaukset) {
@@ -171,7 +190,9 @@ TEST_F(KotiinTesti, AlustanLaatikonJälkeenNäppäimetPalaavatOhjaimelleJotaIkku
         ASSERT_NO_FATAL_FAILURE(ohjain = tapaus.näppäimet());
         ASSERT_EQ(QApplication::focusWidget(), ohjain);
         auto askel = Kun([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
-                         [] {
+                         [&] {
+                             if (tapaus.laatikossa)
+                                 tapaus.laatikossa();
                              auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                              QTest::mouseClick(laatikko->button(QMessageBox::Ok), Qt::LeftButton);
                          });
