@@ -1,4 +1,5 @@
-// The equipment shop as the player uses it: pages, buying, refusing, selling back, closing.
+// The equipment shop as the player uses it: pages, buying, refusing, selling back, closing, and
+// the supply lists by keys.
 #include <QLabel>
 #include <QListWidget>
 
