@@ -59,14 +59,14 @@ constexpr Jalostamo Jalostamot[] = {
 void Varastoon(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
 {
     Single& varasto = m.TuoteVarasto[tuote];
-    LisääRajoissa(varasto, pyöristä ? PyöristäTasan(varasto + määrä) - varasto : määrä, välit::TuoteVarasto);
+    MuutaRajoissa(varasto, pyöristä ? PyöristäTasan(varasto + määrä) - varasto : määrä, välit::TuoteVarasto);
 }
 
 // The raw material `a` of a turn, cut to what makes no more than the product's stock still has
 // room for at `kerroin` a unit: nothing is used up for a product that cannot be kept.
 double RaakaAine(const Muuttujat& m, Tuote tuote, double a, double kerroin)
 {
-    const double tilaa = Tilaa(m.TuoteVarasto[tuote], välit::TuoteVarasto);
+    const double tilaa = VapaaTila(m.TuoteVarasto[tuote], välit::TuoteVarasto);
     return a * kerroin > tilaa ? tilaa / kerroin : a;
 }
 
@@ -130,7 +130,7 @@ void Pellot(Peli& peli, double kasvu)
     for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
     Varastoon(m, Tuote::Vilja, Int(sato));
-    LisääRajoissa(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
+    MuutaRajoissa(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
 }
 
 // The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a
