@@ -182,6 +182,10 @@ TEST_F(Avaus, AFileOpensToTheSameHoldingOverAnyRunningGameAsAtTheStart)
             SCOPED_TRACE(std::string(tiedosto) + " over " + k.nimi);
             const auto jatkettu = Jatkettu(tiedosto);
             const auto avattu = Avattu(tiedosto, k);
+            Ohjelma ennen(juuri);
+            k.aseta(ennen.peli);
+            EXPECT_EQ(avattu->peli.m.OhjeTila, ennen.peli.m.OhjeTila);
+            EXPECT_EQ(avattu->peli.m.Ääniefektit, ennen.peli.m.Ääniefektit);
             OdotaSama(avattu->peli, jatkettu->peli);
             // Within every range and total the reader keeps, the land of all kinds included.
             EXPECT_EQ(RajanYlittäväKohde(avattu->peli.m, avattu->peli.ik), nullptr);
