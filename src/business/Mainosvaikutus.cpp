@@ -5,6 +5,7 @@
 #include "core/Luvut.h"
 #include "core/Satunnainen.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 
 namespace torpi {
 
@@ -59,7 +60,7 @@ void Mainosvaikutus(Peli& peli)
         // The threshold must lie above awareness; a Single like the game keeps it.
         if (!mainos.kynnys || SingleArvo(peli.rnd.Rnd() * 10 + *mainos.kynnys) > m.Tunnettuus)
             m.Tunnettuus = SingleArvo(m.Tunnettuus + mainos.tunnettuus);
-        m.Karisma = SingleArvo(m.Karisma + mainos.karisma);
+        MuutaRajoissa(m.Karisma, mainos.karisma, välit::Karisma);
     }
 
     const double katto = 35.0 * (m.Tähdet + 1);

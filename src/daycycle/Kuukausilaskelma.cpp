@@ -27,11 +27,11 @@ void Maksa(Muuttujat& m, Long& kulut, Long määrä)
 // Land never goes below nothing, and none is lost at a full stage.
 double Siirrä(Single& mistä, Single& mihin, const Väli& väli)
 {
-    const double ha = std::min({1.0, static_cast<double>(mistä), Tilaa(mihin, väli)});
+    const double ha = std::min({1.0, static_cast<double>(mistä), VapaaTila(mihin, väli)});
     if (ha <= 0)
         return 0;
     mistä = SingleArvo(static_cast<double>(mistä) - ha);
-    LisääRajoissa(mihin, ha, väli);
+    MuutaRajoissa(mihin, ha, väli);
     return ha;
 }
 

@@ -127,7 +127,7 @@ void Lahja(Sattuma& s)
         const Lisäys& l = lahja.tuotteet[static_cast<std::size_t>(i)];
         const int määrä = Arvo(peli.rnd, l.kerroin) + l.lisä;
         // A gift ignores the store's room, so only the door keeps the stock within a save.
-        LisääRajoissa(m.TuoteVarasto[l.tuote], määrä, välit::TuoteVarasto);
+        MuutaRajoissa(m.TuoteVarasto[l.tuote], määrä, välit::TuoteVarasto);
     }
     NäytäSattuma(peli, kuva, teksti);
 }

@@ -76,7 +76,7 @@ void Oikeusjuttu(Sattuma& s)
     }
     const Single maksu = SingleArvo(vaade);
     MuutaRahaa(m, -static_cast<double>(maksu));
-    m.Karisma = SingleArvo(m.Karisma + juttu.karisma);
+    MuutaRajoissa(m.Karisma, juttu.karisma, välit::Karisma);
     NäytäSattuma(peli, "tuomari.jpg", std::string(juttu.teksti) + Määräteksti(maksu));
     peli.ui.Ääni("Koputus");
 }

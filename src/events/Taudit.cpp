@@ -63,7 +63,7 @@ void Tauti(Sattuma& s)
     }
     peli.ui.ListaLisää(std::string(tauti.otsikko));
     naaraat -= kuolleet;
-    m.Karisma = SingleArvo(m.Karisma + tauti.karisma);
+    MuutaRajoissa(m.Karisma, tauti.karisma, välit::Karisma);
     const bool ensimmäinen = Arvo(peli.rnd, 2) == 1;
     NäytäSattuma(peli, ensimmäinen ? "Tauti.jpg" : "Tauti2.jpg", std::string(tauti.lause) + korvausteksti);
     peli.ui.Ääni("Kärpänen");
@@ -78,7 +78,7 @@ void Hygieniakäynti(Sattuma& s)
     peli.ui.ListaLisää("Tilan hygienia huippuluokkaa");
     const int tuki = Arvo(peli.rnd, 4000) + 500;
     MuutaRahaa(m, tuki);
-    m.Karisma = SingleArvo(m.Karisma + 1);
+    MuutaRajoissa(m.Karisma, 1, välit::Karisma);
     NäytäSattuma(peli, "lakimies.jpg",
                  "Terveysviranomaiset kävivät tilallasi ja kehuivat tilasi hygienian taivaisiin! Sait lisätukea :" +
                      std::to_string(tuki));

@@ -23,11 +23,13 @@
 #include "livestock/Hygienia.h"
 #include "livestock/Ratsastushinta.h"
 #include "livestock/Talli.h"
+#include "livestock/Teuraspainot.h"
 #include "livestock/Teurasrajat.h"
 #include "market/Automaattiasetukset.h"
 #include "market/Perushinnat.h"
 #include "property/Tarvikelistat.h"
 #include "status/Paivitalukemat.h"
+#include "workforce/Palkat.h"
 
 namespace torpi {
 
@@ -64,16 +66,55 @@ std::optional<std::string> LueTallennetiedosto(const Peli& peli, const String& n
     return LueTiedosto(*polku);
 }
 
+// The wages a game gets before reading. The tanner keeps its wage.
+struct Oletuspalkka {
+    Ammatti ammatti;
+    Integer palkka;
+};
+constexpr Oletuspalkka Oletuspalkat[] = {
+    {Ammatti::Puutarhuri, 4000},    {Ammatti::Leipuri, 5000},         {Ammatti::Teurastaja, 5000},
+    {Ammatti::Metsuri, 7000},       {Ammatti::Kirvesmies, 5000},      {Ammatti::Ompelija, 5000},
+    {Ammatti::Meijerityöntekijä, 5000}, {Ammatti::Mehiläishoitaja, 4000}, {Ammatti::Vahtikoira, 100},
+    {Ammatti::Siivooja, 3000},      {Ammatti::Mylläri, 3000},         {Ammatti::Kirjanpitäjä, 3000},
+    {Ammatti::Tallimestari, 7000},  {Ammatti::Siementäjä, 3000},      {Ammatti::Viinimestari, 5000},
+    {Ammatti::Varastotyöntekijä, 4000},
+};
+
+// The running program's own part of the record: no save holds it, and opening one leaves it.
+void OtaOhjelmanOsa(const Muuttujat& ohjelma, Muuttujat& m)
+{
+    m.OhjelmaVersio = ohjelma.OhjelmaVersio;
+    m.OhjeTila = ohjelma.OhjeTila;
+    m.ResoluutionVaihto = ohjelma.ResoluutionVaihto;
+    m.Animaatiot = ohjelma.Animaatiot;
+    m.AnimaatioNopeus = ohjelma.AnimaatioNopeus;
+    m.TaustaMusiikki = ohjelma.TaustaMusiikki;
+    m.SatunnainenBiisi = ohjelma.SatunnainenBiisi;
+    m.Autotallennus = ohjelma.Autotallennus;
+    m.Ääniefektit = ohjelma.Ääniefektit;
+    m.KevytOdotus = ohjelma.KevytOdotus;
+    m.ViestiTeksti = ohjelma.ViestiTeksti;
+    m.ViestiLaji = ohjelma.ViestiLaji;
+    m.ViestiVastaus = ohjelma.ViestiVastaus;
+    m.VianPaikka = ohjelma.VianPaikka;
+    m.VirheMäärä = ohjelma.VirheMäärä;
+    m.VirheJatka = ohjelma.VirheJatka;
+    m.IkkunaPaluu = ohjelma.IkkunaPaluu;
+    m.LatausKäynnissä = ohjelma.LatausKäynnissä;
+    m.VanhaNäyttötila = ohjelma.VanhaNäyttötila;
+    m.NäyttötilaVaihdettu = ohjelma.NäyttötilaVaihdettu;
+}
+
 // The game as read takes the running game's place once the controls' own change handling
-// has run for what changed, in the file's order. That handling runs on a game of its own, so
-// an error in it that the player does not go on from leaves the running game untouched.
-bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
+// has run for what changed from `ennen`, the state the reading started from, in the file's
+// order. That handling runs on a game of its own, so an error in it that the player does not
+// go on from leaves the running game untouched.
+bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik, const Ikkunatila& ennen)
 {
     Peli luettu(peli.ui, peli.rnd, peli.kansio);
     luettu.m = std::move(m);
     luettu.ik = std::move(ik);
     luettu.pää = peli.pää;
-    const Ikkunatila& ennen = peli.ik;
     Ikkunatila& uusi = luettu.ik;
 
     VartioituAjo ajo(luettu, std::string(AvausPaikka));
@@ -115,6 +156,10 @@ bool OtaKäyttöön(Peli& peli, Muuttujat&& m, Ikkunatila&& ik)
     // The stable's button belongs to the game as read, not to the one before it: the first
     // day step would be too late to show it.
     peli.pää.Hepotalli = HevostalliKäytössä(peli.m);
+    // The turnover readout belongs to an accountant of the game before; the day step shows it
+    // again for this one's.
+    peli.pää.liikevaihtoNäkyvissä = false;
+    peli.pää.liikevaihtoz.clear();
     peli.vakuutushinnat = luettu.vakuutushinnat;
     peli.ui.ListaTyhjennä();
     peli.ui.ListaPiilota();
@@ -147,6 +192,31 @@ void Huomautus(Peli& peli, const std::string& teksti)
 }
 
 } // namespace
+
+void AsetaAvauksenPalkat(Peli& peli)
+{
+    for (const Oletuspalkka& o : Oletuspalkat)
+        peli.m.Palkka[o.ammatti] = o.palkka;
+    AsetaPerusPalkat(peli);
+    AsetaTeuraspainot(peli);
+}
+
+void AsetaAvauksenPakkaamo(Muuttujat& m)
+{
+    m.PakkaamoKapasiteetti = 1000;
+    m.PakkaamoLaatu = 0.1f;
+}
+
+void AvauksenLähtötila(const Peli& peli, Muuttujat& m, Ikkunatila& ik)
+{
+    Peli alku(peli.ui, peli.rnd, peli.kansio);
+    OtaOhjelmanOsa(peli.m, alku.m);
+    AsetaAvauksenPalkat(alku);
+    AsetaAvauksenPakkaamo(alku.m);
+    alku.ik.Tilanne = peli.ik.Tilanne;
+    m = std::move(alku.m);
+    ik = std::move(alku.ik);
+}
 
 std::optional<std::string> PuuttuvatTiedostot(const Peli& peli, const std::string& nimi, std::string_view teko)
 {
@@ -185,8 +255,10 @@ bool AvaaTilanne(Peli& peli)
         return false;
     }
 
-    Muuttujat m = peli.m;
-    Ikkunatila ik = peli.ik;
+    Muuttujat m;
+    Ikkunatila ik;
+    AvauksenLähtötila(peli, m, ik);
+    const Ikkunatila alku = ik;
     try {
         LueTallenne(*sav, m, ik);
     } catch (const Tallennevirhe& v) {
@@ -197,7 +269,7 @@ bool AvaaTilanne(Peli& peli)
                        0);
         return false;
     }
-    return OtaKäyttöön(peli, std::move(m), std::move(ik));
+    return OtaKäyttöön(peli, std::move(m), std::move(ik), alku);
 }
 
 bool PaneeliAvaa(Peli& peli)

@@ -11,37 +11,14 @@
 #include "status/Paivitalukemat.h"
 #include "gamestate/Peli.h"
 #include "livestock/Hygienia.h"
-#include "livestock/Teuraspainot.h"
 #include "market/Perushinnat.h"
 #include "gamestate/Vikailmoitus.h"
-#include "workforce/Palkat.h"
 
 namespace torpi {
 
 namespace {
 
 constexpr int PalkinAskel = 175; // twips; 31 steps fill the frame at the 18th
-
-// The wages a game gets before reading, so a reading that stops early leaves sensible ones.
-// The tanner keeps its wage.
-struct Oletuspalkka {
-    Ammatti ammatti;
-    Integer palkka;
-};
-constexpr Oletuspalkka Oletuspalkat[] = {
-    {Ammatti::Puutarhuri, 4000},    {Ammatti::Leipuri, 5000},         {Ammatti::Teurastaja, 5000},
-    {Ammatti::Metsuri, 7000},       {Ammatti::Kirvesmies, 5000},      {Ammatti::Ompelija, 5000},
-    {Ammatti::Meijerityöntekijä, 5000}, {Ammatti::Mehiläishoitaja, 4000}, {Ammatti::Vahtikoira, 100},
-    {Ammatti::Siivooja, 3000},      {Ammatti::Mylläri, 3000},         {Ammatti::Kirjanpitäjä, 3000},
-    {Ammatti::Tallimestari, 7000},  {Ammatti::Siementäjä, 3000},      {Ammatti::Viinimestari, 5000},
-    {Ammatti::Varastotyöntekijä, 4000},
-};
-
-void KirjoitaOletuspalkat(Muuttujat& m)
-{
-    for (const Oletuspalkka& o : Oletuspalkat)
-        m.Palkka[o.ammatti] = o.palkka;
-}
 
 // The reader removes its work file when it reads to the end; one left behind goes quietly.
 void PoistaTyötiedosto(const Peli& peli)
@@ -77,16 +54,9 @@ bool JatkaTilannetta(Peli& peli, const Alkuasetukset& alku, const std::string& v
 
     aja({
         [&] { palkki.Askel(); },
-        [&] {
-            KirjoitaOletuspalkat(m);
-            AsetaPerusPalkat(peli);
-            AsetaTeuraspainot(peli);
-        },
+        [&] { AsetaAvauksenPalkat(peli); },
         [&] { näyttö.Vaihe("Jatketaan edellistä.."); },
-        [&] {
-            m.PakkaamoKapasiteetti = 1000;
-            m.PakkaamoLaatu = 0.1f;
-        },
+        [&] { AsetaAvauksenPakkaamo(m); },
         [&] { näyttö.LataaNappikuvat(); },
         [&] { peli.ik.Tilanne.Kohde = viime; },
     });

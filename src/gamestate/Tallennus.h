@@ -61,8 +61,10 @@ private:
 // The sowing of the game, cleared: what a game without a standing sowing holds.
 void TyhjennäKylvö(Muuttujat& m);
 
-// Reads `.sav` content into m and ik. A `Tallennevirhe` at the first line that does not fit
-// its item; m and ik are then half written, so callers read into a copy.
+// Reads `.sav` content into m and ik. What the file does not hold (the appended block of an
+// old file, or its later values) stays as m and ik have it, so a game is read into the state
+// of a program just started, never into another game. A `Tallennevirhe` at the first line
+// that does not fit its item; m and ik are then half written, so callers read into a copy.
 void LueTallenne(std::string_view sav, Muuttujat& m, Ikkunatila& ik);
 
 } // namespace torpi

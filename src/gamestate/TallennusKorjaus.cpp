@@ -81,8 +81,8 @@ void KorjaaPari(const fs::path& data, const std::string& nimi)
     }
 }
 
-// A file without a check (the last-save name): the old content comes back only when the
-// file itself is gone.
+// A file without a check (the last-save name, a record list): the old content comes back only
+// when the file itself is gone.
 void KorjaaYksittäinen(const fs::path& polku)
 {
     const Tiedosto t(polku);
@@ -113,8 +113,10 @@ void KorjaaTallenteet(const Kansio& kansio)
     const auto data = kansio.Etsi("\\Data\\");
     if (!data)
         return;
-    // The names of the pairs with files beside them; the names come from the folder itself.
+    // The names of the pairs with files beside them, and the data files (the last-save name,
+    // the record lists) with files beside them; the names come from the folder itself.
     std::set<std::string> nimet;
+    std::set<std::string> yksittäiset;
     std::error_code ec;
     for (fs::directory_iterator it(*data, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::string tiedosto = it->path().filename().string();
@@ -125,11 +127,14 @@ void KorjaaTallenteet(const Kansio& kansio)
             for (const std::string_view pari : {std::string_view(".sav"), std::string_view(".fxf")})
                 if (PäättyyJohonkin(tiedosto, pari))
                     nimet.insert(tiedosto.substr(0, tiedosto.size() - pari.size()));
+            if (PäättyyJohonkin(tiedosto, ".dat"))
+                yksittäiset.insert(tiedosto);
         }
     }
     for (const std::string& nimi : nimet)
         KorjaaPari(*data, nimi);
-    KorjaaYksittäinen(kansio.Etsi(SavetusPolku).value_or(*data / "Savetus.dat"));
+    for (const std::string& tiedosto : yksittäiset)
+        KorjaaYksittäinen(*data / tiedosto);
 }
 
 } // namespace torpi

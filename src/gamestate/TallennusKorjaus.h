@@ -13,7 +13,9 @@ class Kansio;
 // go. A pair that passes stays as it is, and nothing is touched when no whole pair exists.
 void KorjaaTallenne(const Kansio& kansio, const std::string& nimi);
 
-// Every saved game in "\Data\" that has files beside it, and the last-save file.
+// Every saved game in "\Data\" that has files beside it, and every ".dat" file replaced the
+// same way (the last-save name, the record lists): a file that is gone gets its old content
+// back, and the files beside it go.
 void KorjaaTallenteet(const Kansio& kansio);
 
 } // namespace torpi

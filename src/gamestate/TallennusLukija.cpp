@@ -122,8 +122,8 @@ public:
                      });
     }
 
-    // The appended block, when the file has one; without it the fields keep their values.
-    // An older version holds fewer values, a later one more.
+    // The appended block, when the file has one; without it the fields keep the values the
+    // reading started from. An older version holds fewer values, a later one more.
     void Lisäosa(Muuttujat& m, Ikkunatila& ik)
     {
         if (Lopussa())

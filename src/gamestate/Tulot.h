@@ -1,11 +1,11 @@
 #pragma once
 // The door for money, in and out, for most of the month's running sums and counters, and for
-// the stocks and land that no full store stops. What passes here stops at the edge of the
-// range a saved game holds on the very day it is made, not only at the month end: a sale at
-// the top still happens, and what it would add past the top is not kept; a bill at the bottom
-// is still paid, and what it would take past the bottom is not. The meters are summed by the
-// day's meter step and brought back here at its end; the packing plant's sums stop at its own
-// capacity and top.
+// the stocks and land that play adds to. What passes here stops at the edge of the range a
+// saved game holds on the very day it is made, not only at the month end: a sale at the top
+// still happens, and what it would add past the top is not kept; a bill at the bottom is still
+// paid, and what it would take past the bottom is not. The meters are summed by the day's
+// meter step and brought back here at its end, and the plants' stocks likewise at the end of
+// their day's work; the packing plant's bonus stops at its own top.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,19 +41,19 @@ inline void MuutaRahaa(Muuttujat& m, double x)
     AsetaRaha(m, static_cast<double>(m.Raha) + x);
 }
 
-// x added to a value a save holds (a sum or a counter of the month, a meter, a stock, a
-// hectare of land), within the range `väli` of its saved item: what would pass an edge is not
-// kept. A rule that takes or charges for what it adds asks `Tilaa` first.
-inline void LisääRajoissa(Long& arvo, double x, const Väli& väli)
+// A value a save holds (a sum or a counter of the month, a meter, a stock, a hectare of land)
+// changed by x, up or down, within the range `väli` of its saved item: what would pass an edge
+// is not kept. A rule that takes or charges for what it adds asks `VapaaTila` first.
+inline void MuutaRajoissa(Long& arvo, double x, const Väli& väli)
 {
     arvo = LongArvo(std::clamp(static_cast<double>(arvo) + x, väli.ala, väli.ylä));
 }
-inline void LisääRajoissa(Single& arvo, double x, const Väli& väli)
+inline void MuutaRajoissa(Single& arvo, double x, const Väli& väli)
 {
     arvo = SingleRajoissa(static_cast<double>(arvo) + x, väli);
 }
-// What can still be added to `arvo` before it reaches the top of its range `väli`.
-inline double Tilaa(double arvo, const Väli& väli)
+// The room left: what can still be added to `arvo` before it reaches the top of `väli`.
+inline double VapaaTila(double arvo, const Väli& väli)
 {
     return std::max(0.0, väli.ylä - arvo);
 }
@@ -66,7 +66,7 @@ inline void Rajoihin(Single& arvo, const Väli& väli)
 // x added to the month's turnover `Liikevaihto` alone (riding lessons, the month end's items).
 inline void Liikevaihtoon(Muuttujat& m, double x)
 {
-    LisääRajoissa(m.Liikevaihto, x, välit::Liikevaihto);
+    MuutaRajoissa(m.Liikevaihto, x, välit::Liikevaihto);
 }
 // An income of the month: into `Raha` and the month's turnover `Liikevaihto`.
 inline void Tuloksi(Muuttujat& m, double tulo)
@@ -78,7 +78,7 @@ inline void Tuloksi(Muuttujat& m, double tulo)
 inline void TuotteenTuloksi(Muuttujat& m, Tuote t, double tulo)
 {
     Tuloksi(m, tulo);
-    LisääRajoissa(m.TuoteTulot[t], tulo, välit::TuoteTulot);
+    MuutaRajoissa(m.TuoteTulot[t], tulo, välit::TuoteTulot);
 }
 
 } // namespace torpi

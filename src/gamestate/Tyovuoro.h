@@ -23,7 +23,7 @@ inline bool Töissä(const Muuttujat& m, Ammatti ammatti)
 
 inline void LisääYlityö(Muuttujat& m, double määrä)
 {
-    LisääRajoissa(m.Ylityökorvaukset, määrä, välit::Ylityökorvaukset);
+    MuutaRajoissa(m.Ylityökorvaukset, määrä, välit::Ylityökorvaukset);
 }
 
 // One turn per worker of `ammatti`: with the kind's overtime on, an extra hour x (0 or 1) is

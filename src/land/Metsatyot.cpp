@@ -31,9 +31,9 @@ void Kaato(Peli& peli)
             return;
         // Fewer trees left than one would fell: the hectare is cleared and brings in nothing.
         if (m.PuitaJäljellä - kaadettu >= 0) {
-            m.TuoteVarasto[Tuote::Puu] = SingleArvo(m.TuoteVarasto[Tuote::Puu] + kaadettu);
+            MuutaRajoissa(m.TuoteVarasto[Tuote::Puu], kaadettu, välit::TuoteVarasto);
             m.PuitaJäljellä = LongArvo(m.PuitaJäljellä - osuus);
-            LisääRajoissa(m.KuunPuunKaato, osuus, välit::KuunPuunKaato);
+            MuutaRajoissa(m.KuunPuunKaato, osuus, välit::KuunPuunKaato);
         } else {
             m.PuitaJäljellä = 0;
         }
@@ -53,11 +53,11 @@ void Metsätyöt(Peli& peli)
     if (m.MetsäHa > 0 && m.PuitaJäljellä < 1) {
         // The last part of a hectare is cut as a whole one would be, and no more. Waste land at
         // its top takes no more: the felled hectare stands as forest, none of it lost.
-        const double ha = std::min({1.0, static_cast<double>(m.MetsäHa), Tilaa(m.JoutomaaHa, välit::JoutomaaHa)});
+        const double ha = std::min({1.0, static_cast<double>(m.MetsäHa), VapaaTila(m.JoutomaaHa, välit::JoutomaaHa)});
         if (ha > 0) {
             m.PuitaJäljellä = 100;
             m.MetsäHa = SingleArvo(m.MetsäHa - ha);
-            LisääRajoissa(m.JoutomaaHa, ha, välit::JoutomaaHa);
+            MuutaRajoissa(m.JoutomaaHa, ha, välit::JoutomaaHa);
         }
     }
     if (m.MetsäHa < 1) {

@@ -37,11 +37,6 @@ const Kauppaeläin* Valittu(const Eläinvalinta& v)
     return k < 0 ? nullptr : &Kauppaeläimet[static_cast<std::size_t>(k)];
 }
 
-void Lisää(Single& varasto, double määrä)
-{
-    varasto = SingleArvo(static_cast<double>(varasto) + määrä);
-}
-
 } // namespace
 
 void ValitseEläin(Peli& peli, Eläinvalinta& v, int kauppaeläin)
@@ -158,7 +153,7 @@ void TeurastaEläimiä(Peli& peli, Eläinvalinta& v)
                 Torju(peli, std::string(LiikaaTeurastettavia));
                 return;
             }
-            Lisää(m.TuoteVarasto[Tuote::Liha], määrä * liha);
+            MuutaRajoissa(m.TuoteVarasto[Tuote::Liha], määrä * liha, välit::TuoteVarasto);
             n = LongArvo(static_cast<double>(n) - määrä);
             break;
         case Teurastulos::Turkki:
@@ -167,10 +162,10 @@ void TeurastaEläimiä(Peli& peli, Eläinvalinta& v)
                 Torju(peli, std::string(LiikaaTeurastettavia));
                 return;
             }
-            Lisää(m.TuoteVarasto[Tuote::Turkki], määrä);
+            MuutaRajoissa(m.TuoteVarasto[Tuote::Turkki], määrä, välit::TuoteVarasto);
             n = LongArvo(static_cast<double>(n) - määrä);
             if (m.Työläiset[Ammatti::Nahkuri] > 0) {
-                Lisää(m.TuoteVarasto[Tuote::Turkki], määrä);
+                MuutaRajoissa(m.TuoteVarasto[Tuote::Turkki], määrä, välit::TuoteVarasto);
                 MuutaRahaa(m, -500 * määrä);
                 v.Info = "Nahkuri veloitti sinua nylkemisestä 500 / kettu";
                 PäivitäRahakyltti(peli);
@@ -188,7 +183,7 @@ void TeurastaEläimiä(Peli& peli, Eläinvalinta& v)
     peli.ui.Ääni("klik");
     // The slaughterer's share comes however many there are, and without a slaughterhouse.
     if (m.Työläiset[Ammatti::Teurastaja] > 0)
-        Lisää(m.TuoteVarasto[Tuote::Liha], PyöristäTasan(määrä * (liha * 0.4)));
+        MuutaRajoissa(m.TuoteVarasto[Tuote::Liha], PyöristäTasan(määrä * (liha * 0.4)), välit::TuoteVarasto);
 }
 
 } // namespace torpi

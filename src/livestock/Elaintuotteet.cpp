@@ -79,7 +79,7 @@ void Eläintuotteet(Peli& peli)
             varasto = summa;
         }
         if (t.lanta > 0)
-            LisääRajoissa(m.TuoteVarasto[Tuote::Lannoite], Int(Int(q * n * peli.rnd.Rnd()) * t.lanta),
+            MuutaRajoissa(m.TuoteVarasto[Tuote::Lannoite], Int(Int(q * n * peli.rnd.Rnd()) * t.lanta),
                           välit::TuoteVarasto);
     }
 }

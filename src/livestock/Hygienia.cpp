@@ -57,7 +57,7 @@ void SiivoojienYlityö(Peli& peli)
     if (Eläimiä(m) <= 0 || !m.YlityöPäällä[Siivooja])
         return;
     const Long osuus = Jako(m.Palkka[Siivooja], m.Viikonloppu ? 30 : 200);
-    LisääRajoissa(m.Ylityökorvaukset, osuus, välit::Ylityökorvaukset);
+    MuutaRajoissa(m.Ylityökorvaukset, osuus, välit::Ylityökorvaukset);
 }
 
 } // namespace torpi

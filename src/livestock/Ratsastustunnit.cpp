@@ -114,7 +114,7 @@ void Ratsastustunnit(Peli& peli)
     // Hours and income are counted wide: a big stable must not lose its day to an overflow.
     const Long summa = LongArvo(static_cast<double>(tunnit) * m.RatsastusTuntihinta);
     loki.push_back(RatsastusRivi(m.Päivä, m.Kuukausi, tunnit, summa, m.Viikonloppu));
-    LisääRajoissa(m.RatsastusTulot, static_cast<double>(summa), välit::RatsastusTulot);
+    MuutaRajoissa(m.RatsastusTulot, static_cast<double>(summa), välit::RatsastusTulot);
     Liikevaihtoon(m, static_cast<double>(summa));
     if (m.Viikonloppu)
         LisääYlityö(m, Int(m.Palkka[Tallimestari] / 15.0));

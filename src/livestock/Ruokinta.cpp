@@ -97,9 +97,10 @@ void Ruokinta(Peli& peli)
         } else {
             syöty = static_cast<double>(annoksia) * r.perus; // whole numbers: the same sum exactly
         }
+        // Not through the door: a shortfall stays below nothing until the day's hunger step empties the silo.
         Single& rehu = m.TuoteVarasto[Tuote::Rehu];
         rehu = SingleArvo(rehu - syöty);
-        LisääRajoissa(m.Syönnit[r.laji], syöty, välit::Syönnit);
+        MuutaRajoissa(m.Syönnit[r.laji], syöty, välit::Syönnit);
     }
 }
 

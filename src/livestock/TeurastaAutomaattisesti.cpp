@@ -71,12 +71,11 @@ void Luokka(Peli& peli, Ajo& ajo, const Teurasmääräys& t, Long tekijöitä, d
         ajo.Yritä([&] {
             n = LongArvo(static_cast<double>(n) - 1);
             if (e.tulos == Teurastulos::Turkki) {
-                m.TuoteVarasto[Tuote::Turkki] = SingleArvo(m.TuoteVarasto[Tuote::Turkki] + 1.0);
+                MuutaRajoissa(m.TuoteVarasto[Tuote::Turkki], 1, välit::TuoteVarasto);
                 MuutaRahaa(m, -500);
-                m.TuoteVarasto[Tuote::Turkki] = SingleArvo(m.TuoteVarasto[Tuote::Turkki] + 1.0);
+                MuutaRajoissa(m.TuoteVarasto[Tuote::Turkki], 1, välit::TuoteVarasto);
             } else {
-                m.TuoteVarasto[Tuote::Liha] =
-                    SingleArvo(static_cast<double>(m.TuoteVarasto[Tuote::Liha]) + m.TeurasLiha[t.kauppaeläin]);
+                MuutaRajoissa(m.TuoteVarasto[Tuote::Liha], m.TeurasLiha[t.kauppaeläin], välit::TuoteVarasto);
             }
             return true;
         });

@@ -17,7 +17,7 @@ void PakkaamonOsuus(Muuttujat& m, double arvo, double määrä)
     if (!pakkaamo || arvo <= 0 || määrä <= 0 || !(m.PakkaamoMäärä < m.PakkaamoKapasiteetti))
         return;
     m.PakkaamoTuotto = SingleArvo(std::min(m.PakkaamoTuotto + arvo * m.PakkaamoLaatu, PakkaamonTuottoaEnintään));
-    m.PakkaamoMäärä = SingleArvo(m.PakkaamoMäärä + määrä);
+    MuutaRajoissa(m.PakkaamoMäärä, määrä, välit::PakkaamoMäärä);
 }
 
 Rehuosto OstaRehua(Muuttujat& m, Integer hinta)
@@ -40,7 +40,7 @@ Rehuosto OstaRehua(Muuttujat& m, Integer hinta)
         return Rehuosto::EiVaraa;
     // Fewer units than the room, as the full silo cost more than the cash.
     const double yksiköt = Int(static_cast<double>(m.Raha) / hinta);
-    varasto = SingleArvo(varasto + yksiköt);
+    MuutaRajoissa(varasto, yksiköt, välit::TuoteVarasto);
     maksa(yksiköt * hinta);
     return Rehuosto::Osittain;
 }

@@ -28,10 +28,10 @@ void RehunValmistus(Peli& peli, Long rehuntarve)
     const Single uusiRehu = SingleArvo(rehu + erä * 1.2);
     if (!(uusiRehu < m.SiilonKoko))
         return;
-    rehu = uusiRehu;
-    LisääRajoissa(m.KuunRehuTuotto, erä * 1.2, välit::KuunRehuTuotto);
-    vilja = SingleArvo(vilja - erä);
-    LisääRajoissa(m.KuunViljaRehuksi, erä, välit::KuunViljaRehuksi);
+    MuutaRajoissa(rehu, erä * 1.2, välit::TuoteVarasto);
+    MuutaRajoissa(m.KuunRehuTuotto, erä * 1.2, välit::KuunRehuTuotto);
+    MuutaRajoissa(vilja, -erä, välit::TuoteVarasto);
+    MuutaRajoissa(m.KuunViljaRehuksi, erä, välit::KuunViljaRehuksi);
 }
 
 } // namespace torpi

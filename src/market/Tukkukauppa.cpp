@@ -123,13 +123,13 @@ bool MyyPuolet(Peli& peli, Tuotevalinta& v)
     }
     m.TuoteVarasto[t] = SingleArvo(varasto - määrä);
     v.yhthinta = SingleArvo(määrä * Myyntihinta(v.hinta, m.TuoteKurssi[t]));
-    LisääRajoissa(m.TuoteTulot[t], v.yhthinta, välit::TuoteTulot);
+    MuutaRajoissa(m.TuoteTulot[t], v.yhthinta, välit::TuoteTulot);
     m.TuoteKysyntä[t] = SingleArvo(m.TuoteKysyntä[t] - määrä);
     v.kpl = m.TuoteVarasto[t];
     v.kysyntä = SingleArvo(PyöristäTasan(m.TuoteKysyntä[t]));
     Tuloksi(m, PyöristäTasan(v.yhthinta));
     // Half sales use up packing capacity but earn no bonus.
-    LisääRajoissa(m.PakkaamoMäärä, määrä, välit::PakkaamoMäärä);
+    MuutaRajoissa(m.PakkaamoMäärä, määrä, välit::PakkaamoMäärä);
     Lopuksi(peli);
     return true;
 }
@@ -176,7 +176,7 @@ bool Lahjoita(Peli& peli, Tuotevalinta& v)
     if (!(v.kpl > 0))
         return false;
     m.TuoteVarasto[*v.tuote] = 0;
-    LisääRajoissa(m.Tunnettuus, v.kpl * 0.01, välit::Tunnettuus);
+    MuutaRajoissa(m.Tunnettuus, v.kpl * 0.01, välit::Tunnettuus);
     v.yhthinta = 0;
     v.hinta = 0;
     v.kurssi = 0;

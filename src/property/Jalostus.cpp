@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -52,45 +53,71 @@ constexpr Jalostamo Jalostamot[] = {
      Tuote::Marja, Tuote::Viini, 0.8, true, {50, 15}},
 };
 
-// A product added to its stock (the new stock rounded when `pyöristä`), or a raw material
-// taken from it, within what a save holds. Flour takes no room in the store, so no full store
-// stops the mill at the stock's top; the plants take their raw material only for what the
-// product's stock still has room for (see `RaakaAine`).
-void Varastoon(Muuttujat& m, Tuote tuote, double määrä, bool pyöristä = false)
-{
-    Single& varasto = m.TuoteVarasto[tuote];
-    LisääRajoissa(varasto, pyöristä ? PyöristäTasan(varasto + määrä) - varasto : määrä, välit::TuoteVarasto);
-}
+// The stocks through the day's work, kept exactly and written to the record once at its end.
+// Above 2^24 a Single steps by 2, 4 or 8, so a change rounded worker by worker would lose goods
+// or make them; summed, the day takes and gives at any stock what it does lower down.
+class Päivänvarastot {
+public:
+    explicit Päivänvarastot(Muuttujat& muuttujat) : m(muuttujat)
+    {
+        for (std::size_t i = 0; i < määrät.size(); ++i)
+            määrät.alkiot[i] = m.TuoteVarasto.alkiot[i];
+    }
+
+    double operator[](Tuote t) const { return määrät[t]; }
+    double VapaaTila(Tuote t) const { return torpi::VapaaTila(määrät[t], välit::TuoteVarasto); }
+
+    // The stock changed by x, up or down, the new stock rounded when `pyöristä`.
+    void Muuta(Tuote t, double x, bool pyöristä = false)
+    {
+        määrät[t] = pyöristä ? PyöristäTasan(määrät[t] + x) : määrät[t] + x;
+    }
+
+    // The day's change of every stock, through the door.
+    void Kirjaa()
+    {
+        for (std::size_t i = 0; i < määrät.size(); ++i) {
+            Single& varasto = m.TuoteVarasto.alkiot[i];
+            if (määrät.alkiot[i] != varasto)
+                MuutaRajoissa(varasto, määrät.alkiot[i] - varasto, välit::TuoteVarasto);
+        }
+    }
+
+private:
+    Muuttujat& m;
+    TuoteTaulu<double> määrät;
+};
 
 // The raw material `a` of a turn, cut to what makes no more than the product's stock still has
-// room for at `kerroin` a unit: nothing is used up for a product that cannot be kept.
-double RaakaAine(const Muuttujat& m, Tuote tuote, double a, double kerroin)
+// room for at `kerroin` a unit: nothing is used up for a product that cannot be kept. Flour
+// takes no room in the store, so no full store stops the mill at the stock's top.
+double RaakaAine(const Päivänvarastot& v, Tuote tuote, double a, double kerroin)
 {
-    const double tilaa = Tilaa(m.TuoteVarasto[tuote], välit::TuoteVarasto);
+    const double tilaa = v.VapaaTila(tuote);
     return a * kerroin > tilaa ? tilaa / kerroin : a;
 }
 
 // A worker's turn in a garden: one unwilling enough (a wage far below the base) makes nothing,
 // rather than take from the stock.
-void Kerää(Muuttujat& m, Tuote tuote, double määrä)
+void Kerää(Päivänvarastot& v, Tuote tuote, double määrä)
 {
-    Varastoon(m, tuote, std::max(0.0, määrä));
+    v.Muuta(tuote, std::max(0.0, määrä));
 }
 
 // The bakery's pastries, in the same pass after the bread: eggs and flour, both beyond a.
-void Leivokset(Muuttujat& m, double a)
+void Leivokset(Päivänvarastot& v, double a)
 {
-    if (!(m.TuoteVarasto[Tuote::Kananmuna] > a && m.TuoteVarasto[Tuote::Jauho] > a))
+    if (!(v[Tuote::Kananmuna] > a && v[Tuote::Jauho] > a))
         return;
-    a = RaakaAine(m, Tuote::Leivos, a, 0.8);
+    a = RaakaAine(v, Tuote::Leivos, a, 0.8);
     if (a <= 0)
         return;
-    Varastoon(m, Tuote::Jauho, -a);
-    Varastoon(m, Tuote::Kananmuna, -a);
-    Varastoon(m, Tuote::Leivos, a * 0.8, true);
+    v.Muuta(Tuote::Jauho, -a);
+    v.Muuta(Tuote::Kananmuna, -a);
+    v.Muuta(Tuote::Leivos, a * 0.8, true);
 }
 
-void Jalosta(Peli& peli, const Jalostamo& j)
+void Jalosta(Peli& peli, Päivänvarastot& v, const Jalostamo& j)
 {
     Muuttujat& m = peli.m;
     if (LaitoksenTaso(m, j.laitos) <= 0 || !Töissä(m, j.ammatti))
@@ -102,40 +129,40 @@ void Jalosta(Peli& peli, const Jalostamo& j)
 
     Työvuoro(peli, j.ammatti, j.taksa, [&](int x) {
         const double a0 = Arvo(peli.rnd, j.vaihtelu) + j.perus + m.Työmotivaatio[j.ammatti] + x + laitteita;
-        const double a = RaakaAine(m, j.tuote, static_cast<double>(Jako(a0 * raja, 100)), j.kerroin);
+        const double a = RaakaAine(v, j.tuote, static_cast<double>(Jako(a0 * raja, 100)), j.kerroin);
         // A worker unwilling enough makes nothing, rather than turn the product back into its
         // raw material.
-        if (a <= 0 || !(m.TuoteVarasto[j.raaka] > a))
+        if (a <= 0 || !(v[j.raaka] > a))
             return;
-        Varastoon(m, j.raaka, -a);
-        Varastoon(m, j.tuote, a * j.kerroin, j.pyöristä);
+        v.Muuta(j.raaka, -a);
+        v.Muuta(j.tuote, a * j.kerroin, j.pyöristä);
         if (j.laitos == Rakennuslaji::Leipomo)
-            Leivokset(m, a);
+            Leivokset(v, a);
     });
 }
 
 // Grain from the fields, with manure when the player spreads it: up to a unit a hectare.
-void Pellot(Peli& peli, double kasvu)
+void Pellot(Peli& peli, Päivänvarastot& v, double kasvu)
 {
     Muuttujat& m = peli.m;
     if (!(m.PeltoHa > 0))
         return;
     double lanta = 0;
     if (m.Lannoitus) {
-        lanta = std::min<double>(m.PeltoHa, static_cast<double>(Jako(m.TuoteVarasto[Tuote::Lannoite], 3)));
-        Varastoon(m, Tuote::Lannoite, -lanta);
+        lanta = std::min<double>(m.PeltoHa, static_cast<double>(Jako(v[Tuote::Lannoite], 3)));
+        v.Muuta(Tuote::Lannoite, -lanta);
     }
     double sato = 0;
     const long long kierrokset = static_cast<long long>(LongArvo(m.PeltoHa)) + 1;
     for (long long i = 0; i < kierrokset; ++i)
         sato += Int(lanta * 0.1 + kasvu) * peli.rnd.Rnd() * 0.1;
-    Varastoon(m, Tuote::Vilja, Int(sato));
-    LisääRajoissa(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
+    v.Muuta(Tuote::Vilja, Int(sato));
+    MuutaRajoissa(m.KuunViljaNosto, sato, välit::KuunViljaNosto);
 }
 
 // The bee garden, greenhouse, berry garden and fields. Bees and berries help each other: a
 // working bee garden grows by the berry garden's level, the berries by both.
-void Kausityöt(Peli& peli)
+void Kausityöt(Peli& peli, Päivänvarastot& v)
 {
     Muuttujat& m = peli.m;
     Single kasvu = Kasvukerroin(m);
@@ -148,22 +175,22 @@ void Kausityöt(Peli& peli)
         kasvaa(Rakennuslaji::Marjatarha);
         const Integer motivaatio = m.Työmotivaatio[Ammatti::Mehiläishoitaja];
         Työvuoro(peli, Ammatti::Mehiläishoitaja, {50, 15}, [&](int x) {
-            Kerää(m, Tuote::Hunaja, Int((kasvu + 6.0) * peli.rnd.Rnd()) + motivaatio + x + 1);
+            Kerää(v, Tuote::Hunaja, Int((kasvu + 6.0) * peli.rnd.Rnd()) + motivaatio + x + 1);
         });
     }
     const Integer motivaatio = m.Työmotivaatio[Ammatti::Puutarhuri];
     if (LaitoksenTaso(m, Rakennuslaji::Kasvihuone) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
         Työvuoro(peli, Ammatti::Puutarhuri, {50, 20}, [&](int x) {
-            Kerää(m, Tuote::Vihannes, Int(kasvu * peli.rnd.Rnd() + 1) + motivaatio + x + 1);
+            Kerää(v, Tuote::Vihannes, Int(kasvu * peli.rnd.Rnd() + 1) + motivaatio + x + 1);
         });
     }
     if (LaitoksenTaso(m, Rakennuslaji::Marjatarha) > 0 && Töissä(m, Ammatti::Puutarhuri)) {
         kasvaa(Rakennuslaji::Mehiläistarha);
         Työvuoro(peli, Ammatti::Puutarhuri, {50, 15}, [&](int x) {
-            Kerää(m, Tuote::Marja, Int(kasvu * 2.0 + peli.rnd.Rnd() * 7) + motivaatio + x);
+            Kerää(v, Tuote::Marja, Int(kasvu * 2.0 + peli.rnd.Rnd() * 7) + motivaatio + x);
         });
     }
-    Pellot(peli, kasvu);
+    Pellot(peli, v, kasvu);
 }
 
 } // namespace
@@ -183,12 +210,20 @@ Single Kasvukerroin(const Muuttujat& m)
 
 void Jalostus(Peli& peli)
 {
+    Päivänvarastot v(peli.m);
     const std::span<const Jalostamo> jalostamot(Jalostamot);
-    Jalosta(peli, jalostamot.front());
-    if (peli.m.Vuodenaika != vuodenaika::Talvi)
-        Kausityöt(peli);
-    for (const Jalostamo& j : jalostamot.subspan(1))
-        Jalosta(peli, j);
+    try {
+        Jalosta(peli, v, jalostamot.front());
+        if (peli.m.Vuodenaika != vuodenaika::Talvi)
+            Kausityöt(peli, v);
+        for (const Jalostamo& j : jalostamot.subspan(1))
+            Jalosta(peli, v, j);
+    } catch (...) {
+        // A run-time error keeps the work done before it, as each turn kept it.
+        v.Kirjaa();
+        throw;
+    }
+    v.Kirjaa();
 }
 
 } // namespace torpi

@@ -144,7 +144,7 @@ void TilaaRakennus(Peli& peli)
 
     const double maksu = LueLuku(r.hintanäky);
     MuutaRahaa(m, -maksu);
-    LisääRajoissa(m.Verovähennykset, static_cast<double>(Jako(LongArvo(maksu), 10)), välit::Verovähennykset);
+    MuutaRajoissa(m.Verovähennykset, static_cast<double>(Jako(LongArvo(maksu), 10)), välit::Verovähennykset);
     r.info = TilausAnnettu;
     PäivitäRakennustila(peli);
     PäivitäRahakyltti(peli);

@@ -1,18 +1,12 @@
 #include "status/Ennatyslistat.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "core/Merkisto.h"
-#include "core/Virhe.h"
 #include "gamestate/TallennusTiedostot.h"
 #include "platform/Kansio.h"
 
 namespace torpi {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -68,33 +62,6 @@ const String& Rivi(const Ennätyslista& lista, int i)
 String& Rivi(Ennätyslista& lista, int i)
 {
     return i < ListanPaikat ? lista.nimet[i] : lista.pisteet[i - ListanPaikat];
-}
-
-// Whole or not at all, on this list's own spare name.
-void KirjoitaKokonaan(const fs::path& polku, const std::string& sisältö)
-{
-    fs::path uusi = polku;
-    uusi += ".uusi";
-    std::error_code ec;
-    {
-        std::ofstream ulos(uusi, std::ios::binary | std::ios::trunc);
-        if (ulos) {
-            ulos.write(sisältö.data(), static_cast<std::streamsize>(sisältö.size()));
-            ulos.close();
-        }
-        if (!ulos) {
-            fs::remove(uusi, ec);
-            if (!fs::is_directory(polku.parent_path(), ec))
-                Heitä(virhe::Polku);
-            Heitä(TiedostonKäyttö, "Polku- tai tiedostokäyttövirhe");
-        }
-    }
-    fs::rename(uusi, polku, ec);
-    if (ec) {
-        std::error_code pois;
-        fs::remove(uusi, pois);
-        Heitä(TiedostonKäyttö, "Polku- tai tiedostokäyttövirhe");
-    }
 }
 
 } // namespace
@@ -162,7 +129,9 @@ LuettuLista LueLista(const Kansio& kansio, const Listamoodi& moodi)
 
 void KirjoitaLista(const Kansio& kansio, const Listamoodi& moodi, const Ennätyslista& lista)
 {
-    KirjoitaKokonaan(kansio.Kohde(std::string(moodi.tiedosto)), KoodaaLista(lista));
+    // As a saved game is replaced: a kill on the way leaves the old list or the new one, and
+    // the start's repair clears what was left beside it.
+    KorvaaTiedostot({{kansio.Kohde(std::string(moodi.tiedosto)), KoodaaLista(lista)}});
 }
 
 String ListaNimi(std::string_view kirjoitettu)

@@ -58,8 +58,9 @@ LuettuLista PuraLista(std::string_view tavut);
 
 // The mode's file; a missing or unreadable file reads as a damaged, blank list.
 LuettuLista LueLista(const Kansio& kansio, const Listamoodi& moodi);
-// Writes the mode's file whole or not at all: the new content goes beside it and takes its
-// place only when complete, so a failure leaves the old list. A failure throws its `Virhe`.
+// Writes the mode's file whole or not at all: the new content goes beside it, flushed to the
+// disk, and takes its place only when complete, so a failure leaves the old list. A failure
+// throws its `Virhe`; what a killed write leaves beside the list, `KorjaaTallenteet` clears.
 void KirjoitaLista(const Kansio& kansio, const Listamoodi& moodi, const Ennätyslista& lista);
 
 // A typed name as a list can keep it: control characters left out, a character that no list

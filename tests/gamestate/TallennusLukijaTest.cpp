@@ -14,8 +14,10 @@
 #include "gamestate/Maararajat.h"
 #include "gamestate/Tallennekohteet.h"
 #include "gamestate/TallennusTestitila.h"
+#include "livestock/Teuraspainot.h"
 #include "market/Automaattiasetukset.h"
 #include "property/Tarvikelistat.h"
+#include "workforce/Palkat.h"
 
 namespace torpi {
 namespace {
@@ -52,14 +54,22 @@ protected:
     }
 };
 
-TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsStays)
+// What no file holds is what a program just started holds, whatever the game before had; the
+// program's own settings stay.
+TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsIsTheStarts)
 {
     peli.m.Hygienia = 55;
     peli.m.Pisteet = 1234;
     peli.m.Perushinta[3] = 7;
+    peli.m.Pilvisyys = 5;
+    peli.m.Vakuutusmaksut = 999;
     peli.m.VirheMäärä = 4;
+    peli.m.OhjeTila = true;
+    peli.m.TaustaMusiikki = true;
+    peli.m.AnimaatioNopeus = 40;
     peli.ik.Hevostalli.Ratsastus = {"tunti"};
     peli.ik.Sopimukset.Sopimuksia = {"Maito"};
+    peli.ik.Kylvö.Ojitetaan = 1;
 
     ASSERT_TRUE(Avaa("Rikas"));
 
@@ -68,11 +78,11 @@ TEST_F(TallennusLukija, TheRichGameComesInWholeAndWhatNoFileHoldsStays)
     testi::TäytäRikasTila(m, ik);
     TäytäTarvikelistat(m, ik.Tarvikkeet); // the shop's lists follow the flags read
     m.TallenneVersio = testi::TestiVersio;
-    m.Hygienia = 55;
-    m.Pisteet = 1234;
-    m.Perushinta[3] = 7;
-    ik.Hevostalli.Ratsastus = {"tunti"};
-    ik.Sopimukset.Sopimuksia = {"Maito"};
+    m.PerusPalkka = PerusPalkat;
+    m.TeurasLiha = Teuraspainot;
+    m.OhjeTila = true;
+    m.TaustaMusiikki = true;
+    m.AnimaatioNopeus = 40;
     ik.Tilanne.Kohde = "Rikas";
     // The ticked policies are priced and totalled for the loaded holding.
     Peli hinnoiteltu{ui, rnd, Kansio{}};
@@ -105,21 +115,44 @@ TEST_F(TallennusLukija, ThePremiumsAreThoseOfTheLoadedHoldingAlsoWithTheSameBoxe
     EXPECT_NE(peli.vakuutushinnat.VakuPalo, 999);
 }
 
-TEST_F(TallennusLukija, AGameWithoutTheBlockKeepsWhatTheBlockWouldHold)
+// A file of the game's original format, or with an older block, takes what a program just
+// started gives for the values it lacks, never the running game's.
+TEST_F(TallennusLukija, AGameWithoutTheBlockTakesWhatTheBlockWouldHoldFromTheStart)
 {
-    peli.m.LainaKorko = 3.5f;
-    peli.m.KasvavaMetsäHa = 4;
-    peli.m.PakkaamoKapasiteetti = 1000;
-    peli.m.PakkaamoLaatu = 0.1f;
-    peli.m.YlityöPäällä[16] = false;
-    ASSERT_TRUE(Avaa("Vanha"));
-    EXPECT_EQ(peli.m.Päivä, 14);
-    EXPECT_EQ(peli.m.TuotantoProsentti[7], 80);
-    EXPECT_EQ(peli.m.LainaKorko, 3.5f);
-    EXPECT_EQ(peli.m.KasvavaMetsäHa, 4);
-    EXPECT_EQ(peli.m.PakkaamoLaatu, 0.1f);
-    EXPECT_FALSE(peli.m.YlityöPäällä[16]);
-    EXPECT_TRUE(peli.m.YlityöPäällä[15]);
+    struct Tapaus {
+        const char* nimi;
+        bool lohko; // the block's first version: loan rate to wage deals
+    };
+    for (const Tapaus& t : {Tapaus{"Vanha", false}, Tapaus{"Versio1", true}}) {
+        SCOPED_TRACE(t.nimi);
+        peli.m.LainaKorko = 100;
+        peli.m.IstutettavaMetsäHa = 60000;
+        peli.m.KasvavaMetsäHa = 40000;
+        peli.m.Ylityökorvaukset = 5000000;
+        peli.m.Sähkönkulutus = 1000000;
+        peli.m.PakkaamoKapasiteetti = 2500;
+        peli.m.PakkaamoLaatu = 0.9f;
+        peli.m.YlityöPäällä[16] = true;
+        peli.m.PalkkaSovittu[3] = true;
+        peli.m.KasviAla[2] = 900;
+        peli.m.KylvettyAla = 900;
+        ASSERT_TRUE(Avaa(t.nimi));
+        EXPECT_EQ(peli.m.Päivä, 14);
+        EXPECT_EQ(peli.m.TuotantoProsentti[7], 80);
+        EXPECT_EQ(peli.m.LainaKorko, t.lohko ? 6.5f : 0);
+        EXPECT_EQ(peli.m.IstutettavaMetsäHa, t.lohko ? 2 : 0);
+        EXPECT_EQ(peli.m.KasvavaMetsäHa, t.lohko ? 5 : 0);
+        EXPECT_EQ(peli.m.Ylityökorvaukset, t.lohko ? 880 : 0);
+        EXPECT_EQ(peli.m.Sähkönkulutus, t.lohko ? 345.5f : 0);
+        EXPECT_EQ(peli.m.PakkaamoKapasiteetti, 1000);
+        EXPECT_EQ(peli.m.PakkaamoLaatu, 0.1f);
+        EXPECT_EQ(peli.m.YlityöPäällä[16], t.lohko);
+        EXPECT_TRUE(peli.m.YlityöPäällä[15]);
+        EXPECT_EQ(peli.m.PalkkaSovittu[3], t.lohko);
+        EXPECT_EQ(peli.m.KasviAla[2], 0);
+        EXPECT_EQ(peli.m.KylvettyAla, 0);
+        EXPECT_EQ(RajanYlittäväKohde(peli.m, peli.ik), nullptr);
+    }
 }
 
 TEST_F(TallennusLukija, ARefusedGameLeavesTheRunningGameExactlyAsItWasWithOneNotice)
@@ -343,6 +376,7 @@ TEST_F(TallennusLukija, AnErrorInAReactionToTheReadGameNeverLeavesItHalfTakenIn)
     EXPECT_FALSE(p.m.LatausKäynnissä);
 }
 
+// The bar moves from where a program just started has it (2), whatever the running game shows.
 TEST_F(TallennusLukija, TheStablesBarSetsThePriceOnlyWhenItMoves)
 {
     struct Tapaus {
@@ -352,7 +386,8 @@ TEST_F(TallennusLukija, TheStablesBarSetsThePriceOnlyWhenItMoves)
     };
     const Tapaus tapaukset[] = {
         {2, 4, 100, true},
-        {3, 3, 55, false}, // the price read from the file stands
+        {3, 2, 55, false}, // the price read from the file stands
+        {3, 3, 80, true},
         {4, 0, 20, true},
     };
     for (const Tapaus& t : tapaukset) {

@@ -1,7 +1,9 @@
 // The processing plants, the seasonal growers and the fields.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "gamestate/Peli.h"
 #include "gamestate/Tallennevalit.h"
@@ -82,28 +84,99 @@ TEST_F(Jalostus_, JalostamotMuuttavatVarastonToiseksi)
 TEST_F(Jalostus_, TäysiVarastoEiKulutaRaakaAinetta)
 {
     const float Täysi = static_cast<float>(välit::TuoteVarasto.ylä);
+    using Varastot = std::initializer_list<std::pair<Tuote, float>>;
     struct Rivi {
         const char* nimi;
-        float jauho;
-        float uusiVilja, uusiJauho;
+        Rakennuslaji laitos;
+        Ammatti ammatti;
+        Varastot ennen, jälkeen;
     };
-    // A miller with the boiler grinds 5 grain into 10 flour; at 10^8 a Single steps by 8.
+    // With the boiler a miller grinds 5 grain into 10 flour, at 10^8 a Single steps by 8; a
+    // baker takes 6 flour for 7 bread and 6 flour and eggs for 5 pastries.
     const Rivi rivit[] = {
-        {"jauhoja huipulla", Täysi, 100, Täysi},
-        {"kahdeksan jauhoa tilaa", Täysi - 8, 96, Täysi},
-        {"tilaa yllin kyllin", 0, 95, 10},
+        {"jauhoja huipulla", Rakennuslaji::Mylly, Ammatti::Mylläri, {{Tuote::Vilja, 100}, {Tuote::Jauho, Täysi}},
+         {{Tuote::Vilja, 100}, {Tuote::Jauho, Täysi}}},
+        {"kahdeksan jauhoa tilaa", Rakennuslaji::Mylly, Ammatti::Mylläri,
+         {{Tuote::Vilja, 100}, {Tuote::Jauho, Täysi - 8}}, {{Tuote::Vilja, 96}, {Tuote::Jauho, Täysi}}},
+        {"tilaa yllin kyllin", Rakennuslaji::Mylly, Ammatti::Mylläri, {{Tuote::Vilja, 100}},
+         {{Tuote::Vilja, 95}, {Tuote::Jauho, 10}}},
+        {"leivoksia huipulla", Rakennuslaji::Leipomo, Ammatti::Leipuri,
+         {{Tuote::Jauho, 100}, {Tuote::Kananmuna, 100}, {Tuote::Leivos, Täysi}},
+         {{Tuote::Jauho, 94}, {Tuote::Kananmuna, 100}, {Tuote::Leipä, 7}, {Tuote::Leivos, Täysi}}},
     };
     for (const Rivi& r : rivit) {
         SCOPED_TRACE(r.nimi);
         m = Muuttujat{};
         m.Vuodenaika = "Talvi";
-        Rakenna(Rakennuslaji::Mylly, Ammatti::Mylläri);
+        Rakenna(r.laitos, r.ammatti);
         m.TarvikeOstettu[Tarvikelaji::SuuriLämminvesivaraaja] = true;
-        m.TuoteVarasto[Tuote::Vilja] = 100;
-        m.TuoteVarasto[Tuote::Jauho] = r.jauho;
+        for (const auto& [tuote, määrä] : r.ennen)
+            m.TuoteVarasto[tuote] = määrä;
         Aja({0});
-        EXPECT_EQ(m.TuoteVarasto[Tuote::Vilja], r.uusiVilja);
-        EXPECT_EQ(m.TuoteVarasto[Tuote::Jauho], r.uusiJauho);
+        for (const auto& [tuote, määrä] : r.jälkeen)
+            EXPECT_EQ(m.TuoteVarasto[tuote], määrä) << TuoteNimi[tuote];
+    }
+}
+
+// A plant's day at a stock far above 2^24, where a Single steps by 2, 4 or 8, takes and gives
+// what it does lower down: only the day's sum is rounded to the stock, not each worker's turn.
+struct SuuriVarasto : Jalostus_ {
+    // Every worker's draw in turn 0, 0.5, 0.99: the spread of a day of random workers.
+    void Aja(int työläisiä)
+    {
+        rnd.arvot.clear();
+        for (int i = 0; i < työläisiä; ++i)
+            rnd.arvot.push_back(i % 3 == 0 ? 0 : i % 3 == 1 ? 0.5 : 0.99);
+        Jalostus(peli);
+        EXPECT_TRUE(rnd.arvot.empty()) << "draws left";
+    }
+    // The step of a Single at x: the most the day's sum may move when it is rounded to a stock.
+    static double Askel(float x) { return std::nextafter(x, 2 * x) - x; }
+};
+
+TEST_F(SuuriVarasto, MyllyTekeeJyvistäKaksinVerroinJauhoja)
+{
+    struct Rivi {
+        float jauho;
+        double viljaa;
+    };
+    // 10 000 millers grinding 4, 5 and 6 grain in turn take 49 999, unless the stock's top
+    // leaves room for less.
+    const Rivi rivit[] = {
+        {1e6f, 49999}, {33e6f, 49999}, {67e6f, 49999}, {90e6f, 49999}, {99'999'000.f, 500},
+    };
+    for (const Rivi& r : rivit) {
+        SCOPED_TRACE(r.jauho);
+        m = Muuttujat{};
+        m.Vuodenaika = "Talvi";
+        Rakenna(Rakennuslaji::Mylly, Ammatti::Mylläri, 10'000);
+        m.TuoteVarasto[Tuote::Vilja] = 1e6f;
+        m.TuoteVarasto[Tuote::Jauho] = r.jauho;
+        Aja(10'000);
+        const double viljaa = 1e6 - m.TuoteVarasto[Tuote::Vilja];
+        EXPECT_EQ(viljaa, r.viljaa);
+        EXPECT_NEAR(m.TuoteVarasto[Tuote::Jauho] - static_cast<double>(r.jauho), 2 * viljaa,
+                    Askel(m.TuoteVarasto[Tuote::Jauho]));
+    }
+}
+
+TEST_F(SuuriVarasto, LeipomoOttaaJauhojaKuinPienestäVarastosta)
+{
+    // 1 000 bakers taking 5, 7 and 9 flour in turn for bread, and as much for pastries with as
+    // many eggs: 6, 8 and 11 bread, 4, 6 and 7 pastries, each rounded on its own.
+    const float jauhot[] = {1e6f, 33e6f, 67e6f, 1e8f};
+    for (const float jauho : jauhot) {
+        SCOPED_TRACE(jauho);
+        m = Muuttujat{};
+        m.Vuodenaika = "Talvi";
+        Rakenna(Rakennuslaji::Leipomo, Ammatti::Leipuri, 1'000);
+        m.TuoteVarasto[Tuote::Jauho] = jauho;
+        m.TuoteVarasto[Tuote::Kananmuna] = 1e6f;
+        Aja(1'000);
+        EXPECT_NEAR(static_cast<double>(jauho) - m.TuoteVarasto[Tuote::Jauho], 2 * 6998, Askel(jauho));
+        EXPECT_EQ(m.TuoteVarasto[Tuote::Kananmuna], 1e6f - 6998);
+        EXPECT_EQ(m.TuoteVarasto[Tuote::Leipä], 8331);
+        EXPECT_EQ(m.TuoteVarasto[Tuote::Leivos], 5665);
     }
 }
 

@@ -1,15 +1,27 @@
 // The record-list files: the default rows byte for byte, short, long and damaged files, names
-// a list can keep, and a write that fails leaving the old list whole.
+// a list can keep, a write that fails leaving the old list whole, and one killed on the way
+// leaving nothing beside the list once the start's repair has run.
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/Virhe.h"
+#include "gamestate/TallennusKorjaus.h"
 #include "gamestate/TallennusTiedostot.h"
 #include "platform/Kansio.h"
 #include "status/Ennatyslistat.h"
+#include "support/Aikaraja.h"
 #include "support/UusiKansio.h"
 
 namespace torpi {
@@ -49,6 +61,14 @@ struct Kansiollinen : ::testing::Test {
         std::ofstream(juuri / "Data" / nimi, std::ios::binary) << tavut;
     }
     std::string Lue(const char* nimi) const { return LueTiedosto(juuri / "Data" / nimi).value_or("<puuttuu>"); }
+    std::vector<std::string> Tiedostot() const
+    {
+        std::vector<std::string> nimet;
+        for (const auto& e : fs::directory_iterator(juuri / "Data"))
+            nimet.push_back(e.path().filename().string());
+        std::sort(nimet.begin(), nimet.end());
+        return nimet;
+    }
 };
 
 TEST(Ennätyslistat, OletusrivitTavuTavulta)
@@ -168,6 +188,96 @@ TEST_F(Kansiollinen, KeskeytynytKirjoitusJättääVanhanListan)
     KirjoitaLista(kansio, Listamoodit[0], uusi);
     EXPECT_EQ(LueLista(kansio, Listamoodit[0]).lista, uusi);
     EXPECT_EQ(std::distance(fs::directory_iterator(juuri / "Data"), fs::directory_iterator()), 1);
+}
+
+// What a write killed on the way leaves beside a list; the start's repair clears it and the
+// list reads whole: the one in place, or the old one when none stands.
+TEST_F(Kansiollinen, KäynnistyksenKorjausSiivoaaKeskeytyneenListanKirjoituksen)
+{
+    Ennätyslista uusi = OletusLista(Listamoodit[0]);
+    uusi.nimet[0] = "Uusi";
+    const std::string uudetTavut = KoodaaLista(uusi);
+    struct Tapaus {
+        const char* nimi;
+        std::vector<std::pair<const char*, std::string>> tiedostot;
+        const char* lista;
+        std::string tavut; // the list after the repair
+    };
+    const Tapaus tapaukset[] = {
+        {"half the new list beside it", {{"Topten.dat", OletusTavut}, {"Topten.dat.uusi", "Whv"}}, "Topten.dat",
+         OletusTavut},
+        {"the new list in place, the old beside",
+         {{"Topten.dat", uudetTavut}, {"Topten.dat.vanha", OletusTavut}}, "Topten.dat", uudetTavut},
+        {"the whole new list beside", {{"Topmilj.dat", OletusTavut}, {"Topmilj.dat.uusi", uudetTavut}},
+         "Topmilj.dat", OletusTavut},
+        {"no list in place", {{"Top10v.dat.vanha", OletusTavut}, {"Top10v.dat.uusi", "Wh"}}, "Top10v.dat",
+         OletusTavut},
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        fs::remove_all(juuri / "Data");
+        fs::create_directories(juuri / "Data");
+        for (const auto& [nimi, tavut] : t.tiedostot)
+            Kirjoita(nimi, tavut);
+        KorjaaTallenteet(kansio);
+        EXPECT_EQ(Tiedostot(), std::vector<std::string>{t.lista});
+        EXPECT_EQ(Lue(t.lista), t.tavut);
+    }
+}
+
+// A child process writes two lists in turn, without end, and is killed at a random instant:
+// after the start's repair the list stands alone and whole, one of the two.
+TEST_F(Kansiollinen, TapettuKirjoitusJättääKorjauksenJälkeenEhjänListan)
+{
+    Ennätyslista toinen = OletusLista(Listamoodit[0]);
+    toinen.nimet[0] = "Toinen";
+    const Ennätyslista listat[] = {OletusLista(Listamoodit[0]), toinen};
+    KirjoitaLista(kansio, Listamoodit[0], listat[0]);
+
+    std::mt19937 satunnainen(57);
+    std::uniform_int_distribution<int> viive(0, 3000); // microseconds
+    constexpr int Kertoja = 60;
+    const pid_t vanhempi = getpid();
+    for (int kerta = 0; kerta < Kertoja; ++kerta) {
+        int putki[2];
+        ASSERT_EQ(pipe(putki), 0);
+        const pid_t lapsi = fork();
+        ASSERT_NE(lapsi, -1);
+        if (lapsi == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != vanhempi)
+                _exit(1);
+            close(putki[0]);
+            for (int i = 0;; i = 1 - i) {
+                KirjoitaLista(kansio, Listamoodit[0], listat[i]);
+                if (putki[1] >= 0) { // writing now: the kill may come
+                    (void)!write(putki[1], "k", 1);
+                    close(putki[1]);
+                    putki[1] = -1;
+                }
+            }
+        }
+        close(putki[1]);
+        // A child that dies before it writes ends the pipe, and one that hangs meets the ceiling.
+        pollfd odotus{putki[0], POLLIN, 0};
+        char merkki = 0;
+        const bool kirjoitti = poll(&odotus, 1, testi::AikarajaMs()) == 1 && read(putki[0], &merkki, 1) == 1;
+        close(putki[0]);
+        if (!kirjoitti) {
+            kill(lapsi, SIGKILL);
+            waitpid(lapsi, nullptr, 0);
+            FAIL() << "kill " << kerta << ": the writer never finished its first list";
+        }
+        usleep(static_cast<useconds_t>(viive(satunnainen)));
+        kill(lapsi, SIGKILL);
+        int tila = 0;
+        ASSERT_EQ(waitpid(lapsi, &tila, 0), lapsi);
+
+        KorjaaTallenteet(kansio);
+        ASSERT_EQ(Tiedostot(), std::vector<std::string>{"Topten.dat"}) << "kill " << kerta;
+        const LuettuLista luettu = LueLista(kansio, Listamoodit[0]);
+        ASSERT_TRUE(luettu.ehjä) << "kill " << kerta;
+        ASSERT_TRUE(luettu.lista == listat[0] || luettu.lista == listat[1]) << "kill " << kerta;
+    }
 }
 
 } // namespace

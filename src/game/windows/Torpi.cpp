@@ -24,6 +24,7 @@
 #include "game/windows/TorpiNapit.h"
 #include "gamestate/Ilmoitus.h"
 #include "gamestate/Peli.h"
+#include "gamestate/Tulot.h"
 #include "gamestate/Vikailmoitus.h"
 #include "livestock/Hygienia.h"
 #include "platform/qt/Fontit.h"
@@ -434,7 +435,7 @@ bool Torpi::eventFilter(QObject* kohde, QEvent* e)
         return true;
     }
     if (kohde == label8_) {
-        peli().m.Karisma += 20;
+        MuutaRajoissa(peli().m.Karisma, 20, välit::Karisma);
         return true;
     }
     if (kohde == versio_) {

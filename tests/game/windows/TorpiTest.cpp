@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gamestate/Paanakyma.h"
+#include "gamestate/Tallennevalit.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/Paallimmainen.h"
 #include "shell/windows/Player.h"
@@ -354,6 +355,19 @@ TEST_F(TorpiTesti, IkkunatPalaavatPääikkunaan)
     EXPECT_TRUE(Osa("Torpi", "Player")->isVisible());
     t.Aktivoitu();
     EXPECT_TRUE(Osa("Torpi", "Player")->isHidden());
+}
+
+// The hidden label under the readouts gives charisma on a click, no further than a save holds.
+TEST_F(TorpiTesti, PiiloLabelinKarismaPysyyRajoissa)
+{
+    UusiPeli();
+    const Single Ylä = static_cast<Single>(välit::Karisma.ylä);
+    const Single rivit[][2] = {{0, 20}, {Ylä - 10, Ylä}, {Ylä, Ylä}};
+    for (const auto& [ennen, jälkeen] : rivit) {
+        peli->m.Karisma = ennen;
+        QTest::mouseClick(Osa("Torpi", "Label8"), Qt::LeftButton);
+        EXPECT_EQ(peli->m.Karisma, jälkeen) << ennen;
+    }
 }
 
 // Every caption of the main window, at rest and highlighted, keeps a margin from its
