@@ -29,6 +29,10 @@ struct Näyttötila {
     friend bool operator==(const Näyttötila&, const Näyttötila&) = default;
 };
 
+// `IkkunaPaluu` when the event window's "Sulje" must lead back to the labour window; any other
+// value leads to the main window.
+inline constexpr const char* PaluuTyövoimaan = "Työvoima";
+
 struct Muuttujat {
     // Program, player and game options
     Single OhjelmaVersio = 0;

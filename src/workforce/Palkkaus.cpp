@@ -133,7 +133,7 @@ bool Erota(Peli& peli, std::string_view nimi, Long näytetty)
 
     const int r = Arvo1(peli.rnd, 3);
     if (m.Raha > 0 && r == 1) {
-        m.IkkunaPaluu = "Työvoima";
+        m.IkkunaPaluu = PaluuTyövoimaan;
         // In single precision, as the cash itself is kept.
         const Single korvaus =
             std::floor(m.Raha / 5.0f * static_cast<Single>(peli.rnd.Rnd()) + 3000.0f) + 500.0f;

@@ -112,7 +112,7 @@ void IkkunaPelaaja::Tapahtuma(const std::string& kuva, const std::string& teksti
     // "Sulje" returns to the labour window when the rules ask for it and it has been made,
     // else to the main window.
     PeliIkkuna* paluu = nullptr;
-    if (pohja_.peli().m.IkkunaPaluu == "Työvoima")
+    if (pohja_.peli().m.IkkunaPaluu == PaluuTyövoimaan)
         paluu = pohja_.Tehty<Tyovoima>();
     if (!paluu)
         paluu = pohja_.Tehty<Torpi>();

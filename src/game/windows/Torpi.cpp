@@ -39,6 +39,15 @@
 #include "status/Paivitalukemat.h"
 #include "status/TahtiTarkistus.h"
 #include "status/windows/Kayrat.h"
+#include "status/windows/Tilanne.h"
+#include "status/windows/Topten.h"
+#include "business/windows/Pankki.h"
+#include "land/windows/Pellot.h"
+#include "livestock/windows/Elaimet.h"
+#include "livestock/windows/Hevostalli.h"
+#include "market/windows/Tuotteet.h"
+#include "property/windows/Rakennukset.h"
+#include "workforce/windows/Tyovoima.h"
 #include "shell/windows/Fokusmerkki.h"
 
 namespace torpi {
@@ -56,9 +65,13 @@ constexpr const char* Nappikuvat[] = {
     "\\kuvat\\Buttons\\Nappi_Talvi2.gif", "\\kuvat\\Buttons\\Nappi_Kevat2.gif",
 };
 
-// The windows whose background the Load turns black, in its order.
-constexpr const char* Mustat[] = {"Eläimet", "Torpi",    "Hevostalli", "Käyrät", "Pankki",  "Pellot",
-                                  "Työvoima", "Rakennukset", "Raportti", "Tilanne", "Topten", "Tuotteet"};
+// The windows whose background the Load turns black, in its order. Touching a window creates
+// it (hidden, its own Load run), so each one is black before its first use.
+template <class... Ikkunat>
+void Mustiksi(Pohja& pohja)
+{
+    (pohja.Ikkuna<Ikkunat>().AsetaTaustaväri(Qt::black), ...);
+}
 
 // Where the music's failure message sends the player for help.
 
@@ -186,14 +199,10 @@ void Torpi::Lataa()
                 kyltti.AsetaYlä(0);
             },
             [&] {
-                // Touching a window creates it (hidden, its own Load run), so each one is
-                // black before its first use.
-                for (const char* nimi : Mustat) {
-                    if (nimi == std::string_view("Torpi"))
-                        AsetaTaustaväri(Qt::black);
-                    else if (PeliIkkuna* w = KosketaIkkunaa(pohja(), nimi))
-                        w->AsetaTaustaväri(Qt::black);
-                }
+                Mustiksi<Elaimet>(pohja());
+                AsetaTaustaväri(Qt::black);
+                Mustiksi<Hevostalli, Kayrat, Pankki, Pellot, Tyovoima, Rakennukset, Raportti, Tilanne, Topten,
+                         Tuotteet>(pohja());
             },
             [&] {
                 alkuKorkeus_ = IntegerArvo(Korkeus());
