@@ -296,6 +296,12 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
     case QEvent::ZOrderChange:
         if (merkki->isVisible() && kohde->isWidgetType()) {
             auto* w = static_cast<QWidget*>(kohde);
+            // What the control lies on and the control itself draw alike with or without a
+            // neighbour: their paint (a blinking cursor, a hover) changes nothing for the mark.
+            const QWidget* ohjain = merkki->Ohjain();
+            if (e->type() == QEvent::Paint && ohjain &&
+                (w == ohjain || w->isAncestorOf(ohjain) || ohjain->isAncestorOf(w)))
+                break;
             QWidget* ikkuna = merkki->Ikkuna();
             if (ikkuna && ikkuna->isAncestorOf(merkki) && (w == ikkuna || ikkuna->isAncestorOf(w)) &&
                 Paikka(*w, *ikkuna).intersects(Paikka(*merkki, *ikkuna)))

@@ -529,8 +529,8 @@ void MerkkiKokonaanJaNaapuritEnnallaan(PeliIkkuna& ikkuna, QWidget& w, MerkinVar
         if (r.isEmpty())
             continue;
         const std::vector<QPoint> näkyvät = Näyttämät(ruutu, *n, r);
-        const auto osuma =
-            std::find_if(näkyvät.begin(), näkyvät.end(), [&](QPoint p) { return merkillä.pixel(p) != ilman.pixel(p); });
+        const auto osuma = std::find_if(näkyvät.begin(), näkyvät.end(),
+                                        [&](QPoint p) { return merkillä.pixel(p) != ilman.pixel(p); });
         if (osuma != näkyvät.end()) {
             const QRect nr = Näkyvä(*n, ruutu);
             ADD_FAILURE() << "the mark changes what " << n->metaObject()->className() << " \""
@@ -593,18 +593,18 @@ TEST_F(MerkinVarat, ViestiruudunNapitMerkillä)
         {"no feed", std::string(EiRuokaa), 0},
         {"clearing the records", std::string(TyhjennysKysymys), 1},
         {"a wage demand", Palkkavaatimus("Mylläri", 12345), 1},
-        {"a refused wage demand", "Sopimuksesi ei miellyttänyt. Mylläri otti lopputilin ja hänen lakimiehensä jätti 5000 laskun sinulle!", 0},
+        {"a refused wage demand",
+         "Sopimuksesi ei miellyttänyt. Mylläri otti lopputilin ja hänen lakimiehensä jätti 5000 laskun "
+         "sinulle!",
+         0},
     };
     // Every length the game's texts come in, as a notice and as a question.
     const std::string lause = "Rahasi eivät riitä tähän kauppaan, mutta pankki voi lainata sinulle lisää. ";
+    const QString lauseita = QString::fromStdString(lause).repeated(8);
     for (int pituus = 0; pituus <= 480; pituus += 24)
-        for (int laji : {0, 1}) {
-            std::string teksti;
-            while (teksti.size() < static_cast<std::size_t>(pituus))
-                teksti += lause;
-            teksti.resize(static_cast<std::size_t>(pituus));
-            tapaukset.push_back({std::to_string(pituus) + " bytes", teksti, laji});
-        }
+        for (int laji : {0, 1})
+            tapaukset.push_back(
+                {std::to_string(pituus) + " characters", lauseita.left(pituus).toStdString(), laji});
 
     int tyhjiäSivuja = 0, nappeja = 0;
     const auto mittaa = [&] {
