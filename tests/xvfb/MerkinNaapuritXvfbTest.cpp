@@ -1,7 +1,7 @@
 // The mark beside its neighbours on a bare X display, with real presses through the server:
 // the music player's list takes the keys from the click on the note picture, wears the mark
-// and answers them, and its title reads whole; a plant's production bar reached by Tab leaves
-// its caption and value whole.
+// on every side and answers them, and its title reads whole; a plant's production bar reached
+// by Tab wears it on every side and leaves its caption and value whole.
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -34,7 +34,9 @@ struct XMerkinNaapurit : MaaKuori {
         ASSERT_EQ(pohja.focusWidget(), &ohjain);
         const QImage merkillä = pohja.grab().toImage();
         const QImage ilman = Fokusmerkki::IlmanMerkkiä(pohja).toImage();
-        EXPECT_GE(Kultaa(merkillä, ohjain, pohja), Kehyksen(ohjain) / 2) << "no mark in sight";
+        const QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
+        ASSERT_TRUE(merkki && merkki->isVisible()) << "no mark in sight";
+        JokaSivuPuoliksi(merkillä, ilman, QRect(merkki->mapTo(&pohja, QPoint(0, 0)), merkki->size()));
         KuvatekstitKokonaan(pohja, ohjain, merkillä, ilman, nimikkeet);
     }
 };

@@ -12,6 +12,7 @@
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Odottaminen.h"
 #include "shell/windows/Asettelu.h"
+#include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/KuvaNappi.h"
 #include "shell/windows/Nappaimisto.h"
 #include "shell/windows/Pohja.h"
@@ -46,12 +47,31 @@ void Päivänappi::AsetaValikko()
     valikko_->hide();
     // As wide as the button and over it. Three entries need more than the button's height and
     // the button sits at the window's bottom edge, so the menu opens upward from the button's
-    // bottom and stays whole on the screen.
-    // The rows and the frame round them; the focus mark lies outside.
+    // bottom and stays whole on the screen. Its focus mark lies round it: where the menu's top
+    // would cut across the buttons above, it reaches over them, so the mark's top edge shows
+    // clear of them, and its rows share the height.
     valikko_->ensurePolished();
-    const int korkeus = valikko_->count() * valikko_->sizeHintForRow(0) + 2 * valikko_->frameWidth();
+    const int kehys = valikko_->frameWidth();
+    const int korkeus = valikko_->count() * valikko_->sizeHintForRow(0) + 2 * kehys;
     const QRect nappi = nappi_.geometry();
-    valikko_->setGeometry(nappi.left(), std::max(0, nappi.bottom() + 1 - korkeus), nappi.width(), korkeus);
+    QRect alue(nappi.left(), std::max(0, nappi.bottom() + 1 - korkeus), nappi.width(), 0);
+    alue.setBottom(nappi.bottom());
+    const int l = Fokusmerkki::Leveys;
+    for (bool siirtyi = true; siirtyi && alue.top() > 0;) {
+        siirtyi = false;
+        const QRect yläreuna(alue.left() - l, alue.top() - l, alue.width() + 2 * l, l);
+        for (const QWidget* w : valikko_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w == valikko_ || w->isHidden() || Fokusmerkki::OnMerkki(w) || w->geometry().contains(alue) ||
+                !w->geometry().intersects(yläreuna))
+                continue;
+            alue.setTop(std::max(0, std::min(alue.top() - 1, w->y())));
+            siirtyi = true;
+        }
+    }
+    valikko_->setGeometry(alue);
+    const int rivi = (alue.height() - 2 * kehys) / std::max(1, valikko_->count());
+    for (int i = 0; i < valikko_->count(); ++i)
+        valikko_->item(i)->setSizeHint(QSize(alue.width() - 2 * kehys, rivi));
 }
 
 void Päivänappi::PiilotaValikko()
@@ -86,6 +106,9 @@ bool Päivänappi::Painallus(QMouseEvent& e)
     if (e.button() == Qt::RightButton) {
         valikko_->show();
         valikko_->raise();
+        // The arrows, Home and End start from the first entry, wherever the pointer stands.
+        if (!valikko_->currentItem())
+            valikko_->setCurrentRow(0);
         valikko_->setFocus(Qt::MouseFocusReason);
         return true;
     }

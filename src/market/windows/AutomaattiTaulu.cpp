@@ -42,6 +42,17 @@ constexpr int Alku = 360;
 constexpr int Väli = 360;
 constexpr int Viiva = 7560;
 
+QFont Rivinfontti()
+{
+    return PeliFontti("Tahoma", 8.25, true);
+}
+
+void NäytäTyyli(QLabel& tyyli, const std::string& teksti)
+{
+    tyyli.setFont(Kavennettu(Rivinfontti(), Q(teksti), tyyli.width()));
+    tyyli.setText(Q(teksti));
+}
+
 std::string Nimi(int rivi, const char* lisä)
 {
     return std::string(AutomaattiRivit[rivi].nimi) + lisä;
@@ -62,7 +73,8 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     taulu->setMouseTracking(true);
     taulu->hide();
 
-    auto* otsikko = Lapsi<QLabel>(taulu, "Label3", 0, 0, 4335, 315, "Myy/Osta    automaattisesti:");
+    // It ends above the gold of the first amount box's focus mark.
+    auto* otsikko = Lapsi<QLabel>(taulu, "Label3", 0, 0, 4335, 285, "Myy/Osta    automaattisesti:");
     otsikko->setFont(PeliFontti("Tahoma", 8.25, true));
     otsikko->setAutoFillBackground(true);
     QPalette op = otsikko->palette();
@@ -71,7 +83,7 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
     otsikko->setPalette(op);
     otsikko->setIndent(Pikseleinä(120));
 
-    const QFont lihava = PeliFontti("Tahoma", 8.25, true);
+    const QFont lihava = Rivinfontti();
     auto* kelpaava = new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), taulu);
     for (int i = 0; i < Tuotteita; ++i) {
         const int y = Alku + i * Väli;
@@ -83,9 +95,10 @@ AutomaattiTaulu::AutomaattiTaulu(QWidget* pinta, Peli& peli)
         Fokusmerkki::SovitaTeksti(*r.valinta, lihava);
         r.nappi = Lapsi<KuvaNappi>(taulu, Nimet[i].nappi, 1440, y, 615, 255, "< >");
         r.nappi->AsetaFontti("Tahoma", 8.25, true);
-        // The style's label ends short of the amount box, which is a few pixels wider than
-        // designed so six digits show whole: the box's mark keeps clear of the label.
-        r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2040, y, 1290, 255);
+        // The style's label stands a few pixels clear of the "< >" button and ends short of
+        // the amount box's mark, the box being a few pixels wider than designed so six digits
+        // show whole; a style too long for it is drawn narrower.
+        r.tyyli = Lapsi<QLabel>(taulu, Nimi(i, "Tyyli").c_str(), 2145, y, 1185, 255);
         r.tyyli->setFont(lihava);
         r.tyyli->setAlignment(Qt::AlignCenter);
         r.määrä = Lapsi<QLineEdit>(taulu, Nimi(i, "Määrä").c_str(), 3420, y - 15, 825, 285);
@@ -144,7 +157,7 @@ void AutomaattiTaulu::Näytä()
         Rivi& r = rivit[i];
         const QSignalBlocker b1(r.valinta), b2(r.määrä);
         r.valinta->setChecked(a.Value == 1);
-        r.tyyli->setText(Q(a.Tyyli));
+        NäytäTyyli(*r.tyyli, a.Tyyli);
         if (r.määrä->text() != Q(a.Määrä))
             r.määrä->setText(Q(a.Määrä));
         // The fodder row's box stays hidden whatever it holds.
@@ -163,7 +176,7 @@ void AutomaattiTaulu::Tyylinappi(int i)
     if (uusi == a.Tyyli)
         return;
     a.Tyyli = std::string(uusi);
-    rivit[i].tyyli->setText(Q(a.Tyyli));
+    NäytäTyyli(*rivit[i].tyyli, a.Tyyli);
     rivit[i].määrä->setVisible(a.Tyyli == TyyliEnemmänKuin);
 }
 

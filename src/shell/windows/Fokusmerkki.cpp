@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/qt/Fontit.h"
 #include "shell/windows/Asettelu.h"
@@ -61,6 +64,26 @@ bool Ympärillä(const QWidget* w)
            qobject_cast<const QAbstractSlider*>(w);
 }
 
+// Paints `w` where it lies in `ikkuna`, only within `alue` (in the window's coordinates), on
+// `kuva`, whose top left corner lies at `kulma` of the window. Qt places the bounding rect of
+// what it paints at the offset it is given, so the offset follows what is left of `alue`.
+void Maalaa(QImage& kuva, QPoint kulma, QWidget& w, const QWidget& ikkuna, const QRegion& alue,
+            QWidget::RenderFlags liput)
+{
+    const QPoint paikka = w.mapTo(&ikkuna, QPoint(0, 0));
+    QRegion oma = alue.translated(-paikka) & w.rect();
+    if (!w.mask().isEmpty())
+        oma &= w.mask();
+    if (oma.isEmpty())
+        return;
+    w.render(&kuva, paikka + oma.boundingRect().topLeft() - kulma, oma, liput);
+}
+
+QRect Paikka(const QWidget& w, const QWidget& ikkuna)
+{
+    return {w.mapTo(&ikkuna, QPoint(0, 0)), w.size()};
+}
+
 // Lies over its control, a child of it or round it beside it, so it moves, hides and is cut
 // with the control, and lets the pointer through to what lies under it.
 class Merkki : public QWidget {
@@ -84,10 +107,104 @@ public:
             return;
         if (parentWidget() == ohjain_) {
             setGeometry(ohjain_->rect());
+        } else {
+            const int l = Fokusmerkki::Leveys;
+            setGeometry(ohjain_->geometry().adjusted(-l, -l, l, l) & parentWidget()->rect());
+        }
+        Laske();
+    }
+
+    // The game window the control stands in: a child of the screen.
+    QWidget* Ikkuna() const
+    {
+        QWidget* ikkuna = ohjain_;
+        while (ikkuna && ikkuna->parentWidget() && ikkuna->parentWidget() != &ruutu_)
+            ikkuna = ikkuna->parentWidget();
+        return ikkuna;
+    }
+
+    // Something changed within the mark's reach: it looks again once the change is drawn.
+    void Myöhemmin()
+    {
+        if (jonossa_)
+            return;
+        jonossa_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                jonossa_ = false;
+                Laske();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Where the mark may paint: its band less every pixel the player sees of a neighbour there.
+    // The window drawn without the mark is set against a picture of only what the control
+    // lies on (the window's and its parents' own paint, every backdrop under the control's
+    // whole rect without what stands on it) and the control itself: where the two differ, a
+    // neighbour shows. An empty or covered part of a neighbour's rect, or a widget hidden
+    // under another, draws nothing there, so the mark keeps it.
+    void Laske()
+    {
+        QWidget* ikkuna = ohjain_ ? Ikkuna() : nullptr;
+        if (!ikkuna || !ikkuna->isAncestorOf(this)) {
+            // Outside every game window there is no neighbour to give way to.
+            Aseta(QRegion(rect()));
             return;
         }
+        const QRect oma = Paikka(*this, *ikkuna);
         const int l = Fokusmerkki::Leveys;
-        setGeometry(ohjain_->geometry().adjusted(-l, -l, l, l) & parentWidget()->rect());
+        const QRegion kaista = QRegion(oma) - QRegion(oma.adjusted(l, l, -l, -l));
+        QImage kaikki(oma.size(), QImage::Format_ARGB32_Premultiplied);
+        kaikki.fill(Qt::transparent);
+        QImage alla = kaikki;
+        {
+            const QScopedValueRollback ohitus(kuvataan, true);
+            Maalaa(kaikki, oma.topLeft(), *ikkuna, *ikkuna, kaista,
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+            const QRect ohjain = Paikka(*ohjain_, *ikkuna);
+            std::vector<QWidget*> ketju;
+            for (QWidget* v = ohjain_; v != ikkuna; v = v->parentWidget())
+                ketju.push_back(v);
+            std::reverse(ketju.begin(), ketju.end());
+            Maalaa(alla, oma.topLeft(), *ikkuna, *ikkuna, kaista, QWidget::DrawWindowBackground);
+            QRegion näkyvä = kaista;
+            const QWidget* ylempi = ikkuna;
+            for (QWidget* seuraava : ketju) {
+                for (QObject* o : ylempi->children()) {
+                    if (o == seuraava)
+                        break;
+                    auto* w = qobject_cast<QWidget*>(o);
+                    if (w && !w->isHidden() && !w->isWindow() && Paikka(*w, *ikkuna).contains(ohjain))
+                        Maalaa(alla, oma.topLeft(), *w, *ikkuna, näkyvä, {});
+                }
+                näkyvä &= Paikka(*seuraava, *ikkuna);
+                Maalaa(alla, oma.topLeft(), *seuraava, *ikkuna, näkyvä,
+                       seuraava == ohjain_ ? QWidget::DrawChildren : QWidget::RenderFlags());
+                ylempi = seuraava;
+            }
+        }
+        // The free pixels, row by row in runs, as the region wants them: sorted and apart.
+        std::vector<QRect> vapaat;
+        for (int y = 0; y < kaikki.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(kaikki.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(alla.constScanLine(y));
+            const bool reuna = y < l || y >= kaikki.height() - l;
+            int alku = -1;
+            for (int x = 0; x <= kaikki.width(); ++x) {
+                const bool vapaa = x < kaikki.width() && (reuna || x < l || x >= kaikki.width() - l) && a[x] == b[x];
+                if (vapaa && alku < 0)
+                    alku = x;
+                else if (!vapaa && alku >= 0) {
+                    vapaat.emplace_back(alku, y, x - alku, 1);
+                    alku = -1;
+                }
+            }
+        }
+        QRegion vapaa;
+        vapaa.setRects(vapaat.data(), static_cast<int>(vapaat.size()));
+        Aseta(vapaa);
     }
 
 protected:
@@ -98,34 +215,25 @@ protected:
         if (!isEnabled() || !ohjain_ || !ohjain_->isEnabled() || kuvataan)
             return;
         QPainter p(this);
-        p.setClipRegion(Vapaa());
+        p.setClipRegion(vapaa_);
         Piirrä(p, rect());
     }
 
 private:
-    // The mark's rect less every control shown beside its control in its window: a neighbour
-    // within the mark's reach keeps its pixels, and the mark gives way on that side. What the
-    // control lies on (a parent, a backdrop under its whole rect) is no neighbour.
-    QRegion Vapaa() const
+    // Repainted only when the free pixels change: the repaint reaches the neighbours under the
+    // mark, whose paint asks the mark to look again.
+    void Aseta(const QRegion& vapaa)
     {
-        const QWidget* ikkuna = ohjain_;
-        while (ikkuna->parentWidget() && ikkuna->parentWidget() != &ruutu_)
-            ikkuna = ikkuna->parentWidget();
-        const QRect oma(ohjain_->mapTo(ikkuna, QPoint(0, 0)), ohjain_->size());
-        const QRect minun(mapTo(ikkuna, QPoint(0, 0)), size());
-        QRegion alue(rect());
-        for (const QWidget* n : ikkuna->findChildren<QWidget*>()) {
-            if (n == this || n == ohjain_ || !n->isVisible() || ohjain_->isAncestorOf(n) || n->isAncestorOf(ohjain_))
-                continue;
-            const QRect r(n->mapTo(ikkuna, QPoint(0, 0)), n->size());
-            if (r.intersects(minun) && !r.contains(oma))
-                alue -= r.translated(-minun.topLeft());
+        if (vapaa != vapaa_) {
+            vapaa_ = vapaa;
+            update();
         }
-        return alue;
     }
 
     const QWidget& ruutu_;
     QPointer<QWidget> ohjain_;
+    QRegion vapaa_;
+    bool jonossa_ = false;
 };
 
 // Only a control the Tab key can reach: the keys resting on a window, or on a panel that holds
@@ -140,18 +248,24 @@ bool Merkittävä(const QWidget* w, const QWidget& ikkuna)
 
 } // namespace
 
-Fokusmerkki::Fokusmerkki(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna) {}
+Fokusmerkki::Fokusmerkki(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna)
+{
+    // A neighbour's text or picture may change within the mark's reach at any time: every
+    // widget's paint passes here, and the few near the mark make it look again.
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 Fokusmerkki::~Fokusmerkki()
 {
     delete merkki_.data();
 }
 
-
 bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
 {
     auto* merkki = static_cast<Merkki*>(merkki_.data());
-    if (merkki && kohde == merkki->Ohjain()) {
+    if (!merkki || kuvataan || kohde == merkki)
+        return QObject::eventFilter(kohde, e);
+    if (kohde == merkki->Ohjain()) {
         switch (e->type()) {
         case QEvent::Move:
         case QEvent::Resize:
@@ -162,6 +276,7 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
             if (ikkuna_.focusWidget() == kohde) {
                 merkki->show();
                 merkki->raise();
+                merkki->Myöhemmin();
             }
             break;
         case QEvent::Hide:
@@ -170,6 +285,31 @@ bool Fokusmerkki::eventFilter(QObject* kohde, QEvent* e)
         default:
             break;
         }
+        return QObject::eventFilter(kohde, e);
+    }
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ZOrderChange:
+        if (merkki->isVisible() && kohde->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(kohde);
+            // What the control lies on and the control itself draw alike with or without a
+            // neighbour: their paint (a blinking cursor, a hover) changes nothing for the mark.
+            const QWidget* ohjain = merkki->Ohjain();
+            if (e->type() == QEvent::Paint && ohjain &&
+                (w == ohjain || w->isAncestorOf(ohjain) || ohjain->isAncestorOf(w)))
+                break;
+            QWidget* ikkuna = merkki->Ikkuna();
+            if (ikkuna && ikkuna->isAncestorOf(merkki) && (w == ikkuna || ikkuna->isAncestorOf(w)) &&
+                Paikka(*w, *ikkuna).intersects(Paikka(*merkki, *ikkuna)))
+                merkki->Myöhemmin();
+        }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(kohde, e);
 }
@@ -200,23 +340,23 @@ void Fokusmerkki::Seuraa()
     auto* merkki = static_cast<Merkki*>(merkki_.data());
     if (!merkki)
         merkki_ = merkki = new Merkki(vanhempi, ikkuna_);
-    if (merkki->Ohjain() != ohjain) {
-        if (QWidget* vanha = merkki->Ohjain())
-            vanha->removeEventFilter(this);
-        merkki->Seuraa(*ohjain);
-        ohjain->installEventFilter(this);
-    }
+    merkki->Seuraa(*ohjain);
     if (merkki->parentWidget() != vanhempi)
         merkki->setParent(vanhempi);
-    merkki->Sijoita();
     merkki->raise();
     merkki->show();
+    merkki->Sijoita();
 }
 
-QPixmap Fokusmerkki::IlmanMerkkiä(QWidget& w)
+bool Fokusmerkki::OnMerkki(const QWidget* w)
+{
+    return dynamic_cast<const Merkki*>(w) != nullptr;
+}
+
+QPixmap Fokusmerkki::IlmanMerkkiä(QWidget& w, const QRect& alue)
 {
     const QScopedValueRollback ohitus(kuvataan, true);
-    return w.grab();
+    return w.grab(alue);
 }
 
 } // namespace torpi

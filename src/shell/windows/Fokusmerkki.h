@@ -23,15 +23,19 @@ public:
 
     // The mark is five pixels wide: on the edge of a button or a check box, whose caption and
     // square stand clear of it, and round a list, a text field or a slider, outside what
-    // they show. Where another control stands within its reach it gives way: no neighbour
-    // looks other for it.
+    // they show. It gives way only to what the player sees of a neighbour within its reach,
+    // its drawn text or picture, so no neighbour looks other for it.
     static constexpr int Leveys = 5;
     // A check box's caption in `fontti`, drawn narrower where it would not fit beside the
     // square, which the window's style steps in from the mark's band as the box first shows.
     static void SovitaTeksti(QCheckBox& ruutu, const QFont& fontti);
 
-    // A picture of `w` as the player sees it, less the mark: a picture takes no keys.
-    static QPixmap IlmanMerkkiä(QWidget& w);
+    // Whether `w` is the mark itself, which no layout makes room for.
+    static bool OnMerkki(const QWidget* w);
+
+    // A picture of `w` (of `alue` of it) as the player sees it, less the mark: a picture takes
+    // no keys.
+    static QPixmap IlmanMerkkiä(QWidget& w, const QRect& alue = QRect(QPoint(0, 0), QSize(-1, -1)));
 
 protected:
     bool eventFilter(QObject* kohde, QEvent* e) override;

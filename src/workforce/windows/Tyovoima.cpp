@@ -53,7 +53,9 @@ Tyovoima::Tyovoima(Pohja& pohja)
     for (KuvaNappi* n : {työvoima_, koneistus_})
         n->AsetaFontti("Times New Roman", 8.25, true, true);
 
-    lista_ = Luo<QListWidget>("Lista", 4200, 5880, 2655, 2910);
+    // A few pixels lower than designed: its focus mark shows between the list and the two
+    // buttons over it.
+    lista_ = Luo<QListWidget>("Lista", 4200, 5970, 2655, 2910);
     lista_->setFont(PeliFontti("Tahoma", 9.75, true));
 
     sulje_ = Luo<KuvaNappi>("Command1", 9600, 8160, 2055, 495, "Sulje");

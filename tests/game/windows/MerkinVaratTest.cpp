@@ -22,11 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "business/Mainoskampanjat.h"
+#include "daycycle/Paivavalikko.h"
 #include "game/windows/AlkuKuori.h"
 #include "game/windows/PeliIkkunat.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/PeliIkkuna.h"
 #include "shell/windows/Kultamerkki.h"
+#include "status/Listat.h"
+#include "workforce/Palkkaneuvottelut.h"
 
 namespace torpi::testi {
 namespace {
@@ -493,12 +497,12 @@ QRect Näkyvä(const QWidget& w, const QWidget& ruutu)
 
 // Every control shown in `ikkuna` beside `w`: not `w`, nothing inside it, nothing it lies on
 // (a parent, a backdrop under its whole rect) and not the mark.
-std::vector<const QWidget*> Naapurit(const PeliIkkuna& ikkuna, const QWidget& w, const QWidget* merkki)
+std::vector<QWidget*> Naapurit(const PeliIkkuna& ikkuna, const QWidget& w, const QWidget* merkki)
 {
     const QWidget& ruutu = *w.window();
     const QRect oma = Näkyvä(w, ruutu);
-    std::vector<const QWidget*> naapurit;
-    for (const QWidget* n : ikkuna.findChildren<QWidget*>()) {
+    std::vector<QWidget*> naapurit;
+    for (QWidget* n : ikkuna.findChildren<QWidget*>()) {
         if (n == &w || n == merkki || !n->isVisible() || w.isAncestorOf(n) || n->isAncestorOf(&w))
             continue;
         const QRect r = Näkyvä(*n, ruutu);
@@ -508,11 +512,40 @@ std::vector<const QWidget*> Naapurit(const PeliIkkuna& ikkuna, const QWidget& w,
     return naapurit;
 }
 
-// With the mark on any control that Tab reaches, in any window, every other control shows
-// exactly the pixels it shows without the mark: the mark gives way where a neighbour stands.
-TEST_F(MerkinVarat, MerkkiEiMuutaNaapurinPisteitä)
+// With the keys on `w` of `ikkuna`: the mark shows on every side, at least half of each side's
+// length, and every other control shows exactly the pixels it shows without the mark. The
+// sides left with no gold at all are counted in `tyhjiäSivuja`.
+void MerkkiKokonaanJaNaapuritEnnallaan(PeliIkkuna& ikkuna, QWidget& w, MerkinVarat::Merkitty& m, int& tyhjiäSivuja)
 {
-    int ohjaimia = 0;
+    QWidget& ruutu = *w.window();
+    const QImage merkillä = m.Kuva(true);
+    const QImage ilman = m.Kuva(false);
+    const QRect kaista = Näkyvä(*m.merkki, ruutu);
+    JokaSivuPuoliksi(merkillä, ilman, kaista);
+    for (const Sivu& sivu : Sivuittain(merkillä, ilman, kaista))
+        tyhjiäSivuja += sivu.kultaa == 0;
+    for (QWidget* n : Naapurit(ikkuna, w, m.merkki)) {
+        const QRect r = Näkyvä(*n, ruutu) & kaista;
+        if (r.isEmpty())
+            continue;
+        const std::vector<QPoint> näkyvät = Näyttämät(ruutu, *n, r);
+        const auto osuma = std::find_if(näkyvät.begin(), näkyvät.end(),
+                                        [&](QPoint p) { return merkillä.pixel(p) != ilman.pixel(p); });
+        if (osuma != näkyvät.end()) {
+            const QRect nr = Näkyvä(*n, ruutu);
+            ADD_FAILURE() << "the mark changes what " << n->metaObject()->className() << " \""
+                          << n->objectName().toStdString() << "\" shows, first at " << osuma->x() - nr.left() << ", "
+                          << osuma->y() - nr.top() << " of " << nr.width() << " x " << nr.height();
+        }
+    }
+}
+
+// With the mark on any control that Tab reaches, in any window, the mark shows at least half
+// of each side, and every other control shows exactly the pixels it shows without the mark:
+// the mark gives way only where a neighbour shows something.
+TEST_F(MerkinVarat, MerkkiNäkyyJokaSivultaEikäMuutaNaapuria)
+{
+    int ohjaimia = 0, tyhjiäSivuja = 0;
     std::vector<std::string> nähdyt;
     JokaiseenIkkunaan([&](PeliIkkuna& ikkuna) {
         for (QWidget* w : ikkuna.findChildren<QWidget*>()) {
@@ -527,28 +560,102 @@ TEST_F(MerkinVarat, MerkkiEiMuutaNaapurinPisteitä)
             }
             ++ohjaimia;
             nähdyt.push_back(nimi);
-            const QImage merkillä = m.Kuva(true);
-            const QImage ilman = m.Kuva(false);
-            const std::vector<QPoint> erot = Erot(merkillä, ilman, m.Ruudulla(*m.merkki));
-            // Giving way, the mark still shows: gold enough for half a frame round the control.
-            const int kulta = Kultaa(merkillä, *w, *w->window());
-            EXPECT_GE(kulta, Kehyksen(*w) / 2) << "the mark gave way all round";
-            for (const QWidget* n : Naapurit(ikkuna, *w, m.merkki)) {
-                const QRect r = Näkyvä(*n, *w->window());
-                const auto osuma = std::find_if(erot.begin(), erot.end(), [&](QPoint p) { return r.contains(p); });
-                if (osuma != erot.end())
-                    ADD_FAILURE() << "the mark changes " << n->metaObject()->className() << " \""
-                                  << n->objectName().toStdString() << "\", first at " << osuma->x() - r.left()
-                                  << ", " << osuma->y() - r.top() << " of " << r.width() << " x " << r.height();
-            }
+            MerkkiKokonaanJaNaapuritEnnallaan(ikkuna, *w, m, tyhjiäSivuja);
         }
     });
     EXPECT_GT(ohjaimia, 200);
+    EXPECT_EQ(tyhjiäSivuja, 0);
     // The music player's list under its title, the plant's slider under its caption, the start
-    // panel's name beside its colon, the slaughterer's limits, the workforce list.
+    // panel's name beside its colon, the slaughterer's limits, the workforce list under its two
+    // buttons, the day menu over the buttons above the day button, the accountant's first
+    // amount box under the sheet's title and its check boxes.
     for (const char* nimi : {"Torpi.MidiFile", "Rakennukset.Rakennus_Tuotanto", "Alku.Nimesi",
-                             "Eläimet.TeurasLehmäRaja", "Työvoima.Lista"})
+                             "Eläimet.TeurasLehmäRaja", "Työvoima.Lista", "Torpi.Päivävalikko",
+                             "Tuotteet.MyyMunaMäärä", "Tuotteet.MyyMuna"})
         EXPECT_NE(std::find(nähdyt.begin(), nähdyt.end(), nimi), nähdyt.end()) << nimi;
+}
+
+// The message box with the texts the game gives it, short, middling and long, as a notice and
+// as a question: on each of its buttons the mark shows every side, and neither text changes.
+TEST_F(MerkinVarat, ViestiruudunNapitMerkillä)
+{
+    Avaa();
+    QTest::keyClicks(Ohjain("Nimesi"), "Testaaja");
+    Napsauta("Alku", "Command1");
+    ASSERT_TRUE(Odota([&] { return Näkyy("Torpi"); }));
+
+    struct Tapaus {
+        std::string nimi;
+        std::string teksti;
+        int laji;
+    };
+    std::vector<Tapaus> tapaukset = {
+        {"no feed", std::string(EiRuokaa), 0},
+        {"clearing the records", std::string(TyhjennysKysymys), 1},
+        {"a wage demand", Palkkavaatimus("Mylläri", 12345), 1},
+        {"a refused wage demand",
+         "Sopimuksesi ei miellyttänyt. Mylläri otti lopputilin ja hänen lakimiehensä jätti 5000 laskun "
+         "sinulle!",
+         0},
+    };
+    // Every length the game's texts come in, as a notice and as a question.
+    const std::string lause = "Rahasi eivät riitä tähän kauppaan, mutta pankki voi lainata sinulle lisää. ";
+    const QString lauseita = QString::fromStdString(lause).repeated(8);
+    for (int pituus = 0; pituus <= 480; pituus += 24)
+        for (int laji : {0, 1})
+            tapaukset.push_back(
+                {std::to_string(pituus) + " characters", lauseita.left(pituus).toStdString(), laji});
+
+    int tyhjiäSivuja = 0, nappeja = 0;
+    const auto mittaa = [&] {
+        PeliIkkuna* laatikko = pohja.Etsi("Message");
+        // Each of the box's buttons, reached by Tab from the one it opens on.
+        std::vector<QWidget*> käydyt;
+        for (int i = 0; i < 4; ++i) {
+            QWidget* nappi = pohja.focusWidget();
+            if (!nappi || std::find(käydyt.begin(), käydyt.end(), nappi) != käydyt.end())
+                break;
+            käydyt.push_back(nappi);
+            SCOPED_TRACE(nappi->objectName().toStdString());
+            QCoreApplication::processEvents();
+            MerkinVarat::Merkitty m(*laatikko, *nappi);
+            if (!m.Näkyy())
+                ADD_FAILURE() << "no mark on the box's button";
+            else
+                MerkkiKokonaanJaNaapuritEnnallaan(*laatikko, *nappi, m, tyhjiäSivuja);
+            ++nappeja;
+            nappi->setFocus(Qt::OtherFocusReason);
+            Paina(Qt::Key_Tab);
+        }
+    };
+    for (const Tapaus& t : tapaukset) {
+        SCOPED_TRACE(t.nimi + (t.laji ? ", a question" : ", a notice"));
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&] {
+                             mittaa();
+                             Napsauta("Message", t.laji ? "ei" : "sulje");
+                         });
+        ui.Viesti(t.teksti, t.laji);
+    }
+    // "Pura sopimus" in "Mainonta" asks what a contract's remaining days give back.
+    {
+        SCOPED_TRACE("Pura sopimus");
+        Mainosvalinta v;
+        v.laji = 0;
+        v.Mainosta = "12";
+        v.Hinta = "250";
+        std::string teksti;
+        auto askel = Kun([&] { return Näkyy("Message"); },
+                         [&] {
+                             teksti = peli->m.ViestiTeksti;
+                             mittaa();
+                             Napsauta("Message", "ei");
+                         });
+        EXPECT_FALSE(PuraMainos(*peli, v));
+        EXPECT_GT(teksti.size(), 95u);
+    }
+    EXPECT_EQ(tyhjiäSivuja, 0);
+    EXPECT_GT(nappeja, 60);
 }
 
 } // namespace

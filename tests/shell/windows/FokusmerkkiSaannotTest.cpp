@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "land/windows/MaaKuori.h"
@@ -78,6 +79,47 @@ TEST_F(MerkinSäännöt, PieniOhjainSaaMerkin)
     // Gold along its top and its bottom alike.
     EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, 0, ruutu->width() - 40, 5)), ruutu->width() / 2);
     EXPECT_GT(Kultaa(kuva, *ruutu, pohja, QRect(20, ruutu->height() - 5, ruutu->width() - 40, 5)), ruutu->width() / 2);
+}
+
+// A neighbour's rect alone takes nothing from the mark; what it shows does, at once as it
+// shows it and no longer once it is gone: a label across the bottom of the workforce list's mark,
+// empty, then with a text through the band, then empty again.
+TEST_F(MerkinSäännöt, MerkkiVäistääVainNäkyvääNaapuria)
+{
+    Napsauta("Torpi", "Command8");
+    QWidget* lista = Osa("Työvoima", "Lista");
+    ASSERT_TRUE(lista && lista->isVisible());
+    auto* nimike = new QLabel(lista->parentWidget());
+    nimike->setGeometry(lista->x() - 10, lista->geometry().bottom() - 3, lista->width() + 20, 18);
+    nimike->setAlignment(Qt::AlignCenter);
+    QFont fontti = nimike->font();
+    fontti.setPixelSize(18);
+    nimike->setFont(fontti);
+    nimike->show();
+    TabKohteeseen(lista);
+    const QWidget* merkki = pohja.findChild<QWidget*>("Fokusmerkki");
+    ASSERT_TRUE(merkki && merkki->isVisible());
+    const QRect kaista(merkki->mapTo(&pohja, QPoint(0, 0)), merkki->size());
+    for (const char* teksti : {"", "Wmw", ""}) {
+        SCOPED_TRACE(std::string("\"") + teksti + "\"");
+        nimike->setText(teksti);
+        QCoreApplication::processEvents();
+        const auto [merkillä, ilman] = MerkilläJaIlman();
+        JokaSivuPuoliksi(merkillä, ilman, kaista);
+        const std::vector<QPoint> näkyvät = Näyttämät(pohja, *nimike, kaista);
+        EXPECT_EQ(näkyvät.empty(), *teksti == 0);
+        int muuttuneita = 0;
+        for (const QPoint& p : näkyvät)
+            muuttuneita += merkillä.pixel(p) != ilman.pixel(p);
+        EXPECT_EQ(muuttuneita, 0) << "the mark lies over the label's text";
+        // Along the bottom, the gold gives way to the letters only.
+        const int ala = Sivuittain(merkillä, ilman, kaista)[2].kultaa;
+        if (*teksti == 0)
+            EXPECT_GE(ala, kaista.width() - 12) << "the mark gives way to an empty label";
+        else
+            EXPECT_LT(ala, kaista.width() - 12) << "the text stands in no band";
+    }
+    delete nimike;
 }
 
 // The mark follows a control that grows and shrinks: its frame lies along the new edges.

@@ -1,12 +1,15 @@
 #pragma once
 // The focus mark as the player sees it: its straw gold counted on the backdrop's picture.
 #include <QColor>
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -65,9 +68,78 @@ inline int Tekstipisteitä(QWidget& pohja, QLabel& nimike)
     return Eroja(kirjoitettu, tyhjä, nimike, pohja);
 }
 
+// The pixels of `alue` on the screen `pohja` that `n` shows: where the screen, less the mark,
+// changes when `n` and what stands on it draw nothing. An empty or covered part of its rect
+// is none of them.
+inline std::vector<QPoint> Näyttämät(QWidget& pohja, QWidget& n, QRect alue)
+{
+    alue &= pohja.rect();
+    const QImage kanssa = Fokusmerkki::IlmanMerkkiä(pohja, alue).toImage();
+    auto* poissa = new QGraphicsOpacityEffect;
+    poissa->setOpacity(0);
+    n.setGraphicsEffect(poissa);
+    const QImage ilman = Fokusmerkki::IlmanMerkkiä(pohja, alue).toImage();
+    n.setGraphicsEffect(nullptr);
+    std::vector<QPoint> pisteet;
+    for (int y = 0; y < kanssa.height(); ++y)
+        for (int x = 0; x < kanssa.width(); ++x)
+            if (kanssa.pixel(x, y) != ilman.pixel(x, y))
+                pisteet.push_back(alue.topLeft() + QPoint(x, y));
+    return pisteet;
+}
+
+// How much of each side of the mark's band `alue` (a rect of the pictures) shows its gold:
+// for the top, the right, the bottom and the left side, the positions along it where the
+// band, the mark's width deep, has a pixel gold with the mark and not without it (a skin's
+// own gold does not count).
+struct Sivu {
+    const char* nimi;
+    int kultaa;
+    int pituus;
+};
+inline std::array<Sivu, 4> Sivuittain(const QImage& merkillä, const QImage& ilman, QRect alue)
+{
+    alue &= merkillä.rect();
+    const auto kultaa = [&](int x, int y) {
+        return Kultainen(merkillä.pixelColor(x, y)) && !Kultainen(ilman.pixelColor(x, y));
+    };
+    std::array<Sivu, 4> sivut{{{"top", 0, alue.width()},
+                               {"right", 0, alue.height()},
+                               {"bottom", 0, alue.width()},
+                               {"left", 0, alue.height()}}};
+    const int syvyys = std::min({Fokusmerkki::Leveys, alue.width(), alue.height()});
+    for (int x = alue.left(); x <= alue.right(); ++x) {
+        bool ylä = false, ala = false;
+        for (int d = 0; d < syvyys; ++d) {
+            ylä = ylä || kultaa(x, alue.top() + d);
+            ala = ala || kultaa(x, alue.bottom() - d);
+        }
+        sivut[0].kultaa += ylä;
+        sivut[2].kultaa += ala;
+    }
+    for (int y = alue.top(); y <= alue.bottom(); ++y) {
+        bool oikea = false, vasen = false;
+        for (int d = 0; d < syvyys; ++d) {
+            oikea = oikea || kultaa(alue.right() - d, y);
+            vasen = vasen || kultaa(alue.left() + d, y);
+        }
+        sivut[1].kultaa += oikea;
+        sivut[3].kultaa += vasen;
+    }
+    return sivut;
+}
+
+// The mark shows on every side of its band `alue`, at least half of each side's length.
+inline void JokaSivuPuoliksi(const QImage& merkillä, const QImage& ilman, const QRect& alue)
+{
+    for (const Sivu& sivu : Sivuittain(merkillä, ilman, alue))
+        EXPECT_GE(2 * sivu.kultaa, sivu.pituus)
+            << "the mark's " << sivu.nimi << " side shows gold along " << sivu.kultaa << " of " << sivu.pituus << " px";
+}
+
 // The captions `nimikkeet` beside `ohjain`, which has the keys, read whole: the mark changes
-// none of their pixels between `merkillä` and `ilman`, pictures of `pohja` with and without it,
-// and raised over their neighbours they show no more of their text.
+// none of the pixels they show between `merkillä` and `ilman`, pictures of `pohja` with and
+// without it, and raised over their neighbours they show no more of their text.
 inline void KuvatekstitKokonaan(QWidget& pohja, const QWidget& ohjain, const QImage& merkillä, const QImage& ilman,
                                 const std::vector<const char*>& nimikkeet)
 {
@@ -75,7 +147,11 @@ inline void KuvatekstitKokonaan(QWidget& pohja, const QWidget& ohjain, const QIm
         SCOPED_TRACE(nimi);
         auto* nimike = ohjain.parentWidget()->findChild<QLabel*>(nimi);
         ASSERT_TRUE(nimike && nimike->isVisible());
-        EXPECT_EQ(Eroja(merkillä, ilman, *nimike, pohja), 0) << "the mark lies over the caption";
+        const QRect alue(nimike->mapTo(&pohja, QPoint(0, 0)), nimike->size());
+        int muuttuneita = 0;
+        for (const QPoint& p : Näyttämät(pohja, *nimike, alue))
+            muuttuneita += merkillä.pixel(p) != ilman.pixel(p);
+        EXPECT_EQ(muuttuneita, 0) << "the mark lies over the caption";
         const int näkyvä = Tekstipisteitä(pohja, *nimike);
         nimike->raise();
         EXPECT_EQ(näkyvä, Tekstipisteitä(pohja, *nimike)) << "the caption's text is covered";
