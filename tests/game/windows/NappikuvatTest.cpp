@@ -11,6 +11,9 @@
 #include "shell/windows/Kuvaruutu.h"
 #include "game/windows/Latauspaneeli.h"
 #include "game/windows/Nappikuvat.h"
+#include "game/windows/Alku.h"
+#include "game/windows/PeliIkkunat.h"
+#include "shell/Ikkunakuvat.h"
 #include "shell/windows/Kuori.h"
 
 namespace torpi::testi {
@@ -109,6 +112,29 @@ TEST_F(NappikuvaTesti, IkkunakuvatTaulusta)
     EXPECT_NO_THROW(lataus.LataaIkkunakuva({"EiIkkunaa", "", "\\Kuvat\\Kylväminen.jpg"}));
     EXPECT_NO_THROW(lataus.LataaIkkunakuva({"Pankki", "EiOle", "\\Kuvat\\Puuttuu.gif"}));
     EXPECT_THROW(lataus.LataaIkkunakuva({"Käyrät", "", "\\Kuvat\\Käyrät.jpg"}), Virhe);
+}
+
+// The picture, skin and pointer tables name windows and controls as text: a misspelt or
+// renamed one would be passed over in play without a word, so every row must find its place.
+TEST_F(NappikuvaTesti, JokainenTaulunRiviLöytääPaikkansa)
+{
+    pohja.Ikkuna<Alku>(); // the start screen is made before any table is read
+    const auto löytyy = [&](std::string_view ikkuna, std::string_view ohjain) {
+        SCOPED_TRACE(std::string(ikkuna) + "." + std::string(ohjain));
+        PeliIkkuna* w = KosketaIkkunaa(pohja, ikkuna);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NE(EtsiOhjain(*w, ohjain), nullptr);
+    };
+    for (const Ikkunakuva& k : Ikkunakuvat)
+        löytyy(k.ikkuna, k.kohde);
+    for (const Nappikuva& n : NappikuvaTaulu())
+        if (!(n.ikkuna == "Torpi" && n.ohjain.starts_with("Nappi_"))) // the main window keeps these by season
+            löytyy(n.ikkuna, n.ohjain);
+    for (const Kursorikohde& k : Kursorikohteet)
+        if (k.ikkuna != "Pohja")
+            löytyy(k.ikkuna, k.ohjain);
+    for (std::string_view ikkuna : Järjestelmäosoitin)
+        löytyy(ikkuna, "");
 }
 
 } // namespace
