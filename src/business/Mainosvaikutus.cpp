@@ -93,4 +93,9 @@ void MaineenHiipuminen(Peli& peli)
     peli.pää.Label8 = "Kar:" + Teksti(Pyöristä(m.Karisma, 2));
 }
 
+void KarismaLabelinNapsautus(Peli& peli)
+{
+    MuutaRajoissa(peli.m.Karisma, 20, välit::Karisma);
+}
+
 } // namespace torpi

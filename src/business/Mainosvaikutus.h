@@ -16,4 +16,7 @@ void LaitteidenKysyntä(Peli& peli);
 // Reputation fades 2 % a day; the hidden test labels `Label7` and `Label8` show both values.
 void MaineenHiipuminen(Peli& peli);
 
+// A click on the hidden label `Label8`: 20 more reputation, within its range.
+void KarismaLabelinNapsautus(Peli& peli);
+
 } // namespace torpi

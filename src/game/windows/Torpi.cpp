@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "business/Mainosvaikutus.h"
+#include "business/windows/Pankki.h"
 #include "core/Luvut.h"
 #include "events/Keli.h"
 #include "game/Lataus.h"
@@ -24,11 +26,15 @@
 #include "game/windows/TorpiNapit.h"
 #include "gamestate/Ilmoitus.h"
 #include "gamestate/Peli.h"
-#include "gamestate/Tulot.h"
 #include "gamestate/Vikailmoitus.h"
+#include "land/windows/Pellot.h"
 #include "livestock/Hygienia.h"
+#include "livestock/windows/Elaimet.h"
+#include "livestock/windows/Hevostalli.h"
+#include "market/windows/Tuotteet.h"
 #include "platform/qt/Fontit.h"
 #include "platform/qt/Kuvat.h"
+#include "property/windows/Rakennukset.h"
 #include "shell/Musiikki.h"
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/KuvaNappi.h"
@@ -41,12 +47,6 @@
 #include "status/windows/Kayrat.h"
 #include "status/windows/Tilanne.h"
 #include "status/windows/Topten.h"
-#include "business/windows/Pankki.h"
-#include "land/windows/Pellot.h"
-#include "livestock/windows/Elaimet.h"
-#include "livestock/windows/Hevostalli.h"
-#include "market/windows/Tuotteet.h"
-#include "property/windows/Rakennukset.h"
 #include "workforce/windows/Tyovoima.h"
 #include "shell/windows/Fokusmerkki.h"
 
@@ -444,7 +444,7 @@ bool Torpi::eventFilter(QObject* kohde, QEvent* e)
         return true;
     }
     if (kohde == label8_) {
-        MuutaRajoissa(peli().m.Karisma, 20, välit::Karisma);
+        KarismaLabelinNapsautus(peli());
         return true;
     }
     if (kohde == versio_) {
