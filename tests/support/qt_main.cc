@@ -1,10 +1,10 @@
-// Window tests need one QApplication for the whole run. Unless told otherwise they draw
+// Window tests need one application object for the whole run. Unless told otherwise they draw
 // offscreen and play to SDL's dummy audio device.
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "shell/windows/Sovellus.h"
 #include "support/Loppusana.h"
 
 int main(int argc, char** argv)
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
             qputenv(nimi, arvo);
     int tulos = 1;
     {
-        QApplication app(argc, argv);
+        torpi::Sovellus app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         tulos = RUN_ALL_TESTS();
     }

@@ -2,7 +2,6 @@
 // game is ever made active by a desktop. TORPI_XVFB_NAYTTO picks the display (":93"); without
 // it Xvfb takes a free one. Without Xvfb or xdotool the tests are skipped, and the program
 // says so by its status `Ohitettu`; with both installed, a server that will not start fails.
-#include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "shell/windows/Sovellus.h"
 #include "support/Loppusana.h"
 #include "xvfb/Xvfb.h"
 
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", XvfbPuuttuu.empty() ? "xcb" : "offscreen", 1);
     int tulos = 1;
     {
-        QApplication app(argc, argv);
+        torpi::Sovellus app(argc, argv);
         ::testing::InitGoogleTest(&argc, argv);
         tulos = RUN_ALL_TESTS();
     }

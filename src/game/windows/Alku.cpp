@@ -253,9 +253,10 @@ Alku& Alku::Avaa(Pohja& pohja, Alkuavaus avaus)
         // the active window, which a half-destroyed panel cannot answer.
         if (QWidget* fokus = vanha->focusWidget())
             fokus->clearFocus();
-        delete vanha;
+        vanha->Poista();
     }
     auto* alku = new Alku(pohja);
+    const Käytössä latautuu(alku);
     alku->Lataa(avaus);
     return *alku;
 }
@@ -516,6 +517,9 @@ void Alku::Aloitusnäkymä()
 void Alku::Pääikkunaan(std::string_view paikka)
 {
     Peli& p = peli();
+    // Until the start screen has gone, the main window takes no keys: the press that started
+    // the game may still be on its way.
+    const Käytössä tulossa(pohja().Tehty<Torpi>());
     hide();
     lataus_->hide();
     lataus_->AsetaPalkki(50);
@@ -535,7 +539,7 @@ void Alku::Pääikkunaan(std::string_view paikka)
     p.m.VirheMäärä = static_cast<Long>(std::min<long long>(static_cast<long long>(virheitä) + p.m.VirheMäärä,
                                                            std::numeric_limits<Long>::max()));
     Tapahtumakierros();
-    deleteLater();
+    Poista();
 }
 
 } // namespace torpi

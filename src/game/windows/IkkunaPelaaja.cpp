@@ -59,7 +59,11 @@ QWidget* Omistaja(Pohja& pohja)
 int Näytä(QDialog& laatikko, Pohja& pohja)
 {
     const QPointer<QWidget> ohjain = pohja.focusWidget();
-    const int vastaus = laatikko.exec();
+    int vastaus = 0;
+    {
+        const SisäkkäinenSilmukka sisällä;
+        vastaus = laatikko.exec();
+    }
     if (OhjelmaSulkeutuu())
         return vastaus;
     if (QWidget* ikkuna = Omistaja(pohja)->window(); !ikkuna->isHidden())

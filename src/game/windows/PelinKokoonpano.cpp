@@ -17,11 +17,16 @@ namespace torpi {
 
 namespace {
 
-// Each window of these classes that has been made, deleted in the order given.
+// Each window of these classes that has been made, deleted in the order given (once nothing
+// of it runs any more).
 template <class... T>
 void Pura(Pohja& pohja)
 {
-    (delete pohja.Tehty<T>(), ...);
+    const auto pura = [](PeliIkkuna* ikkuna) {
+        if (ikkuna)
+            ikkuna->Poista();
+    };
+    (pura(pohja.Tehty<T>()), ...);
 }
 
 } // namespace

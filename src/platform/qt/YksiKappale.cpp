@@ -37,4 +37,10 @@ bool YksiKappale::Varaa()
     return lukko_->error() != QLockFile::LockFailedError;
 }
 
+void YksiKappale::Vapauta()
+{
+    if (lukko_ && lukko_->isLocked())
+        lukko_->unlock();
+}
+
 } // namespace torpi

@@ -23,6 +23,8 @@ public:
     // False only when another running copy holds the lock. A folder where no lock can be
     // written (read-only, missing) does not keep the game from starting.
     bool Varaa();
+    // Lets go of the lock now: the program ends without its destructors.
+    void Vapauta();
 
 private:
     std::unique_ptr<QLockFile> lukko_;

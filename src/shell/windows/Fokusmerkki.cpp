@@ -88,13 +88,20 @@ QRect Paikka(const QWidget& w, const QWidget& ikkuna)
 // with the control, and lets the pointer through to what lies under it.
 class Merkki : public QWidget {
 public:
-    Merkki(QWidget* vanhempi, const QWidget& ruutu) : QWidget(vanhempi), ruutu_(ruutu)
+    Merkki(QWidget* vanhempi, const QWidget& ruutu, QPointer<QWidget>& viite)
+        : QWidget(vanhempi), ruutu_(ruutu), viite_(viite)
     {
         setObjectName("Fokusmerkki");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
     }
+
+    // The owner's hold lets go here, before the widget's own teardown sends its last events:
+    // an application-wide filter must not take a half-gone widget for a mark.
+    ~Merkki() override { viite_ = nullptr; }
+    Merkki(const Merkki&) = delete;
+    Merkki& operator=(const Merkki&) = delete;
 
     QWidget* Ohjain() const { return ohjain_; }
     void Seuraa(QWidget& ohjain) { ohjain_ = &ohjain; }
@@ -231,6 +238,7 @@ private:
     }
 
     const QWidget& ruutu_;
+    QPointer<QWidget>& viite_;
     QPointer<QWidget> ohjain_;
     QRegion vapaa_;
     bool jonossa_ = false;
@@ -257,6 +265,9 @@ Fokusmerkki::Fokusmerkki(QWidget& ikkuna) : QObject(&ikkuna), ikkuna_(ikkuna)
 
 Fokusmerkki::~Fokusmerkki()
 {
+    // The filter goes first: the mark's teardown sends events of its own.
+    if (QCoreApplication* sovellus = QCoreApplication::instance())
+        sovellus->removeEventFilter(this);
     delete merkki_.data();
 }
 
@@ -339,7 +350,7 @@ void Fokusmerkki::Seuraa()
     // mark deleted under it.
     auto* merkki = static_cast<Merkki*>(merkki_.data());
     if (!merkki)
-        merkki_ = merkki = new Merkki(vanhempi, ikkuna_);
+        merkki_ = merkki = new Merkki(vanhempi, ikkuna_, merkki_);
     merkki->Seuraa(*ohjain);
     if (merkki->parentWidget() != vanhempi)
         merkki->setParent(vanhempi);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "shell/windows/Aanikortti.h"
 #include "shell/windows/Nayttotila.h"
@@ -12,8 +13,25 @@
 
 namespace torpi {
 
+namespace {
+
+std::function<void()>& Lähtö()
+{
+    static std::function<void()> lähtö;
+    return lähtö;
+}
+
+} // namespace
+
+void AsetaLähtö(std::function<void()> lähtö)
+{
+    Lähtö() = std::move(lähtö);
+}
+
 void LopetaOhjelma()
 {
+    if (const std::function<void()> lähtö = Lähtö())
+        lähtö();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

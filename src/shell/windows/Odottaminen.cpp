@@ -12,6 +12,7 @@ namespace {
 
 bool sulkeutuu = false;
 int kesken = 0;
+int syvyys = 0;
 
 } // namespace
 
@@ -30,8 +31,24 @@ void PeruSulkeminen()
     sulkeutuu = false;
 }
 
+int Silmukkasyvyys()
+{
+    return syvyys;
+}
+
+SisäkkäinenSilmukka::SisäkkäinenSilmukka()
+{
+    ++syvyys;
+}
+
+SisäkkäinenSilmukka::~SisäkkäinenSilmukka()
+{
+    --syvyys;
+}
+
 void Tapahtumakierros()
 {
+    const SisäkkäinenSilmukka sisällä;
     QCoreApplication::processEvents();
 }
 
@@ -62,6 +79,7 @@ void OdotaKunnes(Long uniMs, const std::function<bool()>& valmis)
     do {
         Nuku(uniMs);
         const bool odota = !valmis() && !OhjelmaSulkeutuu();
+        const SisäkkäinenSilmukka sisällä;
         QCoreApplication::processEvents(odota ? QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
                                               : QEventLoop::AllEvents);
     } while (!valmis() && !OhjelmaSulkeutuu());

@@ -29,6 +29,19 @@ void Tauota(const Tauko& tauko);
 // changes nothing the game can see: only an event can make `valmis` hold.
 void OdotaKunnes(Long uniMs, const std::function<bool()>& valmis);
 
+// How deep the passes of window events are nested in one another now: 0 in the program's own
+// loop, 1 inside a pass that a handler runs, and so on. Input that arrives deeper than the
+// handler that waits was not meant for that handler.
+int Silmukkasyvyys();
+// Held around a pass of window events that the program runs itself (and the platform's boxes).
+class SisäkkäinenSilmukka {
+public:
+    SisäkkäinenSilmukka();
+    ~SisäkkäinenSilmukka();
+    SisäkkäinenSilmukka(const SisäkkäinenSilmukka&) = delete;
+    SisäkkäinenSilmukka& operator=(const SisäkkäinenSilmukka&) = delete;
+};
+
 // How many wait loops are running now, nested ones counted: a watch over the windows can tell
 // a box that waits for the player from one only shown.
 int OdotuksiaKesken();

@@ -22,6 +22,7 @@
 #include "shell/windows/Asettelu.h"
 #include "shell/windows/Fokusmerkki.h"
 #include "shell/windows/KuvaNappi.h"
+#include "shell/windows/Odottaminen.h"
 #include "shell/windows/Pohja.h"
 
 namespace torpi {
@@ -262,8 +263,35 @@ void PeliIkkuna::AsetaTaustakuva(const QPixmap& kuva)
     pinta_->update();
 }
 
+PeliIkkuna::Käytössä::Käytössä(PeliIkkuna* ikkuna) : ikkuna_(ikkuna)
+{
+    if (!ikkuna)
+        return;
+    if (ikkuna->käyttöjä_++ == 0)
+        ikkuna->käytönSyvyys_ = Silmukkasyvyys();
+}
+
+PeliIkkuna::Käytössä::~Käytössä()
+{
+    if (ikkuna_ && --ikkuna_->käyttöjä_ == 0 && ikkuna_->poistuu_)
+        ikkuna_->deleteLater();
+}
+
+void PeliIkkuna::Poista()
+{
+    if (käyttöjä_ == 0) {
+        delete this;
+        return;
+    }
+    hide();
+    poistuu_ = true;
+}
+
 void PeliIkkuna::setVisible(bool näkyvä)
 {
+    // A window on its way out finishes what runs on it unseen.
+    if (näkyvä && poistuu_)
+        return;
     const bool muuttui = näkyvä == isHidden();
     if (!näkyvä)
         pohja_.Piilotus(true);

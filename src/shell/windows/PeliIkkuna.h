@@ -87,6 +87,28 @@ public:
 
     void setVisible(bool näkyvä) override;
 
+    // While a method of the window runs (a handler of the player's input or of a timer, its
+    // load, a transition), the window is in use: input that arrives from a pass of events run
+    // deeper than where the use began is not for it, and the window is not deleted under it.
+    class Käytössä {
+    public:
+        explicit Käytössä(PeliIkkuna* ikkuna);
+        ~Käytössä();
+        Käytössä(const Käytössä&) = delete;
+        Käytössä& operator=(const Käytössä&) = delete;
+
+    private:
+        QPointer<PeliIkkuna> ikkuna_;
+    };
+    // Whether a use of the window began in a pass of events less deep than `syvyys`.
+    bool KäytössäSyvemmältä(int syvyys) const { return käyttöjä_ > 0 && käytönSyvyys_ < syvyys; }
+    bool Käytetään() const { return käyttöjä_ > 0; }
+    // The window goes: at once when nothing of it runs, else hidden now and deleted once the
+    // last of its methods has returned. A window on its way shows no more and is no longer
+    // found among the backdrop's windows.
+    void Poista();
+    bool Poistuu() const { return poistuu_; }
+
 protected:
     // A control of the client surface, named and placed as the control tables give it (twips).
     template <class W, class... A>
@@ -153,6 +175,9 @@ private:
     QPixmap taustakuva_;
     QSize asiakas_;
     QPointer<QWidget> viimeisin_;
+    int käyttöjä_ = 0;
+    int käytönSyvyys_ = 0;
+    bool poistuu_ = false;
     // Each open sub-window with the control that opened it.
     std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> avaajat_;
 };

@@ -122,15 +122,28 @@ Kokoonpano& Pohja::kokoonpano() const
 
 PeliIkkuna* Pohja::Etsi(const QString& nimi) const
 {
-    return findChild<PeliIkkuna*>(nimi, Qt::FindDirectChildrenOnly);
+    for (PeliIkkuna* ikkuna : findChildren<PeliIkkuna*>(nimi, Qt::FindDirectChildrenOnly))
+        if (!ikkuna->Poistuu())
+            return ikkuna;
+    return nullptr;
 }
 
 QList<PeliIkkuna*> Pohja::Ikkunat() const
 {
-    return findChildren<PeliIkkuna*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<PeliIkkuna*> ikkunat = findChildren<PeliIkkuna*>(QString(), Qt::FindDirectChildrenOnly);
+    ikkunat.removeIf([](const PeliIkkuna* ikkuna) { return ikkuna->Poistuu(); });
+    return ikkunat;
 }
 
-PeliIkkuna* Pohja::Ylin() const
+bool Pohja::Päästää(const PeliIkkuna& ikkuna) const
+{
+    const int syvyys = Silmukkasyvyys();
+    if (syvyys == 0)
+        return true;
+    return !ikkuna.KäytössäSyvemmältä(syvyys) && &ikkuna == Edessä() && ikkuna.isVisible() && ikkuna.isEnabled();
+}
+
+PeliIkkuna* Pohja::Edessä() const
 {
     const QObjectList& lapset = children(); // in stacking order, the topmost last
     for (auto it = lapset.crbegin(); it != lapset.crend(); ++it) {
@@ -156,7 +169,7 @@ void Pohja::IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin)
             muu->raise();
     }
     PinoaRahakyltti();
-    PeliIkkuna* ylin = Ylin();
+    PeliIkkuna* ylin = Edessä();
     if (ylin == aktiivinen_)
         return;
     // Set before Activate runs, so a window that Activate shows is judged against this one.
@@ -209,8 +222,8 @@ void Pohja::PinoaRahakyltti()
 
 void Pohja::keyPressEvent(QKeyEvent* e)
 {
-    // Keys that reach the bare backdrop belong to the active window.
-    if (aktiivinen_ && aktiivinen_->isEnabled())
+    // Keys that reach the bare backdrop belong to the active window, while the player sees it.
+    if (aktiivinen_ && aktiivinen_->isVisible() && aktiivinen_->isEnabled())
         QCoreApplication::sendEvent(aktiivinen_, e);
     else
         QWidget::keyPressEvent(e);

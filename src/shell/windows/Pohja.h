@@ -47,17 +47,28 @@ public:
             return *olemassa;
         return *new T(*this);
     }
-    // The game window of that class when it has been made, else nullptr.
+    // The game window of that class when it has been made and is not on its way out, else nullptr.
     template <class T>
     T* Tehty() const
     {
-        return findChild<T*>(QString(), Qt::FindDirectChildrenOnly);
+        for (T* ikkuna : findChildren<T*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!ikkuna->Poistuu())
+                return ikkuna;
+        return nullptr;
     }
     // The game window of that name, when it has been created.
     PeliIkkuna* Etsi(const QString& nimi) const;
     QList<PeliIkkuna*> Ikkunat() const;
     // The window whose Activate ran last and that is still the topmost shown one.
     PeliIkkuna* Aktiivinen() const { return aktiivinen_; }
+    // The topmost shown window that takes part in activation: the one the player has in front.
+    PeliIkkuna* Edessä() const;
+
+    // Whether the player's input `e` may reach `ikkuna` now. In the program's own loop Qt's
+    // rules hold; inside a pass of events that a handler runs (a transition, a fade, a wait, a
+    // day run, a box waiting for its answer) only the window in front takes input, shown and
+    // enabled, and only when none of its own handlers waits further down the stack.
+    bool Päästää(const PeliIkkuna& ikkuna) const;
 
     // A window was shown, hidden or raised: restack, and activate the new topmost window.
     void IkkunaMuuttui(PeliIkkuna* ikkuna, bool näkyviin);
@@ -81,7 +92,6 @@ protected:
 
 private:
     void FokusSiirtyi();
-    PeliIkkuna* Ylin() const;
     // The money sign above the windows in use, but beneath a window that shows the cash.
     void PinoaRahakyltti();
 

@@ -182,6 +182,8 @@ void AvaaPääikkunasta(Paaikkuna& pää, SiirtymaIkkuna& ikkuna, const std::str
                       const std::function<void()>& oma)
 {
     Peli& p = ikkuna.peli();
+    // Neither window takes the player's input until the opening is over.
+    const PeliIkkuna::Käytössä lähtevä(&pää), tuleva(&ikkuna);
     {
         VartioituAjo ajo(p, paikka);
         const Askel askeleet[] = {
@@ -218,6 +220,7 @@ void PalaaPääikkunaan(SiirtymaIkkuna& ikkuna)
 {
     Peli& p = ikkuna.peli();
     Paaikkuna& pää = ikkuna.pohja().kokoonpano().Pää();
+    const PeliIkkuna::Käytössä lähtevä(&ikkuna), tuleva(&pää);
     p.ui.Ääni("klik");
     VartioituAjo ajo(p, ikkuna.objectName().toStdString() + " formi. Palattaessa päävalikkoon.");
     bool jatka = true;
@@ -238,6 +241,7 @@ void PalaaPääikkunaan(SiirtymaIkkuna& ikkuna)
 
 void VaihdaIkkunaa(SiirtymaIkkuna& lähtevä, SiirtymaIkkuna& tuleva)
 {
+    const PeliIkkuna::Käytössä lähtee(&lähtevä), tulee(&tuleva);
     lähtevä.KuvanPienennys();
     tuleva.show();
     lähtevä.hide();
