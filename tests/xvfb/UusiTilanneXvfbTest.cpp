@@ -89,12 +89,14 @@ TEST_P(XUusiTilanne, PainalluksetHäivytyksenAikanaJättävätYhdenKokonaisenAlk
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kolme, XUusiTilanne,
+    Ajoitukset, XUusiTilanne,
     ::testing::Values(Näppäilyt{"KReturnReturnYhtaaikaa", {"key", "K", "Return", "Return"}},
                       Näppäilyt{"KJaReturnitValein",
                                 {"key", "K", "sleep", "0.4", "key", "Return", "sleep", "0.4", "key", "Return"}},
                       Näppäilyt{"ReturnKolmestiValein",
-                                {"key", "Return", "sleep", "0.4", "key", "Return", "sleep", "0.4", "key", "Return"}}),
+                                {"key", "Return", "sleep", "0.4", "key", "Return", "sleep", "0.4", "key", "Return"}},
+                      // Held through the answer and the whole fade, the server repeating it.
+                      Näppäilyt{"ReturnPidettyHaivytyksenYli", {"keydown", "Return", "sleep", "3.5", "keyup", "Return"}}),
     [](const ::testing::TestParamInfo<Näppäilyt>& i) { return std::string(i.param.nimi); });
 
 } // namespace
