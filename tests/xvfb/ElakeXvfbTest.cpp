@@ -7,44 +7,15 @@
 #include <QLineEdit>
 #include <QProcess>
 
-#include <filesystem>
 #include <string>
 
-#include "game/windows/AlkuKuori.h"
 #include "shell/windows/Kultamerkki.h"
-#include "xvfb/Xvfb.h"
+#include "xvfb/RikasKuori.h"
 
 namespace torpi::testi {
 namespace {
 
-struct XEläke : AlkuKuori {
-    void SetUp() override
-    {
-        if (!XvfbPuuttuu.empty())
-            GTEST_SKIP() << XvfbPuuttuu;
-        namespace fs = std::filesystem;
-        const fs::path lähde(TORPI_LAHDEKANSIO);
-        for (const char* pääte : {".sav", ".fxf"})
-            fs::copy_file(lähde / "tests/fixtures/saves" / ("Rikas" + std::string(pääte)),
-                          ohjelma / "Data" / ("Rikas" + std::string(pääte)));
-        for (const char* lista : {"Topten.dat", "Topmilj.dat", "Top10v.dat"})
-            fs::copy_file(lähde / "assets/Alkutila" / lista, ohjelma / "Data" / lista);
-        Kirjoita("Data/Savetus.dat", "Rikas\r\n");
-        Avaa();
-        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
-    }
-
-    // Tab to the button, then Return on it, which must bring `perillä` about.
-    void Paina(const char* ikkuna, const char* nappi, const std::function<bool()>& perillä)
-    {
-        SCOPED_TRACE(ikkuna);
-        TabJaReturn(pohja, Osa(ikkuna, nappi), perillä, AikarajaMs() / 10);
-    }
-    bool Edessä(const char* nimi) const
-    {
-        const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
-        return w && pohja.Aktiivinen() == w && w->isEnabled();
-    }
+struct XEläke : XRikasKuori {
     int Merkki(const QWidget* w) { return w ? Kultaa(pohja.grab().toImage(), *w, pohja) : 0; }
 };
 

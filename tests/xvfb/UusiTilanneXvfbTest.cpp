@@ -4,12 +4,10 @@
 #include <QListWidget>
 #include <QProcess>
 
-#include <filesystem>
 #include <ostream>
 #include <string>
 
-#include "game/windows/AlkuKuori.h"
-#include "xvfb/Xvfb.h"
+#include "xvfb/RikasKuori.h"
 
 namespace torpi::testi {
 namespace {
@@ -21,33 +19,7 @@ struct Näppäilyt {
 };
 void PrintTo(const Näppäilyt& n, std::ostream* ulos) { *ulos << n.nimi; }
 
-class XUusiTilanne : public AlkuKuori, public ::testing::WithParamInterface<Näppäilyt> {
-protected:
-    void SetUp() override
-    {
-        if (!XvfbPuuttuu.empty())
-            GTEST_SKIP() << XvfbPuuttuu;
-        namespace fs = std::filesystem;
-        const fs::path lähde(TORPI_LAHDEKANSIO);
-        for (const char* pääte : {".sav", ".fxf"})
-            fs::copy_file(lähde / "tests/fixtures/saves" / ("Rikas" + std::string(pääte)),
-                          ohjelma / "Data" / ("Rikas" + std::string(pääte)));
-        Kirjoita("Data/Savetus.dat", "Rikas\r\n");
-        Avaa();
-        ASSERT_TRUE(PaljaallaNäytöllä(pohja));
-    }
-
-    bool Edessä(const char* nimi) const
-    {
-        const PeliIkkuna* w = pohja.Etsi(QString::fromUtf8(nimi));
-        return w && pohja.Aktiivinen() == w && w->isEnabled();
-    }
-    void Paina(const char* ikkuna, const char* nappi, const std::function<bool()>& perillä)
-    {
-        SCOPED_TRACE(ikkuna);
-        TabJaReturn(pohja, Osa(ikkuna, nappi), perillä, AikarajaMs() / 10);
-    }
-};
+class XUusiTilanne : public XRikasKuori, public ::testing::WithParamInterface<Näppäilyt> {};
 
 TEST_P(XUusiTilanne, PainalluksetHäivytyksenAikanaJättävätYhdenKokonaisenAlkuruudun)
 {
