@@ -223,6 +223,9 @@ private:
     {
         TarkistaLopetus("the game ended");
         std::printf("torpi_soak: event %ld: the player quit the game (status 0); starting again\n", tapahtuma_);
+        for (std::size_t i = viimeiset_.size() > 3 ? viimeiset_.size() - 3 : 0; i < viimeiset_.size(); ++i)
+            std::printf("    after #%ld [%s] %s\n", viimeiset_[i].tapahtuma, viimeiset_[i].edessä.c_str(),
+                        viimeiset_[i].kuvaus.c_str());
         Käynnistä();
         return true;
     }
@@ -286,8 +289,14 @@ private:
         static constexpr int Lähdöt[] = {9, 1};
         const bool lähtö = k.Edessä("Message") && (k.viesti.find("siirtyä eläkkeelle") != std::string::npos ||
                                                    k.viesti.find("Menetät nykyisen tilanteesi") != std::string::npos);
+        // The day menu open mostly runs its week or month: left to the other actions, it would
+        // mostly close unused.
+        static constexpr int Valikosta[] = {6, 4};
+        const bool valikko = k.Edessä("Torpi") && k.Rivi("Päivävalikko", "Peruuta");
         std::string kuvaus;
-        switch (lähtö && arpa.Painoin(Lähdöt) == 0 ? -1 : static_cast<int>(arpa.Painoin(Lajit))) {
+        switch (lähtö && arpa.Painoin(Lähdöt) == 0        ? -1
+                : valikko && arpa.Painoin(Valikosta) == 0 ? 5
+                                                          : static_cast<int>(arpa.Painoin(Lajit))) {
         case -1:
             x_.Paina("e");
             kuvaus = "key e: declined to leave the game";
