@@ -1,5 +1,6 @@
 #include "soak/Ohjaus.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -13,7 +14,11 @@ std::string Kuvaus(const Kartta& k)
     std::string s = "in front " + (k.edessä.empty() ? std::string("nothing") : k.edessä) +
                     (k.käytössä ? "" : " (disabled)") + ", keys on " + k.fokus + ", shown [" + k.ikkunat + "]";
     if (!k.viesti.empty()) {
-        std::string viesti = k.viesti.substr(0, 80);
+        std::size_t pituus = std::min<std::size_t>(k.viesti.size(), 80);
+        // Whole characters only.
+        while (pituus < k.viesti.size() && (static_cast<unsigned char>(k.viesti[pituus]) & 0xC0) == 0x80)
+            --pituus;
+        std::string viesti = k.viesti.substr(0, pituus);
         for (char& c : viesti)
             if (c == '\n')
                 c = ' ';
@@ -33,7 +38,8 @@ Kartta OdotaKarttaa(Peliprosessi& peli, std::string_view mitä, const std::funct
             viimeisin = std::move(k);
         }
         if (!peli.Elossa())
-            throw Jumissa("the game ended (" + peli.Loppu() + ") while waiting for " + std::string(mitä));
+            throw Jumissa("the game ended (" + peli.Loppu() + ") while waiting for " + std::string(mitä) +
+                          "; the end of its log:\n" + peli.LokinLoppu(40));
         if (std::chrono::steady_clock::now() >= raja)
             throw Jumissa("stuck waiting for " + std::string(mitä) + "; " +
                           (viimeisin ? Kuvaus(*viimeisin) : std::string("the game wrote no map")));

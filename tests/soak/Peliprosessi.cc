@@ -143,7 +143,7 @@ std::string Peliprosessi::LokinLoppu(int rivejä) const
 {
     const std::string loki = Loki();
     std::size_t alku = loki.size();
-    for (int n = 0; alku > 0 && n <= rivejä;)
+    for (int n = 0; alku > 0 && n < rivejä;)
         if (loki[--alku] == '\n' && alku + 1 < loki.size())
             ++n;
     if (alku > 0)
