@@ -102,7 +102,6 @@ public:
     };
     // Whether a use of the window began in a pass of events less deep than `syvyys`.
     bool KäytössäSyvemmältä(int syvyys) const { return käyttöjä_ > 0 && käytönSyvyys_ < syvyys; }
-    bool Käytetään() const { return käyttöjä_ > 0; }
     // The window goes: at once when nothing of it runs, else hidden now and deleted once the
     // last of its methods has returned. A window on its way shows no more and is no longer
     // found among the backdrop's windows.

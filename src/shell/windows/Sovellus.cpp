@@ -56,12 +56,9 @@ bool Sovellus::notify(QObject* kohde, QEvent* e)
     if (syöte && kohde->isWindowType())
         return QApplication::notify(kohde, e);
     PeliIkkuna* ikkuna = Ikkunasta(kohde);
-    if (syöte && ikkuna) {
-        const auto* pohja = qobject_cast<const Pohja*>(ikkuna->parentWidget());
-        if (!pohja->Päästää(*ikkuna)) {
-            e->accept();
-            return true;
-        }
+    if (syöte && ikkuna && !ikkuna->pohja().Päästää(*ikkuna)) {
+        e->accept();
+        return true;
     }
     const PeliIkkuna::Käytössä käytössä(ikkuna);
     return QApplication::notify(kohde, e);
